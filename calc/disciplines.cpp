@@ -1,0 +1,18 @@
+#include "disciplines.h"
+
+Boite boiteErreur(const ErreurOutil &erreur, const QString &titre)
+{
+    return Boite{QStringLiteral("Erreur N° ") + QString::number(erreur.numero()) + QChar(10) + erreur.description(),
+                 titre, Icone::Critique, Boutons::Ok, 1};
+}
+
+namespace disciplines_detail {
+
+ErreurOutil commeErreurOutil(const std::exception &e)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        return ErreurOutil(erreurs::memoireInsuffisante, QStringLiteral("Mémoire insuffisante"));
+    return ErreurOutil(erreurs::erreurInterne, QString::fromLocal8Bit(e.what()));
+}
+
+} // namespace disciplines_detail

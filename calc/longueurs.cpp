@@ -1,0 +1,45 @@
+#include "longueurs.h"
+
+#include "nombres.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct Fraction
+{
+    double longueurs;
+    const char *libelle;
+};
+
+// Tested in this order; the comparison is made on the formatted texts.
+constexpr std::array fractions{
+    Fraction{0.25, "1/4 de Longueur(s)"}, Fraction{0.5, "1/2 Longueur(s)"},   Fraction{0.75, "3/4 de Longueur(s)"},
+    Fraction{1.25, "1 Longueur(s) 1/4"},  Fraction{1.5, "1 Longueur(s) 1/2"}, Fraction{1.75, "1 Longueur(s) 3/4"},
+    Fraction{2.5, "2 Longueur(s) 1/2"},   Fraction{3.5, "3 Longueur(s) 1/2"},
+};
+
+} // namespace
+
+std::optional<QString> libelleLongueurs(QStringView texteDistance, int positionBassin, const QLocale &locale)
+{
+    const double distance = lireNombre(texteDistance);
+    double q = 0.0;
+    if (positionBassin == 0)
+        q = distance / 25.0;
+    else if (positionBassin == 1)
+        q = distance / 50.0;
+    else
+        return std::nullopt;
+
+    const QString s = formatGroupe(q, 2, locale);
+    QString libelle = QString::number(static_cast<long long>(std::trunc(lireDouble(s, locale)))) + QStringLiteral(" Longueur(s)");
+    for (const Fraction &f : fractions) {
+        if (s == formatGroupe(f.longueurs, 2, locale)) {
+            libelle = QString::fromUtf8(f.libelle);
+            break;
+        }
+    }
+    return libelle;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Caption of the lengths label for a distance item and the pool list's selected position
+// (0: 25 m pool, 1: 50 m pool). No caption (the label stays as it is) for any other position.
+std::optional<QString> libelleLongueurs(QStringView texteDistance, int positionBassin, const QLocale &locale);

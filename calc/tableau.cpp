@@ -1,0 +1,50 @@
+#include "tableau.h"
+
+#include "erreur.h"
+#include "nombres.h"
+#include "temps.h"
+
+std::int16_t nombreLignes(std::int16_t distance)
+{
+    return versEntier16(static_cast<double>(distance) / 12.5);
+}
+
+namespace {
+
+QString ecartSixDecimales(SecondesFixes x, std::int16_t lignes, const QLocale &locale)
+{
+    if (lignes == 0)
+        erreurs::divisionNulle();
+    return texteSixDecimales(x.versDouble() / static_cast<double>(lignes), locale);
+}
+
+} // namespace
+
+QString texteEcart(SecondesFixes x, std::int16_t lignes, const QLocale &locale)
+{
+    return texteTemps(lireFixe(ecartSixDecimales(x, lignes, locale), locale));
+}
+
+PassagesTheoriques::PassagesTheoriques(SecondesFixes x, std::int16_t lignes, const QLocale &locale)
+    : m_ecart(lireDouble(ecartSixDecimales(x, lignes, locale), locale))
+{
+}
+
+QString PassagesTheoriques::texte(int rangee) const
+{
+    return texteTemps(SecondesFixes::depuisDouble(m_ecart * static_cast<double>(rangee)));
+}
+
+TableauTemps tableauTemps(SecondesFixes tc, SecondesFixes tx, std::int16_t distance, const QLocale &locale)
+{
+    TableauTemps tableau;
+    tableau.lignes = nombreLignes(distance);
+    const QString ecart100 = texteEcart(tc, tableau.lignes, locale);
+    const QString ecartX = texteEcart(tx, tableau.lignes, locale);
+    const PassagesTheoriques passages100(tc, tableau.lignes, locale);
+    const PassagesTheoriques passagesX(tx, tableau.lignes, locale);
+    tableau.rangees.reserve(tableau.lignes > 0 ? tableau.lignes : 0);
+    for (int r = 1; r <= tableau.lignes; ++r)
+        tableau.rangees.append({ecart100, passages100.texte(r), ecartX, passagesX.texte(r)});
+    return tableau;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "secondes.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+// Result notation: "hh : mm ' : ss '' : cc", hundredths cut, never rounded.
+QString texteTemps(SecondesFixes t);
+
+// The input echo of the messages: "hh  :  mm' :  ss'':  cc".
+QString texteSaisie(std::int16_t heures, std::int16_t minutes, std::int16_t secondes, SecondesFixes centiemes);
+
+// Whole seconds of the reference time, in 16-bit arithmetic as the record holds them.
+std::int16_t secondesEntieres(std::int16_t heures, std::int16_t minutes, std::int16_t secondes);
+
+// T as a double: whole seconds plus hundredths / 100.
+double tempsTotal(std::int16_t heures, std::int16_t minutes, std::int16_t secondes, SecondesFixes centiemes);
+
+// Tc: T rounded to six decimals in the user's number format and read back.
+SecondesFixes tempsReference(std::int16_t heures, std::int16_t minutes, std::int16_t secondes,
+                             SecondesFixes centiemes, const QLocale &locale);
+
+// Tx: every percentage point above 100 takes a hundredth of Tc off, every point below adds one.
+SecondesFixes tempsPourcentage(SecondesFixes tc, std::int16_t pourcentage, const QLocale &locale);

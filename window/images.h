@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QCursor>
+#include <QFrame>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// Pictures are drawn from the SVG files compiled into the binary, rendered at the
+// screen's device pixel ratio so they stay crisp when Qt scales the window.
+QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio);
+QCursor curseurMain();
+
+namespace ressources {
+inline const QString fond = QStringLiteral(":/lanepace/fond.svg");
+inline const QString icone = QStringLiteral(":/lanepace/icone.svg");
+inline const QString logo = QStringLiteral(":/lanepace/logo.svg");
+inline const QString curseur = QStringLiteral(":/lanepace/curseur_main.svg");
+inline constexpr QSize tailleFond{793, 595};
+inline constexpr QSize tailleLogo{161, 53};
+inline constexpr QSize tailleBouton{74, 38};
+inline constexpr QSize tailleCurseur{32, 32};
+inline constexpr QPoint pointeCurseur{12, 1};
+} // namespace ressources
+
+// A picture drawn unscaled from the top-left corner, cut off where the widget ends.
+class ImageFond : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ImageFond(QString ressource, QSize taille, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override;
+
+private:
+    QString m_ressource;
+    QSize m_taille;
+};
+
+// The logo: a picture with a single border that reacts to clicks and pointer moves.
+class ImageCliquable : public QFrame
+{
+    Q_OBJECT
+
+public:
+    ImageCliquable(QString ressource, QSize taille, QWidget *parent = nullptr);
+    QPixmap image() const;
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override;
+    void mouseReleaseEvent(QMouseEvent *evenement) override;
+    void mouseMoveEvent(QMouseEvent *evenement) override;
+
+private:
+    QString m_ressource;
+    QSize m_taille;
+};
+
+// A push button that shows only pictures: normal, pressed and, if given, disabled.
+class BoutonImage : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    BoutonImage(QString normal, QString enfonce, QString inactif, QWidget *parent = nullptr);
+
+    // Which picture is on show now: "normal", "enfonce" or "inactif".
+    QString etatImage() const;
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override;
+
+private:
+    QString m_normal;
+    QString m_enfonce;
+    QString m_inactif;
+};

@@ -1,0 +1,39 @@
+#include "boites_qt.h"
+#include "form1.h"
+#include "instance_unique.h"
+#include "lanepace_version.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    // Without any display there is no window to open: say so rather than let Qt abort.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("LANEPACEv1 : aucun affichage disponible (DISPLAY n'est pas défini) ; "
+                   "lancez l'outil depuis une session graphique.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(lanepace::nomApplication));
+    QApplication::setApplicationVersion(QLatin1String(lanepace::versionProjet));
+    QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    chargerTraductionQt();
+
+    VerrouInstance instance;
+    BoitesQt boites;
+    Form1 fenetre(boites, instance);
+    boites.setParent(&fenetre);
+    if (!fenetre.Form_Load())
+        return EXIT_SUCCESS;
+
+    fenetre.show();
+    return QApplication::exec();
+}
