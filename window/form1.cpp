@@ -99,6 +99,10 @@ void colorer(QWidget *widget, const disposition::Controle &c)
 Form1::Form1(Dialogues &dialogues, TestInstance &instance, QWidget *parent)
     : QMainWindow(parent), m_dialogues(dialogues), m_instance(instance)
 {
+    // The window's face was designed in a narrow sans serif; of the fonts a Linux desktop
+    // has, Liberation Sans keeps the captions and grid heads inside their controls where
+    // the wider DejaVu Sans would cut them.
+    QFont::insertSubstitution(QLatin1String(disposition::policeFenetre), QStringLiteral("Liberation Sans"));
     setWindowTitle(QStringLiteral("LANEPACEv1"));
     QIcon icone;
     for (const int cote : {16, 24, 32, 48})
@@ -210,7 +214,7 @@ void Form1::construireMenus()
                                          {9, "Site &Web"}};
     QMenu *courant = nullptr;
     for (const Entree &e : entrees) {
-        if (e.indice % 3 == 0) {
+        if (e.indice == 0 || e.indice == 3 || e.indice == 6) {
             courant = menuBar()->addMenu(texte(e.legende));
             courant->setObjectName(nomIndice("menu", e.indice));
             menu[e.indice] = courant->menuAction();

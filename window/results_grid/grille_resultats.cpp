@@ -60,6 +60,7 @@ GrilleResultats::GrilleResultats(QWidget *parent)
     p.setColor(QPalette::Button, Qt::white);
     m_vue->setPalette(p);
 
+    m_modele->setPolice(font());
     m_vue->setModel(m_modele);
     m_vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_vue->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -254,6 +255,15 @@ void GrilleResultats::placerCoin()
     const int cadre = m_vue->frameWidth();
     m_coin->setGeometry(cadre, cadre, m_vue->verticalHeader()->width(), m_vue->horizontalHeader()->height());
     m_coin->raise();
+}
+
+void GrilleResultats::changeEvent(QEvent *evenement)
+{
+    QWidget::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange) {
+        m_modele->setPolice(font());
+        appliquerStyleCoin();
+    }
 }
 
 void GrilleResultats::resizeEvent(QResizeEvent *evenement)

@@ -71,6 +71,7 @@ signals:
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
+    void changeEvent(QEvent *evenement) override;
 
 private:
     void verifier(int rangee, int colonne) const;

@@ -34,6 +34,14 @@ void ModeleGrille::modifier(int rangee, int colonne, const std::function<void(Ce
     signalerChangement(rangee, colonne);
 }
 
+void ModeleGrille::setPolice(const QFont &police)
+{
+    m_police = police;
+    emit dataChanged(index(0, 0), index(m_rangees - 2, m_colonnes - 2), {Qt::FontRole});
+    emit headerDataChanged(Qt::Horizontal, 0, m_colonnes - 2);
+    emit headerDataChanged(Qt::Vertical, 0, m_rangees - 2);
+}
+
 void ModeleGrille::setAlignementColonne(int colonne, int code)
 {
     m_alignementColonnes[colonne] = code;
@@ -81,11 +89,11 @@ QVariant ModeleGrille::role(int rangee, int colonne, int role) const
         return couleurEffective(rangee, colonne);
     case Qt::FontRole:
         if (c.gras) {
-            QFont police;
+            QFont police = m_police;
             police.setBold(true);
             return police;
         }
-        return {};
+        return m_police;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(GrilleResultats::alignementQt(alignementEffectif(rangee, colonne)));
     case Qt::BackgroundRole:

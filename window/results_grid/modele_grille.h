@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QList>
 
 #include <functional>
@@ -39,6 +40,7 @@ public:
     int alignementEffectif(int rangee, int colonne) const;
 
     void setCouleurCorps(const QColor &couleur) { m_couleurCorps = couleur; }
+    void setPolice(const QFont &police);
     QColor couleurEffective(int rangee, int colonne) const;
 
 private:
@@ -50,4 +52,5 @@ private:
     QList<Cellule> m_cellules;
     QList<int> m_alignementColonnes;
     QColor m_couleurCorps;
+    QFont m_police;
 };
