@@ -1,0 +1,30 @@
+# Sourced by run.sh and test.sh: installs the Debian packages given as arguments that
+# are not installed yet. Uses apt-get directly as root, through sudo otherwise.
+installer_paquets() {
+    local manquants=() paquet
+    for paquet in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
+            manquants+=("$paquet")
+        fi
+    done
+    [ ${#manquants[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+            sudo=(sudo)
+        else
+            echo "Paquets manquants : ${manquants[*]}" >&2
+            echo "Installez-les avec : sudo apt-get install -y ${manquants[*]}" >&2
+            echo "(ou relancez cette commande en tant que root)" >&2
+            return 1
+        fi
+    fi
+    echo "Installation des paquets : ${manquants[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${manquants[@]}"
+}
+
+PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libcups2-dev
+                      fonts-liberation2 fonts-dejavu-core)
+PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool libbenchmark-dev)
