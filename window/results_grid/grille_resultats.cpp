@@ -277,7 +277,9 @@ bool GrilleResultats::eventFilter(QObject *objet, QEvent *evenement)
     switch (evenement->type()) {
     case QEvent::MouseButtonDblClick:
         emit DblClick();
-        return false;
+        // The corner label ignores mouse events, which would then reach the view and be
+        // reported a second time.
+        return objet == m_coin;
     case QEvent::KeyPress:
         if (objet == m_vue) {
             const auto *touche = static_cast<QKeyEvent *>(evenement);

@@ -1,0 +1,364 @@
+#include "fenetre_test.h"
+#include "grille_resultats.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+// How the window answers a choice in one of its seven lists.
+class TestReactions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void distanceEffaceResultats_data();
+    void distanceEffaceResultats();
+    void longueurs_data();
+    void longueurs();
+    void longueursSuiventLeBassin();
+    void longueursEnFrancais();
+    void pourcentageEnTete_data();
+    void pourcentageEnTete();
+    void choixMarqueLaSaisie_data();
+    void choixMarqueLaSaisie();
+    void bassinSeulNeMarquePasLaSaisie();
+    void bassinEffaceResultats();
+    void memeHeureSansResultat();
+    void tempsCalculeResteAffiche_data();
+    void tempsCalculeResteAffiche();
+};
+
+namespace {
+
+const QColor navy(0, 0, 128);
+const QColor bleu(0, 0, 255);
+const QColor rouge(255, 0, 0);
+
+// 100 m in 1:01.23 at 90 %: plausible, so the table comes without any question box.
+void calculerCentMetres(FenetreTest &f)
+{
+    f.choisirTemps(QStringLiteral("100"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("23"),
+                   QStringLiteral("90"));
+    f.fenetre->Command1_Click(0);
+}
+
+bool resultatsAffiches(const GrilleResultats &g)
+{
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            if (g.TextMatrix(r, c).isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool resultatsVides(const GrilleResultats &g)
+{
+    for (int r = 1; r < GrilleResultats::Rows; ++r) {
+        for (int c = 1; c < GrilleResultats::Cols; ++c) {
+            if (!g.TextMatrix(r, c).isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Everything the user sees of the grid.
+struct EtatGrille
+{
+    QStringList textes;
+    QList<QColor> couleurs;
+    QList<bool> gras;
+
+    explicit EtatGrille(const GrilleResultats &g)
+    {
+        for (int r = 0; r < GrilleResultats::Rows; ++r) {
+            for (int c = 0; c < GrilleResultats::Cols; ++c) {
+                textes << g.TextMatrix(r, c);
+                couleurs << g.couleurTexte(r, c);
+                gras << g.gras(r, c);
+            }
+        }
+    }
+    bool operator==(const EtatGrille &) const = default;
+};
+
+// Restores the default locale whatever the test's outcome.
+struct LocaleTemporaire
+{
+    QLocale avant;
+    explicit LocaleTemporaire(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleTemporaire() { QLocale::setDefault(avant); }
+};
+
+} // namespace
+
+void TestReactions::distanceEffaceResultats_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<int>("rangee");
+
+    QTest::newRow("37.50 m, a fractional row") << QStringLiteral("37.50") << 3;
+    QTest::newRow("12.50 m, first row") << QStringLiteral("12.50") << 1;
+    QTest::newRow("1500 m, last row") << QStringLiteral("1500") << 120;
+}
+
+void TestReactions::distanceEffaceResultats()
+{
+    QFETCH(QString, distance);
+    QFETCH(int, rangee);
+
+    FenetreTest f;
+    calculerCentMetres(f);
+    GrilleResultats &g = *f.fenetre->grille();
+    QVERIFY(resultatsAffiches(g));
+    QCOMPARE(g.couleurTexte(8, 0), bleu);
+
+    f.choisir(0, distance);
+
+    QVERIFY(resultatsVides(g));
+    for (int r = 1; r < GrilleResultats::Rows; ++r)
+        QCOMPARE(g.couleurTexte(r, 0), r == rangee ? bleu : navy);
+    // The distances themselves stay.
+    QCOMPARE(g.TextMatrix(8, 0), QStringLiteral("100"));
+    QCOMPARE(f.controle<QGroupBox>(QStringLiteral("Frame1(1)"))->title(), QStringLiteral("TEMPS au %1 m (100%)").arg(distance));
+    QVERIFY(f.dialogues.boites.isEmpty());
+}
+
+void TestReactions::longueurs_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("bassin");
+    QTest::addColumn<QString>("libelle");
+
+    const QString b25 = QStringLiteral("Bassin de 25");
+    const QString b50 = QStringLiteral("Bassin de 50");
+    QTest::newRow("25 m pool, 12.50") << QStringLiteral("12.50") << b25 << QStringLiteral("1/2 Longueur(s)");
+    QTest::newRow("25 m pool, 37.50") << QStringLiteral("37.50") << b25 << QStringLiteral("1 Longueur(s) 1/2");
+    QTest::newRow("25 m pool, 62.50") << QStringLiteral("62.50") << b25 << QStringLiteral("2 Longueur(s) 1/2");
+    QTest::newRow("25 m pool, 87.50") << QStringLiteral("87.50") << b25 << QStringLiteral("3 Longueur(s) 1/2");
+    QTest::newRow("25 m pool, 100") << QStringLiteral("100") << b25 << QStringLiteral("4 Longueur(s)");
+    QTest::newRow("25 m pool, 1500") << QStringLiteral("1500") << b25 << QStringLiteral("60 Longueur(s)");
+    QTest::newRow("50 m pool, 12.50") << QStringLiteral("12.50") << b50 << QStringLiteral("1/4 de Longueur(s)");
+    QTest::newRow("50 m pool, 25") << QStringLiteral("25") << b50 << QStringLiteral("1/2 Longueur(s)");
+    QTest::newRow("50 m pool, 37.50") << QStringLiteral("37.50") << b50 << QStringLiteral("3/4 de Longueur(s)");
+    QTest::newRow("50 m pool, 62.50") << QStringLiteral("62.50") << b50 << QStringLiteral("1 Longueur(s) 1/4");
+    QTest::newRow("50 m pool, 75") << QStringLiteral("75") << b50 << QStringLiteral("1 Longueur(s) 1/2");
+    QTest::newRow("50 m pool, 87.50") << QStringLiteral("87.50") << b50 << QStringLiteral("1 Longueur(s) 3/4");
+    QTest::newRow("50 m pool, 100") << QStringLiteral("100") << b50 << QStringLiteral("2 Longueur(s)");
+    QTest::newRow("50 m pool, 1500") << QStringLiteral("1500") << b50 << QStringLiteral("30 Longueur(s)");
+}
+
+void TestReactions::longueurs()
+{
+    QFETCH(QString, distance);
+    QFETCH(QString, bassin);
+    QFETCH(QString, libelle);
+
+    // Pool first, then distance: the distance choice must read the pool in place.
+    {
+        FenetreTest f;
+        f.choisir(6, bassin);
+        f.choisir(0, distance);
+        QCOMPARE(f.controle<QLabel>(QStringLiteral("Label2"))->text(), libelle);
+    }
+    // Distance first, then pool: the pool choice alone must bring the caption up to date.
+    {
+        FenetreTest f;
+        f.choisir(0, distance);
+        f.choisir(6, bassin);
+        QCOMPARE(f.controle<QLabel>(QStringLiteral("Label2"))->text(), libelle);
+    }
+}
+
+void TestReactions::longueursSuiventLeBassin()
+{
+    FenetreTest f;
+    QLabel *longueurs = f.controle<QLabel>(QStringLiteral("Label2"));
+    f.choisir(0, QStringLiteral("100"));
+    QCOMPARE(longueurs->text(), QStringLiteral("4 Longueur(s)"));
+    f.choisir(6, QStringLiteral("Bassin de 50"));
+    QCOMPARE(longueurs->text(), QStringLiteral("2 Longueur(s)"));
+    f.choisir(6, QStringLiteral("Bassin de 25"));
+    QCOMPARE(longueurs->text(), QStringLiteral("4 Longueur(s)"));
+}
+
+void TestReactions::longueursEnFrancais()
+{
+    // A comma decimal separator must not turn every fraction into whole lengths.
+    LocaleTemporaire francais(QLocale(QLocale::French, QLocale::France));
+    FenetreTest f;
+    QLabel *longueurs = f.controle<QLabel>(QStringLiteral("Label2"));
+    QCOMPARE(longueurs->text(), QStringLiteral("1/2 Longueur(s)"));
+    f.choisir(6, QStringLiteral("Bassin de 50"));
+    f.choisir(0, QStringLiteral("37.50"));
+    QCOMPARE(longueurs->text(), QStringLiteral("3/4 de Longueur(s)"));
+    f.choisir(0, QStringLiteral("1500"));
+    QCOMPARE(longueurs->text(), QStringLiteral("30 Longueur(s)"));
+}
+
+void TestReactions::pourcentageEnTete_data()
+{
+    QTest::addColumn<QString>("pourcentage");
+
+    QTest::newRow("95 %") << QStringLiteral("95");
+    QTest::newRow("0 %, first item") << QStringLiteral("0");
+    QTest::newRow("200 %, last item") << QStringLiteral("200");
+    QTest::newRow("101 %, just past the removed 100") << QStringLiteral("101");
+}
+
+void TestReactions::pourcentageEnTete()
+{
+    QFETCH(QString, pourcentage);
+
+    FenetreTest f;
+    // Move away first so that the "0" row shows the headers rewritten, not left alone.
+    f.choisir(5, QStringLiteral("50"));
+    f.choisir(5, pourcentage);
+
+    const GrilleResultats &g = *f.fenetre->grille();
+    QCOMPARE(g.TextMatrix(0, 3), QStringLiteral("Ecart théorique à %1%").arg(pourcentage));
+    QCOMPARE(g.TextMatrix(0, 4), QStringLiteral("Tps de pass. théor. à %1%").arg(pourcentage));
+    for (int c : {3, 4}) {
+        QCOMPARE(g.couleurTexte(0, c), rouge);
+        QVERIFY(g.gras(0, c));
+    }
+    // The 100 % headers do not follow the list.
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("Ecart théorique à 100%"));
+    QCOMPARE(g.TextMatrix(0, 2), QStringLiteral("Tps de pass. théor. à 100%"));
+}
+
+void TestReactions::choixMarqueLaSaisie_data()
+{
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("distance") << 0 << QStringLiteral("50");
+    QTest::newRow("hours") << 1 << QStringLiteral("01");
+    QTest::newRow("minutes") << 2 << QStringLiteral("02");
+    QTest::newRow("seconds") << 3 << QStringLiteral("30");
+    QTest::newRow("hundredths") << 4 << QStringLiteral("45");
+    QTest::newRow("percentage") << 5 << QStringLiteral("80");
+    QTest::newRow("hours, same item as before") << 1 << QStringLiteral("00");
+}
+
+void TestReactions::choixMarqueLaSaisie()
+{
+    QFETCH(int, liste);
+    QFETCH(QString, item);
+
+    // From start-up, where nothing was touched yet...
+    {
+        FenetreTest f;
+        QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, faux);
+        f.choisir(liste, item);
+        QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
+        QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, vrai);
+    }
+    // ... and with a result on show, which the choice wipes.
+    {
+        FenetreTest f;
+        calculerCentMetres(f);
+        QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, faux);
+        f.choisir(liste, item);
+        QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
+        QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, vrai);
+        QVERIFY(resultatsVides(*f.fenetre->grille()));
+    }
+}
+
+void TestReactions::bassinSeulNeMarquePasLaSaisie()
+{
+    FenetreTest f;
+    f.choisir(6, QStringLiteral("Bassin de 50"));
+    QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, faux);
+    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
+    // Nothing was entered, so Initialise still has nothing to ask.
+    f.fenetre->Command1_Click(1);
+    QVERIFY(f.dialogues.boites.isEmpty());
+}
+
+void TestReactions::bassinEffaceResultats()
+{
+    FenetreTest f;
+    calculerCentMetres(f);
+    GrilleResultats &g = *f.fenetre->grille();
+    QVERIFY(resultatsAffiches(g));
+    const auto saisieAvant = f.fenetre->saisieCourse().saisieModifiee;
+
+    f.choisir(6, QStringLiteral("Bassin de 50"));
+
+    QVERIFY(resultatsVides(g));
+    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
+    QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, saisieAvant);
+    // The distance stays marked: the pool does not touch column 0.
+    QCOMPARE(g.couleurTexte(8, 0), bleu);
+    // With the grid cleared, Calculate runs again.
+    f.fenetre->Command1_Click(0);
+    QVERIFY(resultatsAffiches(g));
+}
+
+void TestReactions::memeHeureSansResultat()
+{
+    FenetreTest f;
+    f.choisirTemps(QStringLiteral("75"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("50"), QStringLiteral("10"),
+                   QStringLiteral("95"));
+    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
+    const EtatGrille grilleAvant(*f.fenetre->grille());
+    QStringList textesAvant;
+    for (const QString &nom : {QStringLiteral("Label1(5)"), QStringLiteral("Label2")})
+        textesAvant << f.controle<QLabel>(nom)->text();
+    textesAvant << f.controle<QGroupBox>(QStringLiteral("Frame1(1)"))->title();
+    QList<int> positionsAvant;
+    for (int i = 0; i < 7; ++i)
+        positionsAvant << f.liste(i)->currentIndex();
+
+    f.choisir(1, QStringLiteral("00"));
+
+    QVERIFY(EtatGrille(*f.fenetre->grille()) == grilleAvant);
+    QStringList textesApres;
+    for (const QString &nom : {QStringLiteral("Label1(5)"), QStringLiteral("Label2")})
+        textesApres << f.controle<QLabel>(nom)->text();
+    textesApres << f.controle<QGroupBox>(QStringLiteral("Frame1(1)"))->title();
+    QCOMPARE(textesApres, textesAvant);
+    QList<int> positionsApres;
+    for (int i = 0; i < 7; ++i)
+        positionsApres << f.liste(i)->currentIndex();
+    QCOMPARE(positionsApres, positionsAvant);
+    QVERIFY(f.dialogues.boites.isEmpty());
+}
+
+void TestReactions::tempsCalculeResteAffiche_data()
+{
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("distance") << 0 << QStringLiteral("200");
+    QTest::newRow("hours") << 1 << QStringLiteral("01");
+    QTest::newRow("minutes") << 2 << QStringLiteral("05");
+    QTest::newRow("seconds") << 3 << QStringLiteral("10");
+    QTest::newRow("hundredths") << 4 << QStringLiteral("99");
+    QTest::newRow("percentage") << 5 << QStringLiteral("120");
+    QTest::newRow("pool") << 6 << QStringLiteral("Bassin de 50");
+}
+
+void TestReactions::tempsCalculeResteAffiche()
+{
+    QFETCH(int, liste);
+    QFETCH(QString, item);
+
+    FenetreTest f;
+    QLabel *temps = f.controle<QLabel>(QStringLiteral("Label1(5)"));
+    calculerCentMetres(f);
+    const QString calcule = temps->text();
+    QVERIFY(calcule != QStringLiteral("00 : 00 ' : 00 '' : 00"));
+
+    f.choisir(liste, item);
+
+    QCOMPARE(temps->text(), calcule);
+}
+
+QTEST_MAIN(TestReactions)
+#include "tst_reactions.moc"
