@@ -23,8 +23,6 @@ private slots:
     void sansEffet();
     void quitter_data();
     void quitter();
-    void caseDeFermeture_data();
-    void caseDeFermeture();
     void demandeDeFermeture_data();
     void demandeDeFermeture();
 };
@@ -205,15 +203,19 @@ void TestMenus::sansEffet()
 
 void TestMenus::quitter_data()
 {
+    QTest::addColumn<bool>("parLeMenu");
     QTest::addColumn<int>("reponse");
     QTest::addColumn<bool>("resteOuverte");
 
-    QTest::newRow("Cancel keeps the window") << reponseAnnuler << true;
-    QTest::newRow("OK closes it") << reponseOk << false;
+    QTest::newRow("Quitter, Cancel keeps the window") << true << reponseAnnuler << true;
+    QTest::newRow("Quitter, OK closes it") << true << reponseOk << false;
+    QTest::newRow("close box, Cancel keeps the window") << false << reponseAnnuler << true;
+    QTest::newRow("close box, OK closes it") << false << reponseOk << false;
 }
 
 void TestMenus::quitter()
 {
+    QFETCH(bool, parLeMenu);
     QFETCH(int, reponse);
     QFETCH(bool, resteOuverte);
 
@@ -222,30 +224,10 @@ void TestMenus::quitter()
     const QStringList avant = contenu(f);
     f.dialogues.reponses = {reponse};
 
-    action(f, QStringLiteral("menu1(2)"))->trigger();
-
-    QCOMPARE(f.dialogues.boites, QList<Boite>{questionQuitter()});
-    QCOMPARE(f.fenetre->isVisible(), resteOuverte);
-    if (resteOuverte)
-        QCOMPARE(contenu(f), avant);
-}
-
-void TestMenus::caseDeFermeture_data()
-{
-    quitter_data();
-}
-
-void TestMenus::caseDeFermeture()
-{
-    QFETCH(int, reponse);
-    QFETCH(bool, resteOuverte);
-
-    FenetreTest f(true);
-    saisirEtCalculer(f);
-    const QStringList avant = contenu(f);
-    f.dialogues.reponses = {reponse};
-
-    QCOMPARE(f.fenetre->close(), !resteOuverte);
+    if (parLeMenu)
+        action(f, QStringLiteral("menu1(2)"))->trigger();
+    else
+        QCOMPARE(f.fenetre->close(), !resteOuverte);
 
     QCOMPARE(f.dialogues.boites, QList<Boite>{questionQuitter()});
     QCOMPARE(f.fenetre->isVisible(), resteOuverte);
