@@ -3,6 +3,7 @@
 #include "grille_resultats.h"
 
 #include <QFont>
+#include <QSize>
 
 ModeleGrille::ModeleGrille(int rangees, int colonnes, QObject *parent)
     : QAbstractTableModel(parent),
@@ -114,6 +115,11 @@ QVariant ModeleGrille::data(const QModelIndex &index, int r) const
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int r) const
 {
+    // The fixed row and column have fixed sizes, so their size hint is never used for
+    // layout; answering it spares the headers measuring 120 captions each time the grid
+    // is shown again after a calculation.
+    if (r == Qt::SizeHintRole)
+        return QSize(1, 1);
     if (orientation == Qt::Horizontal)
         return role(0, section + 1, r);
     return role(section + 1, 0, r);

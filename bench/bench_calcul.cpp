@@ -1,0 +1,187 @@
+// How long the 1500 m table takes: the calculation core alone, and the Calculate command
+// through the window, which reads the lists, runs the checks, clears the grid, writes the
+// label and the 480 cells. The command has to feel instant (well within a 60 Hz frame),
+// and the window should not cost much more than the core it wraps.
+
+#include "controles.h"
+#include "dialogues_script.h"
+#include "form1.h"
+#include "grille_resultats.h"
+#include "listes.h"
+#include "nombres.h"
+#include "tableau.h"
+#include "temps.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// 1500 m in 16:00.01 at 90 %: the longest table (120 rows), the case a coach waits for.
+struct Course1500
+{
+    QString distance = QStringLiteral("1500");
+    QString heures = QStringLiteral("00");
+    QString minutes = QStringLiteral("16");
+    QString secondes = QStringLiteral("00");
+    QString centiemes = QStringLiteral("01");
+    QString pourcentage = QStringLiteral("90");
+};
+
+struct TempsCore
+{
+    SecondesFixes tc;
+    SecondesFixes tx;
+};
+
+TempsCore temps1500(const QLocale &locale)
+{
+    const SecondesFixes tc = tempsReference(0, 16, 0, SecondesFixes::depuisEntier(1), locale);
+    return {tc, tempsPourcentage(tc, 90, locale)};
+}
+
+void BM_TableCore1500(benchmark::State &state)
+{
+    const QLocale locale;
+    for (auto _ : state) {
+        const TempsCore t = temps1500(locale);
+        TableauTemps tableau = tableauTemps(t.tc, t.tx, 1500, locale);
+        benchmark::DoNotOptimize(tableau);
+    }
+    state.SetItemsProcessed(state.iterations() * 120);
+}
+BENCHMARK(BM_TableCore1500)->Unit(benchmark::kMicrosecond);
+
+// Everything Calculate computes without touching a widget: reading the list texts, the
+// checks, the label text and the table.
+void BM_CalculateCore1500(benchmark::State &state)
+{
+    const Course1500 course;
+    for (auto _ : state) {
+        const QLocale locale;
+        SaisieCourse saisie;
+        saisie.distance = versEntier16(lireNombre(course.distance));
+        saisie.heures = versEntier16(lireNombre(course.heures));
+        saisie.minutes = versEntier16(lireNombre(course.minutes));
+        saisie.secondes = versEntier16(lireNombre(course.secondes));
+        saisie.centiemes = SecondesFixes::depuisDouble(lireNombre(course.centiemes));
+        saisie.pourcentage = versEntier16(lireNombre(course.pourcentage));
+        const QString echo = texteSaisie(saisie.heures, saisie.minutes, saisie.secondes, saisie.centiemes);
+        const QList<Controle> controles = controlesSaisie(saisie, echo, course.distance);
+        benchmark::DoNotOptimize(controles);
+        const SecondesFixes tc = tempsReference(saisie.heures, saisie.minutes, saisie.secondes, saisie.centiemes, locale);
+        const SecondesFixes tx = tempsPourcentage(tc, saisie.pourcentage, locale);
+        QString etiquette = texteTemps(tx);
+        TableauTemps tableau = tableauTemps(tc, tx, saisie.distance, locale);
+        benchmark::DoNotOptimize(etiquette);
+        benchmark::DoNotOptimize(tableau);
+    }
+    state.SetItemsProcessed(state.iterations() * 120);
+}
+BENCHMARK(BM_CalculateCore1500)->Unit(benchmark::kMicrosecond);
+
+void BM_FormLoad(benchmark::State &state)
+{
+    DialoguesScript dialogues;
+    InstanceScript instance;
+    for (auto _ : state) {
+        auto fenetre = std::make_unique<Form1>(dialogues, instance);
+        const bool demarre = fenetre->Form_Load();
+        benchmark::DoNotOptimize(demarre);
+        state.PauseTiming();
+        if (!demarre || fenetre->grille()->TextMatrix(120, 0).isEmpty()) {
+            state.SkipWithError("Form_Load did not fill the window");
+            break;
+        }
+        fenetre.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FormLoad)->Unit(benchmark::kMillisecond);
+
+void choisir(Form1 &fenetre, int liste, const QString &item)
+{
+    auto *l = fenetre.findChild<QComboBox *>(QStringLiteral("Combo1(%1)").arg(liste));
+    l->setCurrentIndex(l->findText(item));
+    fenetre.Combo1_Click(static_cast<std::int16_t>(liste));
+}
+
+void BM_CalculateWindow1500(benchmark::State &state)
+{
+    DialoguesScript dialogues;
+    InstanceScript instance;
+    Form1 fenetre(dialogues, instance);
+    if (!fenetre.Form_Load()) {
+        state.SkipWithError("Form_Load refused to start");
+        return;
+    }
+    fenetre.show();
+    QCoreApplication::processEvents();
+    const Course1500 course;
+    choisir(fenetre, listes::distance, course.distance);
+    choisir(fenetre, listes::heures, course.heures);
+    choisir(fenetre, listes::minutes, course.minutes);
+    choisir(fenetre, listes::secondes, course.secondes);
+    choisir(fenetre, listes::centiemes, course.centiemes);
+    choisir(fenetre, listes::pourcentage, course.pourcentage);
+    QCoreApplication::processEvents();
+
+    // What the window must show, from the core: a run that stopped on a check or wrote
+    // nothing would be timing the wrong path.
+    const QLocale locale;
+    const TempsCore t = temps1500(locale);
+    const TableauTemps attendu = tableauTemps(t.tc, t.tx, 1500, locale);
+    auto *etiquette = fenetre.findChild<QLabel *>(QStringLiteral("Label1(5)"));
+    GrilleResultats *grille = fenetre.grille();
+
+    for (auto _ : state) {
+        // Choosing the same hour again marks the inputs changed (and clears the previous
+        // table), so that Calculate runs in full; that reaction is not what is timed.
+        state.PauseTiming();
+        choisir(fenetre, listes::heures, course.heures);
+        QCoreApplication::processEvents();
+        if (fenetre.saisieCourse().grilleEffacee == faux || !grille->TextMatrix(120, 4).isEmpty()) {
+            state.SkipWithError("the inputs were not marked changed");
+            break;
+        }
+        state.ResumeTiming();
+
+        fenetre.Command1_Click(0);
+
+        state.PauseTiming();
+        if (!dialogues.boites.isEmpty() || etiquette->text() != texteTemps(t.tx)
+            || grille->TextMatrix(120, 4) != attendu.rangees.last()[3] || grille->TextMatrix(1, 1) != attendu.rangees.first()[0]) {
+            state.SkipWithError("Calculate did not produce the 1500 m table");
+            break;
+        }
+        // Paint what the command left for the event loop here, not inside the next run.
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 120);
+}
+BENCHMARK(BM_CalculateWindow1500)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window needs no screen to be measured; an X display would only add noise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
