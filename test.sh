@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 installer_paquets "${PAQUETS_CONSTRUCTION[@]}" "${PAQUETS_TESTS[@]}"
 
 preset=${LANEPACE_PRESET:-debug}
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset" -DLANEPACE_BUILD_TESTS=ON -DLANEPACE_BUILD_BENCH=ON >/dev/null
 cmake --build --preset "$preset"
 
 # A free display number: no lock file and no socket for it.

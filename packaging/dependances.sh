@@ -27,4 +27,4 @@ installer_paquets() {
 
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libcups2-dev
                       fonts-liberation2 fonts-dejavu-core)
-PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool libbenchmark-dev)
+PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)
