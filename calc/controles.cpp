@@ -66,8 +66,7 @@ float tempsSimple(const SaisieCourse &saisie)
 QList<Controle> controlesSaisie(const SaisieCourse &saisie, const QString &echo, const QString &texteDistance)
 {
     QList<Controle> controles;
-    const std::int16_t secondesSansCentiemes =
-        versEntier16(std::int64_t{versEntier16(std::int64_t{saisie.heures} + saisie.minutes)} + saisie.secondes);
+    const std::int16_t secondesSansCentiemes = sommeEntiere(saisie.heures, saisie.minutes, saisie.secondes);
 
     if (SecondesFixes::depuisEntier(secondesSansCentiemes) + saisie.centiemes == SecondesFixes()) {
         controles.append({1,

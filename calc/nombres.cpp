@@ -119,9 +119,6 @@ double lireNombre(QStringView texte)
         if (chiffresExposant)
             brut += exposant;
     }
-    if (brut.front() == '.' || (brut.front() == '-' && brut.size() > 1 && brut[1] == '.'))
-        brut.insert(brut.front() == '-' ? 1 : 0, "0");
-
     double valeur = 0.0;
     const auto [fin, ec] = std::from_chars(brut.data(), brut.data() + brut.size(), valeur);
     if (ec == std::errc::result_out_of_range)

@@ -31,6 +31,11 @@ std::int16_t secondesEntieres(std::int16_t heures, std::int16_t minutes, std::in
     return versEntier16(std::int64_t{hm} + secondes);
 }
 
+std::int16_t sommeEntiere(std::int16_t heures, std::int16_t minutes, std::int16_t secondes)
+{
+    return versEntier16(std::int64_t{versEntier16(std::int64_t{heures} + minutes)} + secondes);
+}
+
 double tempsTotal(std::int16_t heures, std::int16_t minutes, std::int16_t secondes, SecondesFixes centiemes)
 {
     return static_cast<double>(secondesEntieres(heures, minutes, secondes)) + centiemes.versDouble() / 100.0;

@@ -16,6 +16,9 @@ QString texteSaisie(std::int16_t heures, std::int16_t minutes, std::int16_t seco
 // Whole seconds of the reference time, in 16-bit arithmetic as the record holds them.
 std::int16_t secondesEntieres(std::int16_t heures, std::int16_t minutes, std::int16_t secondes);
 
+// Hours + minutes + seconds as a 16-bit sum (not a time: the checks and the reset test it for zero).
+std::int16_t sommeEntiere(std::int16_t heures, std::int16_t minutes, std::int16_t secondes);
+
 // T as a double: whole seconds plus hundredths / 100.
 double tempsTotal(std::int16_t heures, std::int16_t minutes, std::int16_t secondes, SecondesFixes centiemes);
 

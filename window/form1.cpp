@@ -507,10 +507,8 @@ void Form1::commandeInitialiser()
 
     bool rienAInitialiser = false;
     tolerer([&] {
-        const std::int16_t secondesEntieres =
-            versEntier16(std::int64_t{versEntier16(std::int64_t{m_saisie.heures} + m_saisie.minutes)} + m_saisie.secondes);
-        const SecondesFixes somme =
-            SecondesFixes::depuisEntier(secondesEntieres) + m_saisie.centiemes + SecondesFixes::depuisEntier(m_saisie.pourcentage);
+        const SecondesFixes somme = SecondesFixes::depuisEntier(sommeEntiere(m_saisie.heures, m_saisie.minutes, m_saisie.secondes))
+            + m_saisie.centiemes + SecondesFixes::depuisEntier(m_saisie.pourcentage);
         rienAInitialiser = somme == SecondesFixes() && position == 0;
     });
     if (rienAInitialiser || m_saisie.saisieModifiee == faux)

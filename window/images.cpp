@@ -98,8 +98,7 @@ QString BoutonImage::etatImage() const
 
 void BoutonImage::paintEvent(QPaintEvent *)
 {
-    const QString etat = etatImage();
-    const QString &ressource = etat == QLatin1String("inactif") ? m_inactif : etat == QLatin1String("enfonce") ? m_enfonce : m_normal;
+    const QString &ressource = !isEnabled() && !m_inactif.isEmpty() ? m_inactif : isDown() ? m_enfonce : m_normal;
     QPainter peintre(this);
     QPixmap image = imageSvg(ressource, ressources::tailleBouton, devicePixelRatioF());
     const QRect cadre(QPoint((width() - ressources::tailleBouton.width()) / 2, (height() - ressources::tailleBouton.height()) / 2),

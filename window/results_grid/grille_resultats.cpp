@@ -1,5 +1,6 @@
 #include "grille_resultats.h"
 
+#include "disposition.h"
 #include "erreur.h"
 #include "modele_grille.h"
 
@@ -12,18 +13,26 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
-int enPixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
+using disposition::enPixels;
 
 int enTwips(int pixels)
 {
-    return pixels * 15;
+    return pixels * disposition::twipsParPixel;
+}
+
+void verifierRangee(int rangee)
+{
+    if (rangee < 0 || rangee >= GrilleResultats::Rows)
+        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
+}
+
+void verifierColonne(int colonne)
+{
+    if (colonne < 0 || colonne >= GrilleResultats::Cols)
+        throw ErreurOutil(erreurs::colonneIncorrecte, QStringLiteral("Valeur de Col incorrecte"));
 }
 
 constexpr int hauteurRangeeTwips = 250;
@@ -100,10 +109,8 @@ void GrilleResultats::setSondePanne(std::function<void(int, int)> sonde)
 
 void GrilleResultats::verifier(int rangee, int colonne) const
 {
-    if (rangee < 0 || rangee >= Rows)
-        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
-    if (colonne < 0 || colonne >= Cols)
-        throw ErreurOutil(erreurs::colonneIncorrecte, QStringLiteral("Valeur de Col incorrecte"));
+    verifierRangee(rangee);
+    verifierColonne(colonne);
     if (m_sonde)
         m_sonde(rangee, colonne);
 }
@@ -114,25 +121,29 @@ QString GrilleResultats::TextMatrix(int rangee, int colonne) const
     return m_modele->cellule(rangee, colonne).texte;
 }
 
-void GrilleResultats::setTextMatrix(int rangee, int colonne, const QString &texte)
+void GrilleResultats::modifierCellule(int rangee, int colonne, const std::function<void(ModeleGrille::Cellule &)> &changement)
 {
     verifier(rangee, colonne);
-    m_modele->modifier(rangee, colonne, [&texte](ModeleGrille::Cellule &c) { c.texte = texte; });
+    m_modele->modifier(rangee, colonne, changement);
+    // The corner is drawn by its own label, which follows the cell.
     if (rangee == 0 && colonne == 0)
         appliquerStyleCoin();
 }
 
+void GrilleResultats::setTextMatrix(int rangee, int colonne, const QString &texte)
+{
+    modifierCellule(rangee, colonne, [&texte](ModeleGrille::Cellule &c) { c.texte = texte; });
+}
+
 void GrilleResultats::setRow(int rangee)
 {
-    if (rangee < 0 || rangee >= Rows)
-        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
+    verifierRangee(rangee);
     m_rangee = rangee;
 }
 
 void GrilleResultats::setCol(int colonne)
 {
-    if (colonne < 0 || colonne >= Cols)
-        throw ErreurOutil(erreurs::colonneIncorrecte, QStringLiteral("Valeur de Col incorrecte"));
+    verifierColonne(colonne);
     m_colonne = colonne;
 }
 
@@ -143,26 +154,17 @@ void GrilleResultats::setText(const QString &texte)
 
 void GrilleResultats::setCellForeColor(const QColor &couleur)
 {
-    verifier(m_rangee, m_colonne);
-    m_modele->modifier(m_rangee, m_colonne, [&couleur](ModeleGrille::Cellule &c) { c.couleur = couleur; });
-    if (m_rangee == 0 && m_colonne == 0)
-        appliquerStyleCoin();
+    modifierCellule(m_rangee, m_colonne, [&couleur](ModeleGrille::Cellule &c) { c.couleur = couleur; });
 }
 
 void GrilleResultats::setCellFontBold(bool gras)
 {
-    verifier(m_rangee, m_colonne);
-    m_modele->modifier(m_rangee, m_colonne, [gras](ModeleGrille::Cellule &c) { c.gras = gras; });
-    if (m_rangee == 0 && m_colonne == 0)
-        appliquerStyleCoin();
+    modifierCellule(m_rangee, m_colonne, [gras](ModeleGrille::Cellule &c) { c.gras = gras; });
 }
 
 void GrilleResultats::setCellAlignment(int code)
 {
-    verifier(m_rangee, m_colonne);
-    m_modele->modifier(m_rangee, m_colonne, [code](ModeleGrille::Cellule &c) { c.alignement = code; });
-    if (m_rangee == 0 && m_colonne == 0)
-        appliquerStyleCoin();
+    modifierCellule(m_rangee, m_colonne, [code](ModeleGrille::Cellule &c) { c.alignement = code; });
 }
 
 void GrilleResultats::setColWidth(int colonne, int twips)
@@ -186,7 +188,7 @@ void GrilleResultats::setRowHeight(int rangee, int twips)
 {
     verifier(rangee, 0);
     if (twips < 0)
-        throw ErreurOutil(erreurs::depassement, QStringLiteral("Dépassement de capacité"));
+        erreurs::depassementCapacite();
     m_hauteursTwips[rangee] = twips;
     if (rangee == 0) {
         m_vue->horizontalHeader()->setFixedHeight(enPixels(twips));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modele_grille.h"
+
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -7,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 
-class ModeleGrille;
 class QLabel;
 class QTableView;
 
@@ -75,6 +76,7 @@ protected:
 
 private:
     void verifier(int rangee, int colonne) const;
+    void modifierCellule(int rangee, int colonne, const std::function<void(ModeleGrille::Cellule &)> &changement);
     void placerCoin();
     void appliquerStyleCoin();
 
