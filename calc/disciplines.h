@@ -30,14 +30,3 @@ bool garder(Dialogues &dialogues, const QString &titre, Corps &&corps)
     }
     return false;
 }
-
-// One step of a tolerant handler: a failure skips the step, silently, and the handler
-// goes on with its next step.
-template<typename Etape>
-void tolerer(Etape &&etape) noexcept
-{
-    try {
-        etape();
-    } catch (const std::exception &) {
-    }
-}

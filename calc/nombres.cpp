@@ -2,6 +2,8 @@
 
 #include "erreur.h"
 
+#include <QtNumeric>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -203,7 +205,7 @@ SecondesFixes lireFixe(QStringView texte, const QLocale &locale)
 
     std::int64_t n = 0;
     auto ajouter = [&n](char c) {
-        if (__builtin_mul_overflow(n, std::int64_t{10}, &n) || __builtin_add_overflow(n, std::int64_t{c - '0'}, &n))
+        if (qMulOverflow(n, std::int64_t{10}, &n) || qAddOverflow(n, std::int64_t{c - '0'}, &n))
             erreurs::depassementCapacite();
     };
     for (const char c : entier)
@@ -217,7 +219,7 @@ SecondesFixes lireFixe(QStringView texte, const QLocale &locale)
         const bool auDessus = reste[0] > '5' || (reste[0] == '5' && reste.find_first_not_of('0', 1) != std::string_view::npos);
         const bool egal = reste[0] == '5' && reste.find_first_not_of('0', 1) == std::string_view::npos;
         if (auDessus || (egal && (n % 2) != 0)) {
-            if (__builtin_add_overflow(n, std::int64_t{1}, &n))
+            if (qAddOverflow(n, std::int64_t{1}, &n))
                 erreurs::depassementCapacite();
         }
     }

@@ -2,6 +2,8 @@
 
 #include "erreur.h"
 
+#include <QtNumeric>
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -9,7 +11,7 @@
 SecondesFixes SecondesFixes::depuisEntier(std::int64_t secondes)
 {
     std::int64_t n = 0;
-    if (__builtin_mul_overflow(secondes, parSeconde, &n))
+    if (qMulOverflow(secondes, parSeconde, &n))
         erreurs::depassementCapacite();
     return SecondesFixes(n);
 }
@@ -36,7 +38,7 @@ SecondesFixes SecondesFixes::depuisDouble(double secondes)
     for (const char c : chiffres) {
         if (c == '.')
             continue;
-        if (__builtin_mul_overflow(n, std::int64_t{10}, &n) || __builtin_add_overflow(n, std::int64_t{c - '0'}, &n))
+        if (qMulOverflow(n, std::int64_t{10}, &n) || qAddOverflow(n, std::int64_t{c - '0'}, &n))
             erreurs::depassementCapacite();
     }
     return SecondesFixes(negatif ? -n : n);
@@ -50,7 +52,7 @@ double SecondesFixes::versDouble() const
 SecondesFixes SecondesFixes::operator+(SecondesFixes autre) const
 {
     std::int64_t n = 0;
-    if (__builtin_add_overflow(m_dixMilliemes, autre.m_dixMilliemes, &n))
+    if (qAddOverflow(m_dixMilliemes, autre.m_dixMilliemes, &n))
         erreurs::depassementCapacite();
     return SecondesFixes(n);
 }
@@ -58,7 +60,7 @@ SecondesFixes SecondesFixes::operator+(SecondesFixes autre) const
 SecondesFixes SecondesFixes::operator-(SecondesFixes autre) const
 {
     std::int64_t n = 0;
-    if (__builtin_sub_overflow(m_dixMilliemes, autre.m_dixMilliemes, &n))
+    if (qSubOverflow(m_dixMilliemes, autre.m_dixMilliemes, &n))
         erreurs::depassementCapacite();
     return SecondesFixes(n);
 }
@@ -66,7 +68,7 @@ SecondesFixes SecondesFixes::operator-(SecondesFixes autre) const
 SecondesFixes SecondesFixes::operator*(std::int64_t facteur) const
 {
     std::int64_t n = 0;
-    if (__builtin_mul_overflow(m_dixMilliemes, facteur, &n))
+    if (qMulOverflow(m_dixMilliemes, facteur, &n))
         erreurs::depassementCapacite();
     return SecondesFixes(n);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QRect>
 #include <QSize>
-#include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -12,11 +11,44 @@
 // the container's top-left corner; nothing moves at run time.
 namespace disposition {
 
-inline constexpr int twipsParPixel = 15;
 inline constexpr QSize zoneClientTwips{11745, 8250};
 
-int enPixels(int twips);
-QRect enPixels(int gauche, int haut, int largeur, int hauteur);
+// Every control of the window, and the window's own client area that holds them.
+enum class Id {
+    ZoneClient,
+    Logo,
+    AdresseWeb,
+    BoutonInitialiser,
+    BoutonCalculer,
+    BoutonImprimer,
+    CadreDistance,
+    ListeBassin,
+    ListeDistance,
+    Longueurs,
+    CadreMasquer,
+    Masquer12m5,
+    Masquer25m,
+    CadreTemps,
+    ListeHeures,
+    SeparateurHeures,
+    ListeMinutes,
+    SeparateurMinutes,
+    ListeSecondes,
+    SeparateurSecondes,
+    ListeCentiemes,
+    CadrePourcentage,
+    ListePourcentage,
+    SignePourcent,
+    TempsCible,
+    Grille,
+    Avertissement,
+};
+inline constexpr std::size_t nombreIds = static_cast<std::size_t>(Id::Avertissement) + 1;
+
+constexpr std::size_t rang(Id id)
+{
+    return static_cast<std::size_t>(id);
+}
 
 enum class Genre { Image, Etiquette, Bouton, Cadre, Liste, Case, Grille };
 
@@ -24,11 +56,12 @@ inline constexpr int parDefaut = -1;   // colour left to the control
 
 struct Controle
 {
-    const char *nom;          // the control's name, also its object name: "Combo1(6)"
-    const char *conteneur;    // "" for the window itself
+    Id id;
+    const char *nomObjet;     // the widget's object name
+    Id conteneur;             // ZoneClient for the window itself
     Genre genre;
-    const char *legende;
-    const char *infobulle;
+    const char *legende;      // UTF-8
+    const char *infobulle;    // UTF-8
     int gauche;
     int haut;
     int largeur;
@@ -41,10 +74,13 @@ struct Controle
     Qt::Alignment alignement;
     bool bordure;
     bool mainPointee;         // shows the pointing-hand cursor
+    const char *image;        // picture buttons: ":/lanepace/<image>.svg", "<image>_enfonce.svg"
+    bool imageInactive;       // ... and "<image>_inactif.svg"
 };
 
+// Containers come before what they hold.
 std::span<const Controle> controles();
-const Controle *controle(const QString &nom);
+const Controle &controle(Id id);
 std::optional<QColor> couleur(int rgb);
 
 inline constexpr const char *policeFenetre = "MS Sans Serif";

@@ -73,12 +73,12 @@ void ImageCliquable::paintEvent(QPaintEvent *evenement)
 void ImageCliquable::mouseReleaseEvent(QMouseEvent *evenement)
 {
     if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
-        emit Click();
+        emit clique();
 }
 
 void ImageCliquable::mouseMoveEvent(QMouseEvent *)
 {
-    emit MouseMove();
+    emit survole();
 }
 
 BoutonImage::BoutonImage(QString normal, QString enfonce, QString inactif, QWidget *parent)
@@ -87,20 +87,30 @@ BoutonImage::BoutonImage(QString normal, QString enfonce, QString inactif, QWidg
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QString BoutonImage::etatImage() const
+BoutonImage::Etat BoutonImage::etat() const
 {
     if (!isEnabled() && !m_inactif.isEmpty())
-        return QStringLiteral("inactif");
-    if (isDown())
-        return QStringLiteral("enfonce");
-    return QStringLiteral("normal");
+        return Etat::Inactif;
+    return isDown() ? Etat::Enfonce : Etat::Normal;
+}
+
+const QString &BoutonImage::ressource(Etat etat) const
+{
+    switch (etat) {
+    case Etat::Inactif:
+        return m_inactif;
+    case Etat::Enfonce:
+        return m_enfonce;
+    case Etat::Normal:
+        break;
+    }
+    return m_normal;
 }
 
 void BoutonImage::paintEvent(QPaintEvent *)
 {
-    const QString &ressource = !isEnabled() && !m_inactif.isEmpty() ? m_inactif : isDown() ? m_enfonce : m_normal;
     QPainter peintre(this);
-    QPixmap image = imageSvg(ressource, ressources::tailleBouton, devicePixelRatioF());
+    const QPixmap image = imageSvg(ressource(etat()), ressources::tailleBouton, devicePixelRatioF());
     const QRect cadre(QPoint((width() - ressources::tailleBouton.width()) / 2, (height() - ressources::tailleBouton.height()) / 2),
                       ressources::tailleBouton);
     if (!isEnabled() && m_inactif.isEmpty())

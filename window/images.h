@@ -50,8 +50,8 @@ public:
     QPixmap image() const;
 
 signals:
-    void Click();
-    void MouseMove();
+    void clique();
+    void survole();
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;
@@ -71,13 +71,16 @@ class BoutonImage : public QAbstractButton
 public:
     BoutonImage(QString normal, QString enfonce, QString inactif, QWidget *parent = nullptr);
 
-    // Which picture is on show now: "normal", "enfonce" or "inactif".
-    QString etatImage() const;
+    enum class Etat { Normal, Enfonce, Inactif };
+    // Which picture is on show now.
+    Etat etat() const;
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;
 
 private:
+    const QString &ressource(Etat etat) const;
+
     QString m_normal;
     QString m_enfonce;
     QString m_inactif;

@@ -1,5 +1,5 @@
 #include "boites_qt.h"
-#include "form1.h"
+#include "fenetre_principale.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
 
@@ -29,9 +29,9 @@ int main(int argc, char *argv[])
 
     VerrouInstance instance;
     BoitesQt boites;
-    Form1 fenetre(boites, instance);
+    FenetrePrincipale fenetre(boites, instance);
     boites.setParent(&fenetre);
-    if (!fenetre.Form_Load())
+    if (!fenetre.demarrer())
         return EXIT_SUCCESS;
 
     fenetre.show();

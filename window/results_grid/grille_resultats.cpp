@@ -1,10 +1,10 @@
 #include "grille_resultats.h"
 
-#include "disposition.h"
 #include "erreur.h"
 #include "modele_grille.h"
+#include "tableau.h"
+#include "twips.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,55 +13,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-
 namespace {
 
-using disposition::enPixels;
-
-int enTwips(int pixels)
-{
-    return pixels * disposition::twipsParPixel;
-}
-
-void verifierRangee(int rangee)
-{
-    if (rangee < 0 || rangee >= GrilleResultats::Rows)
-        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
-}
-
-void verifierColonne(int colonne)
-{
-    if (colonne < 0 || colonne >= GrilleResultats::Cols)
-        throw ErreurOutil(erreurs::colonneIncorrecte, QStringLiteral("Valeur de Col incorrecte"));
-}
-
 constexpr int hauteurRangeeTwips = 250;
+constexpr std::array<int, GrilleResultats::colonnes> largeursTwips{1650, 2100, 2500, 2100, 2500};
 
 } // namespace
 
-Qt::Alignment GrilleResultats::alignementQt(int code)
-{
-    static constexpr Qt::Alignment horizontales[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    static constexpr Qt::Alignment verticales[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    if (code < 0 || code > 8)
-        return Qt::AlignLeft | Qt::AlignVCenter;   // "general": text reads from the left
-    return horizontales[code / 3] | verticales[code % 3];
-}
-
-GrilleResultats::GrilleResultats(QWidget *parent)
-    : QWidget(parent),
-      m_modele(new ModeleGrille(Rows, Cols, this)),
-      m_vue(new QTableView(this)),
-      m_coin(new QLabel(m_vue)),
-      m_hauteursTwips(Rows, hauteurRangeeTwips)
+GrilleResultats::GrilleResultats(const QLocale &locale, QWidget *parent)
+    : QWidget(parent), m_modele(new ModeleGrille(locale, this)), m_vue(new QTableView(this)), m_coin(new QLabel(m_vue))
 {
     auto *disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(m_vue);
     setFocusProxy(m_vue);
 
-    // Cell text defaults to the highlight colour, fixed cells and the area beyond the
-    // last cell are white.
+    // Cell text in the highlight colour; fixed cells and the area beyond the last cell white.
     m_modele->setCouleurCorps(palette().color(QPalette::Highlight));
     QPalette p = m_vue->palette();
     p.setColor(QPalette::Base, Qt::white);
@@ -77,158 +44,97 @@ GrilleResultats::GrilleResultats(QWidget *parent)
     m_vue->setTabKeyNavigation(false);
     m_vue->setCornerButtonEnabled(false);
     m_vue->setWordWrap(false);
-    m_vue->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_vue->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_vue->horizontalHeader()->setHighlightSections(false);
-    m_vue->verticalHeader()->setHighlightSections(false);
-    m_vue->horizontalHeader()->setFixedHeight(enPixels(hauteurRangeeTwips));
-    m_vue->verticalHeader()->setMinimumSectionSize(0);
-    for (int r = 1; r < Rows; ++r)
-        m_vue->setRowHeight(r - 1, enPixels(hauteurRangeeTwips));
+    QHeaderView *entetes = m_vue->horizontalHeader();
+    QHeaderView *distances = m_vue->verticalHeader();
+    entetes->setSectionResizeMode(QHeaderView::Fixed);
+    distances->setSectionResizeMode(QHeaderView::Fixed);
+    entetes->setHighlightSections(false);
+    distances->setHighlightSections(false);
+    entetes->setFixedHeight(twips::enPixels(hauteurRangeeTwips));
+    distances->setMinimumSectionSize(0);
+    distances->setDefaultSectionSize(twips::enPixels(hauteurRangeeTwips));
+    distances->setFixedWidth(twips::enPixels(largeursTwips[0]));
+    for (int c = 1; c < colonnes; ++c)
+        m_vue->setColumnWidth(c - 1, twips::enPixels(largeursTwips[c]));
 
     m_coin->setAutoFillBackground(true);
     m_coin->setContentsMargins(3, 0, 3, 0);
-    m_coin->setAccessibleName(QStringLiteral("METRES\\TEMPS"));
     appliquerStyleCoin();
-    connect(m_vue->horizontalHeader(), &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
-    connect(m_vue->verticalHeader(), &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
+    connect(entetes, &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
+    connect(distances, &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
 
-    for (QObject *objet : {static_cast<QObject *>(m_vue), static_cast<QObject *>(m_vue->viewport()),
-                           static_cast<QObject *>(m_vue->horizontalHeader()), static_cast<QObject *>(m_vue->verticalHeader()),
-                           static_cast<QObject *>(m_vue->horizontalHeader()->viewport()),
-                           static_cast<QObject *>(m_vue->verticalHeader()->viewport()), static_cast<QObject *>(m_coin)})
+    for (QObject *objet : std::initializer_list<QObject *>{m_vue, m_vue->viewport(), entetes, distances, entetes->viewport(),
+                                                           distances->viewport(), m_coin})
         objet->installEventFilter(this);
 }
 
 GrilleResultats::~GrilleResultats() = default;
 
-void GrilleResultats::setSondePanne(std::function<void(int, int)> sonde)
+void GrilleResultats::afficherTableau(const TableauTemps &tableau)
 {
-    m_sonde = std::move(sonde);
+    m_modele->setTableau(tableau);
+}
+
+void GrilleResultats::effacer()
+{
+    m_modele->setTableau({});
+}
+
+void GrilleResultats::setEntete(int colonne, const QString &texte)
+{
+    verifier(0, colonne);
+    m_modele->setEntete(colonne, texte);
+}
+
+void GrilleResultats::setRangeeDistance(int rangee)
+{
+    m_modele->setRangeeDistance(rangee);
+}
+
+void GrilleResultats::setRangeesMasquees(const QList<int> &rangees)
+{
+    // A hidden row is taken out of the view rather than squeezed, so keyboard navigation
+    // skips it; row 0 holds the heads and is never hidden.
+    for (int r = 1; r < GrilleResultats::rangees; ++r)
+        m_vue->setRowHidden(r - 1, rangees.contains(r));
 }
 
 void GrilleResultats::verifier(int rangee, int colonne) const
 {
-    verifierRangee(rangee);
-    verifierColonne(colonne);
-    if (m_sonde)
-        m_sonde(rangee, colonne);
+    if (rangee < 0 || rangee >= rangees)
+        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
+    if (colonne < 0 || colonne >= colonnes)
+        throw ErreurOutil(erreurs::colonneIncorrecte, QStringLiteral("Valeur de Col incorrecte"));
 }
 
-QString GrilleResultats::TextMatrix(int rangee, int colonne) const
+QString GrilleResultats::texte(int rangee, int colonne) const
 {
     verifier(rangee, colonne);
-    return m_modele->cellule(rangee, colonne).texte;
-}
-
-void GrilleResultats::modifierCellule(int rangee, int colonne, const std::function<void(ModeleGrille::Cellule &)> &changement)
-{
-    verifier(rangee, colonne);
-    m_modele->modifier(rangee, colonne, changement);
-    // The corner is drawn by its own label, which follows the cell.
-    if (rangee == 0 && colonne == 0)
-        appliquerStyleCoin();
-}
-
-void GrilleResultats::setTextMatrix(int rangee, int colonne, const QString &texte)
-{
-    modifierCellule(rangee, colonne, [&texte](ModeleGrille::Cellule &c) { c.texte = texte; });
-}
-
-void GrilleResultats::setRow(int rangee)
-{
-    verifierRangee(rangee);
-    m_rangee = rangee;
-}
-
-void GrilleResultats::setCol(int colonne)
-{
-    verifierColonne(colonne);
-    m_colonne = colonne;
-}
-
-void GrilleResultats::setText(const QString &texte)
-{
-    setTextMatrix(m_rangee, m_colonne, texte);
-}
-
-void GrilleResultats::setCellForeColor(const QColor &couleur)
-{
-    modifierCellule(m_rangee, m_colonne, [&couleur](ModeleGrille::Cellule &c) { c.couleur = couleur; });
-}
-
-void GrilleResultats::setCellFontBold(bool gras)
-{
-    modifierCellule(m_rangee, m_colonne, [gras](ModeleGrille::Cellule &c) { c.gras = gras; });
-}
-
-void GrilleResultats::setCellAlignment(int code)
-{
-    modifierCellule(m_rangee, m_colonne, [code](ModeleGrille::Cellule &c) { c.alignement = code; });
-}
-
-void GrilleResultats::setColWidth(int colonne, int twips)
-{
-    verifier(0, colonne);
-    if (colonne == 0)
-        m_vue->verticalHeader()->setFixedWidth(enPixels(twips));
-    else
-        m_vue->setColumnWidth(colonne - 1, enPixels(twips));
-    placerCoin();
-}
-
-void GrilleResultats::setColAlignment(int colonne, int code)
-{
-    verifier(0, colonne);
-    m_modele->setAlignementColonne(colonne, code);
-    appliquerStyleCoin();
-}
-
-void GrilleResultats::setRowHeight(int rangee, int twips)
-{
-    verifier(rangee, 0);
-    if (twips < 0)
-        erreurs::depassementCapacite();
-    m_hauteursTwips[rangee] = twips;
-    if (rangee == 0) {
-        m_vue->horizontalHeader()->setFixedHeight(enPixels(twips));
-        placerCoin();
-        return;
-    }
-    // A row of height 0 is hidden rather than squeezed, so keyboard navigation skips it.
-    m_vue->setRowHidden(rangee - 1, twips == 0);
-    if (twips > 0)
-        m_vue->setRowHeight(rangee - 1, enPixels(twips));
+    return m_modele->texte(rangee, colonne);
 }
 
 QColor GrilleResultats::couleurTexte(int rangee, int colonne) const
 {
     verifier(rangee, colonne);
-    return m_modele->couleurEffective(rangee, colonne);
+    return m_modele->couleur(rangee, colonne);
 }
 
 bool GrilleResultats::gras(int rangee, int colonne) const
 {
     verifier(rangee, colonne);
-    return m_modele->cellule(rangee, colonne).gras;
+    return m_modele->gras(rangee, colonne);
 }
 
 Qt::Alignment GrilleResultats::alignement(int rangee, int colonne) const
 {
     verifier(rangee, colonne);
-    return alignementQt(m_modele->alignementEffectif(rangee, colonne));
+    return m_modele->alignement(rangee, colonne);
 }
 
-int GrilleResultats::ColWidth(int colonne) const
+int GrilleResultats::largeurColonneTwips(int colonne) const
 {
     verifier(0, colonne);
-    return enTwips(colonne == 0 ? m_vue->verticalHeader()->width() : m_vue->columnWidth(colonne - 1));
-}
-
-int GrilleResultats::RowHeight(int rangee) const
-{
-    verifier(rangee, 0);
-    return m_hauteursTwips[rangee];
+    return twips::depuisPixels(colonne == 0 ? m_vue->verticalHeader()->width() : m_vue->columnWidth(colonne - 1));
 }
 
 bool GrilleResultats::rangeeVisible(int rangee) const
@@ -239,14 +145,13 @@ bool GrilleResultats::rangeeVisible(int rangee) const
 
 void GrilleResultats::appliquerStyleCoin()
 {
-    const ModeleGrille::Cellule &c = m_modele->cellule(0, 0);
-    m_coin->setText(c.texte);
-    m_coin->setAlignment(alignementQt(m_modele->alignementEffectif(0, 0)));
+    m_coin->setText(m_modele->texte(0, 0));
+    m_coin->setAlignment(m_modele->alignement(0, 0));
     QFont police = font();
-    police.setBold(c.gras);
+    police.setBold(m_modele->gras(0, 0));
     m_coin->setFont(police);
     QPalette p = m_coin->palette();
-    p.setColor(QPalette::WindowText, m_modele->couleurEffective(0, 0));
+    p.setColor(QPalette::WindowText, m_modele->couleur(0, 0));
     p.setColor(QPalette::Window, Qt::white);
     m_coin->setPalette(p);
 }
@@ -278,7 +183,7 @@ bool GrilleResultats::eventFilter(QObject *objet, QEvent *evenement)
 {
     switch (evenement->type()) {
     case QEvent::MouseButtonDblClick:
-        emit DblClick();
+        emit doubleClique();
         // The corner label ignores mouse events, which would then reach the view and be
         // reported a second time.
         return objet == m_coin;
@@ -288,7 +193,7 @@ bool GrilleResultats::eventFilter(QObject *objet, QEvent *evenement)
             // Only keys that produce a character: arrows, page and function keys keep
             // their navigation and raise nothing. Tab moves the focus, as everywhere.
             if (!touche->text().isEmpty() && touche->key() != Qt::Key_Tab && touche->key() != Qt::Key_Backtab)
-                emit KeyPress(static_cast<std::int16_t>(touche->text().at(0).unicode()));
+                emit caractereTape();
         }
         return false;
     case QEvent::FocusIn:
@@ -297,12 +202,8 @@ bool GrilleResultats::eventFilter(QObject *objet, QEvent *evenement)
             // A message box or a menu taking the window's activation is not the grid
             // losing the focus to another control.
             const auto raison = static_cast<QFocusEvent *>(evenement)->reason();
-            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
-                if (evenement->type() == QEvent::FocusIn)
-                    emit GotFocus();
-                else
-                    emit LostFocus();
-            }
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+                emit focusChange(evenement->type() == QEvent::FocusIn);
         }
         return false;
     default:

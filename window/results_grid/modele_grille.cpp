@@ -1,102 +1,128 @@
 #include "modele_grille.h"
 
-#include "grille_resultats.h"
+#include "nombres.h"
 
-#include <QFont>
 #include <QSize>
 
-ModeleGrille::ModeleGrille(int rangees, int colonnes, QObject *parent)
-    : QAbstractTableModel(parent),
-      m_rangees(rangees),
-      m_colonnes(colonnes),
-      m_cellules(rangees * colonnes),
-      m_alignementColonnes(colonnes, 9)
+namespace {
+
+const QColor navy(0, 0, 128);
+const QColor bleu(0, 0, 255);
+const QColor vert(0, 192, 0);
+const QColor rouge(255, 0, 0);
+
+} // namespace
+
+ModeleGrille::ModeleGrille(const QLocale &locale, QObject *parent) : QAbstractTableModel(parent)
 {
+    m_distances.reserve(rangees);
+    m_distances << QStringLiteral("METRES\\TEMPS");
+    for (int r = 1; r < rangees; ++r)
+        m_distances << texteCourt(r * 12.5, locale);
 }
 
 int ModeleGrille::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rangees - 1;
+    return parent.isValid() ? 0 : rangees - 1;
 }
 
 int ModeleGrille::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_colonnes - 1;
+    return parent.isValid() ? 0 : colonnes - 1;
 }
 
-const ModeleGrille::Cellule &ModeleGrille::cellule(int rangee, int colonne) const
+QString ModeleGrille::texte(int rangee, int colonne) const
 {
-    return m_cellules[rangee * m_colonnes + colonne];
+    if (colonne == 0)
+        return m_distances.at(rangee);
+    if (rangee == 0)
+        return m_entetes[colonne - 1];
+    if (rangee > m_tableau.lignes)
+        return {};
+    return m_tableau.rangees.at(rangee - 1)[colonne - 1];
 }
 
-void ModeleGrille::modifier(int rangee, int colonne, const std::function<void(Cellule &)> &changement)
+QColor ModeleGrille::couleur(int rangee, int colonne) const
 {
-    changement(m_cellules[rangee * m_colonnes + colonne]);
-    signalerChangement(rangee, colonne);
+    if (colonne == 0)
+        return rangee != 0 && rangee == m_rangeeDistance ? bleu : navy;
+    if (rangee == 0)
+        return colonne <= 2 ? vert : rouge;
+    return m_couleurCorps;
+}
+
+bool ModeleGrille::gras(int rangee, int colonne) const
+{
+    return rangee == 0 || colonne == 0;
+}
+
+Qt::Alignment ModeleGrille::alignement(int rangee, int colonne) const
+{
+    if (colonne != 0)
+        return Qt::AlignCenter;
+    // Distances step across their column: 12.5 m marks at the left, 25 m marks in the
+    // middle, 100 m marks at the right (1500 m is all three: right wins).
+    if (rangee != 0 && rangee % 8 == 0)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    if (rangee != 0 && rangee % 2 == 0)
+        return Qt::AlignCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void ModeleGrille::setTableau(const TableauTemps &tableau)
+{
+    m_tableau = tableau;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
+void ModeleGrille::setEntete(int colonne, const QString &texte)
+{
+    m_entetes[colonne - 1] = texte;
+    emit headerDataChanged(Qt::Horizontal, colonne - 1, colonne - 1);
+}
+
+void ModeleGrille::setRangeeDistance(int rangee)
+{
+    const int ancienne = m_rangeeDistance;
+    m_rangeeDistance = rangee;
+    signalerColonneDistance(ancienne);
+    signalerColonneDistance(rangee);
+}
+
+void ModeleGrille::signalerColonneDistance(int rangee)
+{
+    if (rangee >= 1 && rangee < rangees)
+        emit headerDataChanged(Qt::Vertical, rangee - 1, rangee - 1);
+}
+
+void ModeleGrille::setCouleurCorps(const QColor &couleur)
+{
+    m_couleurCorps = couleur;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
 }
 
 void ModeleGrille::setPolice(const QFont &police)
 {
     m_police = police;
-    emit dataChanged(index(0, 0), index(m_rangees - 2, m_colonnes - 2), {Qt::FontRole});
-    emit headerDataChanged(Qt::Horizontal, 0, m_colonnes - 2);
-    emit headerDataChanged(Qt::Vertical, 0, m_rangees - 2);
-}
-
-void ModeleGrille::setAlignementColonne(int colonne, int code)
-{
-    m_alignementColonnes[colonne] = code;
-    if (colonne == 0)
-        emit headerDataChanged(Qt::Vertical, 0, m_rangees - 2);
-    else
-        emit dataChanged(index(0, colonne - 1), index(m_rangees - 2, colonne - 1), {Qt::TextAlignmentRole});
-    emit headerDataChanged(Qt::Horizontal, 0, m_colonnes - 2);
-}
-
-int ModeleGrille::alignementEffectif(int rangee, int colonne) const
-{
-    const Cellule &c = cellule(rangee, colonne);
-    return c.alignement ? *c.alignement : m_alignementColonnes[colonne];
-}
-
-QColor ModeleGrille::couleurEffective(int rangee, int colonne) const
-{
-    const Cellule &c = cellule(rangee, colonne);
-    if (c.couleur)
-        return *c.couleur;
-    return (rangee == 0 || colonne == 0) ? QColor(Qt::black) : m_couleurCorps;
-}
-
-void ModeleGrille::signalerChangement(int rangee, int colonne)
-{
-    if (rangee == 0 && colonne == 0)
-        return;   // the corner is not a section; the grid widget draws it itself
-    if (rangee == 0)
-        emit headerDataChanged(Qt::Horizontal, colonne - 1, colonne - 1);
-    else if (colonne == 0)
-        emit headerDataChanged(Qt::Vertical, rangee - 1, rangee - 1);
-    else
-        emit dataChanged(index(rangee - 1, colonne - 1), index(rangee - 1, colonne - 1));
+    m_policeGrasse = police;
+    m_policeGrasse.setBold(true);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 QVariant ModeleGrille::role(int rangee, int colonne, int role) const
 {
-    const Cellule &c = cellule(rangee, colonne);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return c.texte;
+        return texte(rangee, colonne);
     case Qt::ForegroundRole:
-        return couleurEffective(rangee, colonne);
+        return couleur(rangee, colonne);
     case Qt::FontRole:
-        if (c.gras) {
-            QFont police = m_police;
-            police.setBold(true);
-            return police;
-        }
-        return m_police;
+        return gras(rangee, colonne) ? m_policeGrasse : m_police;
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(GrilleResultats::alignementQt(alignementEffectif(rangee, colonne)));
+        return QVariant::fromValue(alignement(rangee, colonne));
     case Qt::BackgroundRole:
         if (rangee == 0 || colonne == 0)
             return QColor(Qt::white);

@@ -1,30 +1,32 @@
 #pragma once
 
+#include "tableau.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
-#include <QList>
+#include <QLocale>
+#include <QStringList>
 
-#include <functional>
-#include <optional>
+#include <array>
 
-// The grid's cells, fixed ones included. The view shows cell (0, c) and (r, 0) as
-// header sections and cell (r, c), r, c >= 1, as item (r - 1, c - 1), so a screen reader
-// reads headers and cells through the ordinary model roles.
+// The split-time table as the grid shows it, in the grid's own coordinates: row r
+// (1 to 120) is the mark at r x 12.5 m, column 0 the distance, columns 1 to 4 the
+// results; row 0 holds the heads. Texts, colours, bold and alignment are answered by rule
+// from a few whole values, never stored cell by cell.
+//
+// The view shows row 0 and column 0 as its header sections (so they stay in view while
+// the body scrolls) and cell (r, c), r, c >= 1, as item (r - 1, c - 1); a screen reader
+// reads both through the ordinary roles.
 class ModeleGrille : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    struct Cellule
-    {
-        QString texte;
-        std::optional<QColor> couleur;
-        bool gras = false;
-        std::optional<int> alignement;
-    };
+    static constexpr int rangees = 121;
+    static constexpr int colonnes = 5;
 
-    ModeleGrille(int rangees, int colonnes, QObject *parent = nullptr);
+    explicit ModeleGrille(const QLocale &locale, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -32,25 +34,27 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    const Cellule &cellule(int rangee, int colonne) const;
-    void modifier(int rangee, int colonne, const std::function<void(Cellule &)> &changement);
-
-    int alignementColonne(int colonne) const { return m_alignementColonnes[colonne]; }
-    void setAlignementColonne(int colonne, int code);
-    int alignementEffectif(int rangee, int colonne) const;
-
-    void setCouleurCorps(const QColor &couleur) { m_couleurCorps = couleur; }
+    void setTableau(const TableauTemps &tableau);
+    void setEntete(int colonne, const QString &texte);   // colonne 1 to 4
+    void setRangeeDistance(int rangee);
+    void setCouleurCorps(const QColor &couleur);
     void setPolice(const QFont &police);
-    QColor couleurEffective(int rangee, int colonne) const;
+
+    // The rules, for any cell of the grid (the caller checks the range).
+    QString texte(int rangee, int colonne) const;
+    QColor couleur(int rangee, int colonne) const;
+    bool gras(int rangee, int colonne) const;
+    Qt::Alignment alignement(int rangee, int colonne) const;
 
 private:
     QVariant role(int rangee, int colonne, int role) const;
-    void signalerChangement(int rangee, int colonne);
+    void signalerColonneDistance(int rangee);
 
-    int m_rangees;
-    int m_colonnes;
-    QList<Cellule> m_cellules;
-    QList<int> m_alignementColonnes;
+    TableauTemps m_tableau;
+    QStringList m_distances;   // column 0, rows 0 to 120, written once in the user's locale
+    std::array<QString, colonnes - 1> m_entetes;
+    int m_rangeeDistance = 0;
     QColor m_couleurCorps;
     QFont m_police;
+    QFont m_policeGrasse;
 };

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "saisie_course.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class BoutonImage;
+class Dialogues;
+class GrilleResultats;
+class ImageCliquable;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class TestInstance;
+
+// The tool's one window: the input lists, the three commands, the results grid and the
+// menus. The calculation's procedures live here because they work on the window's
+// controls and its race record; the rules themselves are in the calc library.
+class FenetrePrincipale : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    FenetrePrincipale(Dialogues &dialogues, TestInstance &instance, QWidget *parent = nullptr);
+    ~FenetrePrincipale() override;
+
+    // Start-up. False when another copy is running: the program must end, silently.
+    bool demarrer();
+
+    const SaisieCourse &saisieCourse() const { return m_saisie; }
+
+    // Asks the quit question; true when the user lets the window close.
+    bool confirmerFermeture();
+
+private slots:
+    void calculer();
+    void initialiser();
+    void afficherAideGrille();
+    void listeChoisie(int liste);
+    void masquerRangees();
+    void grilleActive(bool active);
+
+protected:
+    void closeEvent(QCloseEvent *evenement) override;
+
+private:
+    void construireControles();
+    void construireCommandes();
+    void selectionner(int liste, int position);
+    void majLongueurs();
+    void lireEntrees(bool avecDistance);
+    void calcul();
+    void arreterCalcul();
+    void effacerGrille();
+    void initSaisie();
+
+    std::array<QComboBox *, 7> m_listes{};   // indexed by the listes:: constants
+    QLabel *m_longueurs = nullptr;
+    QLabel *m_tempsCible = nullptr;
+    QLabel *m_avertissement = nullptr;
+    QLabel *m_adresseWeb = nullptr;
+    QGroupBox *m_cadreTemps = nullptr;
+    QCheckBox *m_masquer12m5 = nullptr;
+    QCheckBox *m_masquer25m = nullptr;
+    BoutonImage *m_boutonCalculer = nullptr;
+    BoutonImage *m_boutonInitialiser = nullptr;
+    BoutonImage *m_boutonImprimer = nullptr;
+    ImageCliquable *m_logo = nullptr;
+    GrilleResultats *m_grille = nullptr;
+
+    QAction *m_actionImprimer = nullptr;
+    QAction *m_actionQuitter = nullptr;
+    QAction *m_actionCalculer = nullptr;
+    QAction *m_actionInitialiser = nullptr;
+    QAction *m_actionAPropos = nullptr;
+    QAction *m_actionContact = nullptr;
+    QAction *m_actionSiteWeb = nullptr;
+    QMenu *m_menuAide = nullptr;
+
+    SaisieCourse m_saisie;
+    Dialogues &m_dialogues;
+    TestInstance &m_instance;
+    bool m_fermetureAcceptee = false;
+};
