@@ -1,11 +1,12 @@
 // How long the 1500 m table takes: the calculation core alone, and the Calculate command
 // through the window, which reads the lists, runs the checks, clears the grid, writes the
-// label and the 480 cells. The command has to feel instant (well within a 60 Hz frame),
-// and the window should not cost much more than the core it wraps.
+// label and hands the 120-row table to the grid. The command has to feel instant (well
+// within a 60 Hz frame), and the window should not cost much more than the core it wraps.
 
 #include "controles.h"
 #include "dialogues_script.h"
-#include "form1.h"
+#include "fenetre_principale.h"
+#include "fenetre_test.h"
 #include "grille_resultats.h"
 #include "listes.h"
 #include "nombres.h"
@@ -86,17 +87,17 @@ void BM_CalculateCore1500(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateCore1500)->Unit(benchmark::kMicrosecond);
 
-void BM_FormLoad(benchmark::State &state)
+void BM_Demarrer(benchmark::State &state)
 {
     DialoguesScript dialogues;
     InstanceScript instance;
     for (auto _ : state) {
-        auto fenetre = std::make_unique<Form1>(dialogues, instance);
-        const bool demarre = fenetre->Form_Load();
+        auto fenetre = std::make_unique<FenetrePrincipale>(dialogues, instance);
+        const bool demarre = fenetre->demarrer();
         benchmark::DoNotOptimize(demarre);
         state.PauseTiming();
-        if (!demarre || fenetre->grille()->TextMatrix(120, 0).isEmpty()) {
-            state.SkipWithError("Form_Load did not fill the window");
+        if (!demarre || fenetre->findChild<QComboBox *>(QStringLiteral("listePourcentage"))->count() != 200) {
+            state.SkipWithError("start-up did not fill the window");
             break;
         }
         fenetre.reset();
@@ -104,33 +105,18 @@ void BM_FormLoad(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FormLoad)->Unit(benchmark::kMillisecond);
-
-void choisir(Form1 &fenetre, int liste, const QString &item)
-{
-    auto *l = fenetre.findChild<QComboBox *>(QStringLiteral("Combo1(%1)").arg(liste));
-    l->setCurrentIndex(l->findText(item));
-    fenetre.Combo1_Click(static_cast<std::int16_t>(liste));
-}
+BENCHMARK(BM_Demarrer)->Unit(benchmark::kMillisecond);
 
 void BM_CalculateWindow1500(benchmark::State &state)
 {
-    DialoguesScript dialogues;
-    InstanceScript instance;
-    Form1 fenetre(dialogues, instance);
-    if (!fenetre.Form_Load()) {
-        state.SkipWithError("Form_Load refused to start");
+    FenetreTest f;
+    if (!f.demarre) {
+        state.SkipWithError("the window refused to start");
         return;
     }
-    fenetre.show();
     QCoreApplication::processEvents();
     const Course1500 course;
-    choisir(fenetre, listes::distance, course.distance);
-    choisir(fenetre, listes::heures, course.heures);
-    choisir(fenetre, listes::minutes, course.minutes);
-    choisir(fenetre, listes::secondes, course.secondes);
-    choisir(fenetre, listes::centiemes, course.centiemes);
-    choisir(fenetre, listes::pourcentage, course.pourcentage);
+    f.choisirTemps(course.distance, course.heures, course.minutes, course.secondes, course.centiemes, course.pourcentage);
     QCoreApplication::processEvents();
 
     // What the window must show, from the core: a run that stopped on a check or wrote
@@ -138,26 +124,26 @@ void BM_CalculateWindow1500(benchmark::State &state)
     const QLocale locale;
     const TempsCore t = temps1500(locale);
     const TableauTemps attendu = tableauTemps(t.tc, t.tx, 1500, locale);
-    auto *etiquette = fenetre.findChild<QLabel *>(QStringLiteral("Label1(5)"));
-    GrilleResultats *grille = fenetre.grille();
+    GrilleResultats *grille = f.grille();
+    QAction *calculer = f.action(QStringLiteral("actionCalculer"));
 
     for (auto _ : state) {
         // Choosing the same hour again marks the inputs changed (and clears the previous
         // table), so that Calculate runs in full; that reaction is not what is timed.
         state.PauseTiming();
-        choisir(fenetre, listes::heures, course.heures);
+        f.choisir(listes::heures, course.heures);
         QCoreApplication::processEvents();
-        if (fenetre.saisieCourse().grilleEffacee == faux || !grille->TextMatrix(120, 4).isEmpty()) {
+        if (!f.fenetre->saisieCourse().grilleEffacee || !grille->texte(120, 4).isEmpty()) {
             state.SkipWithError("the inputs were not marked changed");
             break;
         }
         state.ResumeTiming();
 
-        fenetre.Command1_Click(0);
+        calculer->trigger();
 
         state.PauseTiming();
-        if (!dialogues.boites.isEmpty() || etiquette->text() != texteTemps(t.tx)
-            || grille->TextMatrix(120, 4) != attendu.rangees.last()[3] || grille->TextMatrix(1, 1) != attendu.rangees.first()[0]) {
+        if (!f.dialogues.boites.isEmpty() || f.tempsCible() != texteTemps(t.tx)
+            || grille->texte(120, 4) != attendu.rangees.last()[3] || grille->texte(1, 1) != attendu.rangees.first()[0]) {
             state.SkipWithError("Calculate did not produce the 1500 m table");
             break;
         }

@@ -1,24 +1,32 @@
 #pragma once
 
 #include "dialogues_script.h"
-#include "form1.h"
+#include "fenetre_principale.h"
+#include "grille_resultats.h"
+#include "listes.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
+#include <array>
 #include <memory>
 
-// A started window with scripted boxes, as a user would find it after start-up.
+// A started window with scripted boxes, as a user finds it after start-up, and the
+// gestures a user makes on it: choosing list items, clicking buttons, menu commands.
 struct FenetreTest
 {
     DialoguesScript dialogues;
     InstanceScript instance;
-    std::unique_ptr<Form1> fenetre;
+    std::unique_ptr<FenetrePrincipale> fenetre;
+    bool demarre = false;
 
-    explicit FenetreTest(bool montrer = false)
+    explicit FenetreTest(bool montrer = true)
     {
-        fenetre = std::make_unique<Form1>(dialogues, instance);
-        demarre = fenetre->Form_Load();
+        fenetre = std::make_unique<FenetrePrincipale>(dialogues, instance);
+        demarre = fenetre->demarrer();
         if (montrer) {
             fenetre->show();
             (void)QTest::qWaitForWindowExposed(fenetre.get());
@@ -31,7 +39,19 @@ struct FenetreTest
         return fenetre->findChild<T *>(nom);
     }
 
-    QComboBox *liste(int indice) const { return controle<QComboBox>(QStringLiteral("Combo1(%1)").arg(indice)); }
+    // The lists by the listes:: constants.
+    QComboBox *liste(int indice) const
+    {
+        static const std::array<QString, 7> noms{QStringLiteral("listeDistance"),  QStringLiteral("listeHeures"),
+                                                 QStringLiteral("listeMinutes"),   QStringLiteral("listeSecondes"),
+                                                 QStringLiteral("listeCentiemes"), QStringLiteral("listePourcentage"),
+                                                 QStringLiteral("listeBassin")};
+        return controle<QComboBox>(noms.at(indice));
+    }
+
+    QAction *action(const QString &nom) const { return controle<QAction>(nom); }
+    GrilleResultats *grille() const { return controle<GrilleResultats>(QStringLiteral("grille")); }
+    QString tempsCible() const { return controle<QLabel>(QStringLiteral("tempsCible"))->text(); }
 
     // Chooses an item as the user does: the list raises its reaction.
     void choisir(int indice, const QString &item)
@@ -46,13 +66,21 @@ struct FenetreTest
     void choisirTemps(const QString &distance, const QString &h, const QString &m, const QString &s, const QString &c,
                       const QString &pourcentage)
     {
-        choisir(0, distance);
-        choisir(1, h);
-        choisir(2, m);
-        choisir(3, s);
-        choisir(4, c);
-        choisir(5, pourcentage);
+        choisir(listes::distance, distance);
+        choisir(listes::heures, h);
+        choisir(listes::minutes, m);
+        choisir(listes::secondes, s);
+        choisir(listes::centiemes, c);
+        choisir(listes::pourcentage, pourcentage);
     }
 
-    bool demarre = false;
+    void cliquer(const QString &bouton)
+    {
+        auto *b = controle<QAbstractButton>(bouton);
+        QVERIFY2(b, qPrintable(bouton));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    void calculer() { cliquer(QStringLiteral("boutonCalculer")); }
+    void initialiser() { cliquer(QStringLiteral("boutonInitialiser")); }
 };
