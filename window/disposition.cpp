@@ -68,15 +68,6 @@ std::span<const Controle> controles()
     return tableau;
 }
 
-const Controle &controle(Id id)
-{
-    for (const Controle &c : tableau) {
-        if (c.id == id)
-            return c;
-    }
-    Q_UNREACHABLE();
-}
-
 std::optional<QColor> couleur(int rgb)
 {
     if (rgb == parDefaut)

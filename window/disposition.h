@@ -80,7 +80,6 @@ struct Controle
 
 // Containers come before what they hold.
 std::span<const Controle> controles();
-const Controle &controle(Id id);
 std::optional<QColor> couleur(int rgb);
 
 inline constexpr const char *policeFenetre = "MS Sans Serif";

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestControles : public QObject
 {
     Q_OBJECT
@@ -132,31 +134,31 @@ void TestControles::textesDesBoites()
     const QString incoherents = QStringLiteral(
         "[Les calculs seront peut-être incohérents au regard de l'épreuve proposée qui sera certainement irréalisable]");
 
-    const SaisieCourse rien = saisie("25", 0, 0, 0, 0, 0);
-    QCOMPARE(controlesSaisie(rien, echo(rien), "25").first().boite,
-             (Boite{"Vous n'avez pas proposé de temps !", "LANEPACEv1 - Saisie des données", Icone::Information, Boutons::Ok, 1}));
+    const SaisieCourse rien = saisie(u"25"_s, 0, 0, 0, 0, 0);
+    QCOMPARE(controlesSaisie(rien, echo(rien), u"25"_s).first().boite,
+             (Boite{u"Vous n'avez pas proposé de temps !"_s, u"LANEPACEv1 - Saisie des données"_s, Icone::Information, Boutons::Ok, 1}));
 
-    const SaisieCourse centiemes = saisie("25", 0, 0, 0, 45, 0);
-    const Controle deux = controlesSaisie(centiemes, echo(centiemes), "25").first();
-    QCOMPARE(deux.boite, (Boite{"Pst ... Pst ...! un peu trop rapide pour un 25m, non ?", "LANEPACEv1 - Cohérence espace/temps",
+    const SaisieCourse centiemes = saisie(u"25"_s, 0, 0, 0, 45, 0);
+    const Controle deux = controlesSaisie(centiemes, echo(centiemes), u"25"_s).first();
+    QCOMPARE(deux.boite, (Boite{u"Pst ... Pst ...! un peu trop rapide pour un 25m, non ?"_s, u"LANEPACEv1 - Cohérence espace/temps"_s,
                                 Icone::Information, Boutons::Ok, 1}));
     QVERIFY(deux.arrete);
 
-    const SaisieCourse rapide = saisie("100", 0, 0, 40, 0, 111);
-    const QList<Controle> questions = controlesSaisie(rapide, echo(rapide), "100");
+    const SaisieCourse rapide = saisie(u"100"_s, 0, 0, 40, 0, 111);
+    const QList<Controle> questions = controlesSaisie(rapide, echo(rapide), u"100"_s);
     QCOMPARE(questions.size(), 2);
     QCOMPARE(questions[0].boite,
              (Boite{QStringLiteral("Quel pourcentage !") + cr + cr + afficher + cr
                         + QStringLiteral("[L'épreuve proposée sera certainement irréalisable]"),
-                    "LANEPACEv1 - Pourcentage", Icone::Information, Boutons::OkAnnuler, 2}));
+                    u"LANEPACEv1 - Pourcentage"_s, Icone::Information, Boutons::OkAnnuler, 2}));
     QCOMPARE(questions[1].boite,
              (Boite{QStringLiteral("00  :  00' :  40'':  00  ?   Pst ... Pst ...! un peu rapide pour un 100m, non ?") + cr + cr
                         + afficher + cr + incoherents,
-                    "LANEPACEv1 - Cohérence espace/temps", Icone::Information, Boutons::OkAnnuler, 2}));
+                    u"LANEPACEv1 - Cohérence espace/temps"_s, Icone::Information, Boutons::OkAnnuler, 2}));
     QVERIFY(!questions[0].arrete && !questions[1].arrete);
 
-    const SaisieCourse lent = saisie("12.50", 0, 0, 25, 0, 0);
-    QCOMPARE(controlesSaisie(lent, echo(lent), "12.50").first().boite.texte,
+    const SaisieCourse lent = saisie(u"12.50"_s, 0, 0, 25, 0, 0);
+    QCOMPARE(controlesSaisie(lent, echo(lent), u"12.50"_s).first().boite.texte,
              QStringLiteral("00  :  00' :  25'':  00  ?   Pst ... Pst ...! un peu lent pour un 12.50m, non ?") + cr + cr + afficher + cr
                  + incoherents);
 }

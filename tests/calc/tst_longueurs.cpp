@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestLongueurs : public QObject
 {
     Q_OBJECT
@@ -20,11 +22,11 @@ void TestLongueurs::libelles_data()
     QTest::addColumn<QString>("libelle");
 
     const QList<std::pair<QString, QString>> fractions25 = {
-        {"12.50", "1/2 Longueur(s)"}, {"37.50", "1 Longueur(s) 1/2"}, {"62.50", "2 Longueur(s) 1/2"}, {"87.50", "3 Longueur(s) 1/2"}};
-    const QList<std::pair<QString, QString>> fractions50 = {{"12.50", "1/4 de Longueur(s)"}, {"25", "1/2 Longueur(s)"},
-                                                            {"37.50", "3/4 de Longueur(s)"}, {"62.50", "1 Longueur(s) 1/4"},
-                                                            {"75", "1 Longueur(s) 1/2"},    {"87.50", "1 Longueur(s) 3/4"}};
-    QStringList items = {"12.50", "25", "37.50", "50", "62.50", "75", "87.50", "100"};
+        {u"12.50"_s, u"1/2 Longueur(s)"_s}, {u"37.50"_s, u"1 Longueur(s) 1/2"_s}, {u"62.50"_s, u"2 Longueur(s) 1/2"_s}, {u"87.50"_s, u"3 Longueur(s) 1/2"_s}};
+    const QList<std::pair<QString, QString>> fractions50 = {{u"12.50"_s, u"1/4 de Longueur(s)"_s}, {u"25"_s, u"1/2 Longueur(s)"_s},
+                                                            {u"37.50"_s, u"3/4 de Longueur(s)"_s}, {u"62.50"_s, u"1 Longueur(s) 1/4"_s},
+                                                            {u"75"_s, u"1 Longueur(s) 1/2"_s},    {u"87.50"_s, u"1 Longueur(s) 3/4"_s}};
+    QStringList items = {u"12.50"_s, u"25"_s, u"37.50"_s, u"50"_s, u"62.50"_s, u"75"_s, u"87.50"_s, u"100"_s};
     for (int d = 150; d <= 1500; d += 50)
         items << QString::number(d);
 

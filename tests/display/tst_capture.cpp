@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 
 #include <cstdio>
@@ -141,7 +142,7 @@ private:
     // Where a control sits in the capture.
     QRect zone(const QString &nom) const;
     QRect zone(const QWidget *w) const;
-    QWidget *fond() const { return f->controle(QStringLiteral("Form1")); }
+    QWidget *fond() const { return f->controle(QStringLiteral("zoneClient")); }
 
     std::unique_ptr<FenetreTest> f;
     QString dossierArtefacts;
@@ -218,15 +219,15 @@ void TestCapture::fondDessine()
 
 void TestCapture::boutonsIllustres_data()
 {
-    QTest::addColumn<int>("indice");
-    for (int i = 0; i < 3; ++i)
-        QTest::addRow("Command1(%d)", i) << i;
+    QTest::addColumn<QString>("nom");
+    for (const char *nom : {"boutonCalculer", "boutonInitialiser", "boutonImprimer"})
+        QTest::newRow(nom) << QString::fromLatin1(nom);
 }
 
 void TestCapture::boutonsIllustres()
 {
-    QFETCH(int, indice);
-    const auto *bouton = f->controle<BoutonImage>(QStringLiteral("Command1(%1)").arg(indice));
+    QFETCH(QString, nom);
+    const auto *bouton = f->controle<BoutonImage>(nom);
     QVERIFY(bouton);
     QVERIFY(bouton->isEnabled());
     const QColor c = moyenne(capture(), dessusBouton(zone(bouton)));
@@ -236,21 +237,21 @@ void TestCapture::boutonsIllustres()
 
 void TestCapture::imprimerInactifChangeDImage()
 {
-    auto *imprimer = f->controle<BoutonImage>(QStringLiteral("Command1(2)"));
+    auto *imprimer = f->controle<BoutonImage>(QStringLiteral("boutonImprimer"));
     QVERIFY(imprimer);
     const QRect r = zone(imprimer);
     const QRect dessus = dessusBouton(r);
     const QImage actif = capture();
 
     imprimer->setEnabled(false);
-    QCOMPARE(imprimer->etatImage(), QStringLiteral("inactif"));
+    QCOMPARE(imprimer->etat(), BoutonImage::Etat::Inactif);
     QTRY_VERIFY_WITH_TIMEOUT(difference(actif, capture(), r) > 20, 5000);
     const QColor c = moyenne(capture(), dessus);
     // The disabled picture is a pale grey pill, not the blue one.
     QVERIFY2(!bleute(c), decrire(c));
     QVERIFY2(std::abs(c.blue() - c.red()) < 25, decrire(c));
     // The other buttons are untouched.
-    const QRect calculer = zone(QStringLiteral("Command1(0)"));
+    const QRect calculer = zone(QStringLiteral("boutonCalculer"));
     QCOMPARE(difference(actif, capture(), calculer), 0.0);
 
     imprimer->setEnabled(true);
@@ -259,7 +260,7 @@ void TestCapture::imprimerInactifChangeDImage()
 
 void TestCapture::adresseWebCachee()
 {
-    auto *adresse = f->controle<QLabel>(QStringLiteral("Label1(8)"));
+    auto *adresse = f->controle<QLabel>(QStringLiteral("adresseWeb"));
     QVERIFY(adresse);
     QVERIFY(adresse->isHidden());
     const QRect r = zone(adresse);
@@ -276,7 +277,7 @@ void TestCapture::adresseWebCachee()
 
 void TestCapture::grilleBlanche()
 {
-    GrilleResultats *grille = f->fenetre->grille();
+    GrilleResultats *grille = f->grille();
     QVERIFY(grille->isVisible());
     const QRect r = zone(grille);
     QCOMPARE(r.size(), QSize(747, 355));
@@ -286,7 +287,7 @@ void TestCapture::grilleBlanche()
     const double blanc = part(image, r.adjusted(2, 2, -2, -2), Qt::white, 0);
     QVERIFY2(blanc > 0.7, QByteArray::number(blanc));
     // The distance column carries its captions: navy text in the fixed column.
-    const QRect colonneDistances(r.topLeft() + QPoint(2, 20), QSize(qRound(grille->ColWidth(0) / 15.0) - 4, 60));
+    const QRect colonneDistances(r.topLeft() + QPoint(2, 20), QSize(qRound(grille->largeurColonneTwips(0) / 15.0) - 4, 60));
     QVERIFY2(part(image, colonneDistances, Qt::white, 0) < 0.98, "distance captions missing");
 }
 
@@ -311,16 +312,17 @@ void TestCapture::barreDeMenus()
 
 void TestCapture::calculAffiche()
 {
-    auto *temps = f->controle<QLabel>(QStringLiteral("Label1(5)"));
+    auto *temps = f->controle<QLabel>(QStringLiteral("tempsCible"));
     QVERIFY(temps);
-    GrilleResultats *grille = f->fenetre->grille();
+    GrilleResultats *grille = f->grille();
     const QRect etiquette = zone(temps);
     const QImage avant = capture();
 
-    f->choisirTemps("100", "00", "01", "01", "23", "90");
-    f->fenetre->Command1_Click(0);
+    f->choisirTemps(QStringLiteral("100"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("23"),
+                    QStringLiteral("90"));
+    f->calculer();
     QCOMPARE(temps->text(), QStringLiteral("00 : 01 ' : 07 '' : 35"));
-    QCOMPARE(grille->TextMatrix(8, 4), QStringLiteral("00 : 01 ' : 07 '' : 35"));
+    QCOMPARE(grille->texte(8, 4), QStringLiteral("00 : 01 ' : 07 '' : 35"));
 
     // The new time is drawn: red figures on the black label change.
     QTRY_VERIFY_WITH_TIMEOUT(difference(avant, capture(), etiquette) > 0.5, 5000);
@@ -328,11 +330,11 @@ void TestCapture::calculAffiche()
     QVERIFY(part(apres, etiquette, Qt::red, 80) > 0.02);
 
     // The first body cell now holds text; the ninth row, past 100 m, stays empty.
-    const int gauche = qRound(grille->ColWidth(0) / 15.0);
-    const int hauteur = qRound(grille->RowHeight(1) / 15.0);
+    const int gauche = qRound(grille->largeurColonneTwips(0) / 15.0);
+    const int hauteur = grille->findChild<QTableView *>()->rowHeight(0);
     const QRect grilleZone = zone(grille);
     const QRect cellule1(grilleZone.topLeft() + QPoint(gauche + 4, hauteur + 3),
-                         QSize(qRound(grille->ColWidth(1) / 15.0) - 8, hauteur - 4));
+                         QSize(qRound(grille->largeurColonneTwips(1) / 15.0) - 8, hauteur - 4));
     const QRect cellule9 = cellule1.translated(0, 8 * hauteur);
     QVERIFY2(part(avant, cellule1, Qt::white, 0) > 0.97, QByteArray::number(part(avant, cellule1, Qt::white, 0)));
     QVERIFY2(part(apres, cellule1, Qt::white, 0) < 0.95, QByteArray::number(part(apres, cellule1, Qt::white, 0)));

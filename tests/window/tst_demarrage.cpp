@@ -1,8 +1,9 @@
 #include "fenetre_test.h"
-#include "grille_resultats.h"
 
 #include <QGroupBox>
 #include <QLabel>
+
+using namespace Qt::StringLiterals;
 
 class TestDemarrage : public QObject
 {
@@ -29,13 +30,13 @@ void TestDemarrage::listes_data()
     QTest::addColumn<QString>("premier");
     QTest::addColumn<QString>("dernier");
 
-    QTest::newRow("distance") << 0 << 36 << "12.50" << "1500";
-    QTest::newRow("hours") << 1 << 2 << "00" << "01";
-    QTest::newRow("minutes") << 2 << 60 << "00" << "59";
-    QTest::newRow("seconds") << 3 << 60 << "00" << "59";
-    QTest::newRow("hundredths") << 4 << 100 << "00" << "99";
-    QTest::newRow("percentage") << 5 << 200 << "0" << "200";
-    QTest::newRow("pool") << 6 << 2 << "Bassin de 25" << "Bassin de 50";
+    QTest::newRow("distance") << int(listes::distance) << 36 << u"12.50"_s << u"1500"_s;
+    QTest::newRow("hours") << int(listes::heures) << 2 << u"00"_s << u"01"_s;
+    QTest::newRow("minutes") << int(listes::minutes) << 60 << u"00"_s << u"59"_s;
+    QTest::newRow("seconds") << int(listes::secondes) << 60 << u"00"_s << u"59"_s;
+    QTest::newRow("hundredths") << int(listes::centiemes) << 100 << u"00"_s << u"99"_s;
+    QTest::newRow("percentage") << int(listes::pourcentage) << 200 << u"0"_s << u"200"_s;
+    QTest::newRow("pool") << int(listes::bassin) << 2 << u"Bassin de 25"_s << u"Bassin de 50"_s;
 }
 
 void TestDemarrage::listes()
@@ -60,10 +61,11 @@ void TestDemarrage::distancesSansTrou()
 {
     FenetreTest f;
     QStringList items;
-    for (int i = 0; i < f.liste(0)->count(); ++i)
-        items << f.liste(0)->itemText(i);
-    QCOMPARE(items.mid(0, 10), (QStringList{"12.50", "25", "37.50", "50", "62.50", "75", "87.50", "100", "150", "200"}));
-    QCOMPARE(items.indexOf("150") - items.indexOf("100"), 1);
+    for (int i = 0; i < f.liste(listes::distance)->count(); ++i)
+        items << f.liste(listes::distance)->itemText(i);
+    QCOMPARE(items.mid(0, 10), (QStringList{u"12.50"_s, u"25"_s, u"37.50"_s, u"50"_s, u"62.50"_s, u"75"_s, u"87.50"_s, u"100"_s,
+                                            u"150"_s, u"200"_s}));
+    QCOMPARE(items.indexOf(u"150"_s) - items.indexOf(u"100"_s), 1);
     for (int i = 9; i < items.size(); ++i)
         QCOMPARE(items[i].toInt() - items[i - 1].toInt(), 50);
 }
@@ -71,8 +73,8 @@ void TestDemarrage::distancesSansTrou()
 void TestDemarrage::pourcentagesSansCent()
 {
     FenetreTest f;
-    QComboBox *p = f.liste(5);
-    QCOMPARE(p->findText("100"), -1);
+    QComboBox *p = f.liste(listes::pourcentage);
+    QCOMPARE(p->findText(u"100"_s), -1);
     QCOMPARE(p->itemText(99), QStringLiteral("99"));
     QCOMPARE(p->itemText(100), QStringLiteral("101"));
 }
@@ -80,19 +82,19 @@ void TestDemarrage::pourcentagesSansCent()
 void TestDemarrage::grilleTextes()
 {
     FenetreTest f;
-    GrilleResultats *g = f.fenetre->grille();
-    QCOMPARE(g->TextMatrix(0, 0), QStringLiteral("METRES\\TEMPS"));
-    QCOMPARE(g->TextMatrix(0, 1), QStringLiteral("Ecart théorique à 100%"));
-    QCOMPARE(g->TextMatrix(0, 2), QStringLiteral("Tps de pass. théor. à 100%"));
-    QCOMPARE(g->TextMatrix(0, 3), QStringLiteral("Ecart théorique à 0%"));
-    QCOMPARE(g->TextMatrix(0, 4), QStringLiteral("Tps de pass. théor. à 0%"));
-    QCOMPARE(g->TextMatrix(1, 0), QStringLiteral("12.5"));
-    QCOMPARE(g->TextMatrix(2, 0), QStringLiteral("25"));
-    QCOMPARE(g->TextMatrix(3, 0), QStringLiteral("37.5"));
-    QCOMPARE(g->TextMatrix(120, 0), QStringLiteral("1500"));
+    const GrilleResultats *g = f.grille();
+    QCOMPARE(g->texte(0, 0), QStringLiteral("METRES\\TEMPS"));
+    QCOMPARE(g->texte(0, 1), QStringLiteral("Ecart théorique à 100%"));
+    QCOMPARE(g->texte(0, 2), QStringLiteral("Tps de pass. théor. à 100%"));
+    QCOMPARE(g->texte(0, 3), QStringLiteral("Ecart théorique à 0%"));
+    QCOMPARE(g->texte(0, 4), QStringLiteral("Tps de pass. théor. à 0%"));
+    QCOMPARE(g->texte(1, 0), QStringLiteral("12.5"));
+    QCOMPARE(g->texte(2, 0), QStringLiteral("25"));
+    QCOMPARE(g->texte(3, 0), QStringLiteral("37.5"));
+    QCOMPARE(g->texte(120, 0), QStringLiteral("1500"));
     for (int r = 1; r <= 120; ++r) {
         for (int c = 1; c <= 4; ++c)
-            QCOMPARE(g->TextMatrix(r, c), QString());
+            QCOMPARE(g->texte(r, c), QString());
     }
 }
 
@@ -127,7 +129,7 @@ void TestDemarrage::grilleStyles()
     QFETCH(int, horizontal);
 
     FenetreTest f;
-    GrilleResultats *g = f.fenetre->grille();
+    const GrilleResultats *g = f.grille();
     QCOMPARE(g->couleurTexte(rangee, colonne), couleur);
     QCOMPARE(g->gras(rangee, colonne), gras);
     QCOMPARE(int(g->alignement(rangee, colonne) & Qt::AlignHorizontal_Mask), horizontal);
@@ -136,15 +138,15 @@ void TestDemarrage::grilleStyles()
 void TestDemarrage::grilleLargeurs()
 {
     FenetreTest f;
-    GrilleResultats *g = f.fenetre->grille();
+    const GrilleResultats *g = f.grille();
     const int largeurs[] = {1650, 2100, 2500, 2100, 2500};
     for (int c = 0; c < 5; ++c)
-        QCOMPARE(g->ColWidth(c), qRound(largeurs[c] / 15.0) * 15);
+        QCOMPARE(g->largeurColonneTwips(c), qRound(largeurs[c] / 15.0) * 15);
     // Result cells are centred, not bold, in the grid's ordinary text colour.
     QCOMPARE(int(g->alignement(7, 3) & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
     QVERIFY(!g->gras(7, 3));
     for (int r = 0; r <= 120; ++r)
-        QCOMPARE(g->RowHeight(r), 250);
+        QVERIFY(g->rangeeVisible(r));
 }
 
 void TestDemarrage::colonneDistancesEnLocaleAVirgule()
@@ -152,11 +154,11 @@ void TestDemarrage::colonneDistancesEnLocaleAVirgule()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     FenetreTest f;
     QLocale::setDefault(QLocale::c());
-    QCOMPARE(f.fenetre->grille()->TextMatrix(1, 0), QStringLiteral("12,5"));
-    QCOMPARE(f.fenetre->grille()->TextMatrix(119, 0), QStringLiteral("1487,5"));
-    QCOMPARE(f.fenetre->grille()->TextMatrix(120, 0), QStringLiteral("1500"));
+    QCOMPARE(f.grille()->texte(1, 0), QStringLiteral("12,5"));
+    QCOMPARE(f.grille()->texte(119, 0), QStringLiteral("1487,5"));
+    QCOMPARE(f.grille()->texte(120, 0), QStringLiteral("1500"));
     // The list items keep their point: they are the tool's own notation.
-    QCOMPARE(f.liste(0)->itemText(0), QStringLiteral("12.50"));
+    QCOMPARE(f.liste(listes::distance)->itemText(0), QStringLiteral("12.50"));
 }
 
 void TestDemarrage::etatApresDemarrage()
@@ -164,12 +166,12 @@ void TestDemarrage::etatApresDemarrage()
     FenetreTest f;
     QVERIFY(f.demarre);
     const SaisieCourse &s = f.fenetre->saisieCourse();
-    QCOMPARE(s.grilleEffacee, vrai);
-    QCOMPARE(s.saisieModifiee, faux);
-    QCOMPARE(f.controle<QGroupBox>("Frame1(1)")->title(), QStringLiteral("TEMPS au 12.50 m (100%)"));
-    QCOMPARE(f.controle<QLabel>("Label2")->text(), QStringLiteral("1/2 Longueur(s)"));
-    QCOMPARE(f.controle<QLabel>("Label1(5)")->text(), QStringLiteral("00 : 00 ' : 00 '' : 00"));
-    QCOMPARE(f.controle<QLabel>("Label1(7)")->text(),
+    QVERIFY(s.grilleEffacee);
+    QVERIFY(!s.saisieModifiee);
+    QCOMPARE(f.controle<QGroupBox>(u"cadreTemps"_s)->title(), QStringLiteral("TEMPS au 12.50 m (100%)"));
+    QCOMPARE(f.controle<QLabel>(u"longueurs"_s)->text(), QStringLiteral("1/2 Longueur(s)"));
+    QCOMPARE(f.tempsCible(), QStringLiteral("00 : 00 ' : 00 '' : 00"));
+    QCOMPARE(f.controle<QLabel>(u"avertissement"_s)->text(),
              QStringLiteral("ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours "
                             "l'exactitude et la cohérence des résultats des calculs."));
     QVERIFY(f.dialogues.boites.isEmpty());
@@ -181,10 +183,10 @@ void TestDemarrage::secondeCopieSeTermine()
     DialoguesScript dialogues;
     InstanceScript instance;
     instance.autreCopie = true;
-    Form1 fenetre(dialogues, instance);
-    QVERIFY(!fenetre.Form_Load());
+    FenetrePrincipale fenetre(dialogues, instance);
+    QVERIFY(!fenetre.demarrer());
     QVERIFY(dialogues.boites.isEmpty());
-    QCOMPARE(fenetre.findChild<QComboBox *>("Combo1(0)")->count(), 0);
+    QCOMPARE(fenetre.findChild<QComboBox *>(u"listeDistance"_s)->count(), 0);
     QVERIFY(!fenetre.isVisible());
 }
 

@@ -3,6 +3,7 @@
 #include "grille_resultats.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +29,8 @@ private slots:
     void curseurs_data();
     void curseurs();
     void modeleDeLaGrille();
+    void accessibilite_data();
+    void accessibilite();
 };
 
 namespace {
@@ -59,32 +62,32 @@ QList<Ligne> lignes()
     const char *anomalies = "Attention aux anomalies statistiques !";
     // clang-format off
     return {
-        {"Image1",      "Form1",     sansLegende,                                  "LANEPACEv1 - Licence",                               135,   60,   2475,  855},
-        {"Label1(8)",   "Form1",     QString::fromUtf8(contact::adresseSiteWeb),   "Site Web",                                           6180,  0,    5340,  345},
-        {"Command1(1)", "Form1",     QStringLiteral(""),                           "Initialiser",                                        5490,  855,  1245,  675},
-        {"Command1(0)", "Form1",     QStringLiteral(""),                           "Calculer",                                           8115,  855,  1245,  675},
-        {"Command1(2)", "Form1",     QStringLiteral(""),                           "Imprimer",                                           10400, 855,  1245,  675},
-        {"Frame1(0)",   "Form1",     QStringLiteral("Distance en mètres"),         "",                                                   165,   990,  1935,  1410},
-        {"Combo1(6)",   "Frame1(0)", sansLegende,                                  "Bassin",                                             75,    225,  1785,  360},
-        {"Combo1(0)",   "Frame1(0)", sansLegende,                                  "Distance",                                           465,   660,  975,   360},
-        {"Label2",      "Frame1(0)", QStringLiteral("1/2 Longueur(s)"),            "Nombre de longueur(s)",                              195,   1080, 1515,  255},
-        {"Frame1(3)",   "Form1",     QStringLiteral("Masquer tout les ..."),       "Options",                                            2160,  1005, 1980,  570},
-        {"Check1(0)",   "Frame1(3)", QStringLiteral("12.5 M"),                     "",                                                   150,   240,  840,   240},
-        {"Check1(1)",   "Frame1(3)", QStringLiteral("25 M"),                       "",                                                   1065,  240,  705,   240},
-        {"Frame1(1)",   "Form1",     QStringLiteral("TEMPS au 12.50 m (100%)"),    anomalies,                                            2145,  1635, 4590,  750},
-        {"Combo1(1)",   "Frame1(1)", sansLegende,                                  "Heure",                                              105,   255,  810,   360},
-        {"Label1(1)",   "Frame1(1)", QStringLiteral(":"),                          "",                                                   980,   210,  285,   345},
-        {"Combo1(2)",   "Frame1(1)", sansLegende,                                  "Minute",                                             1230,  255,  810,   360},
-        {"Label1(2)",   "Frame1(1)", QStringLiteral("' :"),                        "",                                                   2070,  210,  300,   315},
-        {"Combo1(3)",   "Frame1(1)", sansLegende,                                  "Seconde",                                            2415,  255,  810,   360},
-        {"Label1(3)",   "Frame1(1)", QStringLiteral("'' :"),                       "",                                                   3240,  210,  435,   315},
-        {"Combo1(4)",   "Frame1(1)", sansLegende,                                  "Centième",                                           3690,  255,  810,   360},
-        {"Frame1(2)",   "Form1",     QStringLiteral("Nager à ..."),                anomalies,                                            6915,  1620, 4260,  765},
-        {"Combo1(5)",   "Frame1(2)", sansLegende,                                  "Pourcentage",                                        195,   255,  810,   360},
-        {"Label1(4)",   "Frame1(2)", QStringLiteral("%"),                          "",                                                   1080,  280,  285,   315},
-        {"Label1(5)",   "Frame1(2)", QStringLiteral("00 : 00 ' : 00 '' : 00"),     "Temps à effectuer en fonction du pourcentage",       1815,  255,  2025,  360},
-        {"MSFlexGrid1", "Form1",     sansLegende,                                  "Calculs (Estimations) - Infos: Double-Cliquer !",    435,   2460, 11205, 5325},
-        {"Label1(7)",   "Form1",     avertissement,                                "Avertissement aux utilisateurs",                     435,   7890, 11205, 255},
+        {"logo",               "zoneClient",  sansLegende,                                  "LANEPACEv1 - Licence",                               135,   60,   2475,  855},
+        {"adresseWeb",         "zoneClient",  QString::fromUtf8(contact::adresseSiteWeb),   "Site Web",                                           6180,  0,    5340,  345},
+        {"boutonInitialiser",  "zoneClient",  QStringLiteral(""),                           "Initialiser",                                        5490,  855,  1245,  675},
+        {"boutonCalculer",     "zoneClient",  QStringLiteral(""),                           "Calculer",                                           8115,  855,  1245,  675},
+        {"boutonImprimer",     "zoneClient",  QStringLiteral(""),                           "Imprimer",                                           10400, 855,  1245,  675},
+        {"cadreDistance",      "zoneClient",  QStringLiteral("Distance en mètres"),         "",                                                   165,   990,  1935,  1410},
+        {"listeBassin",        "cadreDistance", sansLegende,                                  "Bassin",                                             75,    225,  1785,  360},
+        {"listeDistance",      "cadreDistance", sansLegende,                                  "Distance",                                           465,   660,  975,   360},
+        {"longueurs",          "cadreDistance", QStringLiteral("1/2 Longueur(s)"),            "Nombre de longueur(s)",                              195,   1080, 1515,  255},
+        {"cadreMasquer",       "zoneClient",  QStringLiteral("Masquer tout les ..."),       "Options",                                            2160,  1005, 1980,  570},
+        {"masquer12m5",        "cadreMasquer", QStringLiteral("12.5 M"),                     "",                                                   150,   240,  840,   240},
+        {"masquer25m",         "cadreMasquer", QStringLiteral("25 M"),                       "",                                                   1065,  240,  705,   240},
+        {"cadreTemps",         "zoneClient",  QStringLiteral("TEMPS au 12.50 m (100%)"),    anomalies,                                            2145,  1635, 4590,  750},
+        {"listeHeures",        "cadreTemps",  sansLegende,                                  "Heure",                                              105,   255,  810,   360},
+        {"separateurHeures",   "cadreTemps",  QStringLiteral(":"),                          "",                                                   980,   210,  285,   345},
+        {"listeMinutes",       "cadreTemps",  sansLegende,                                  "Minute",                                             1230,  255,  810,   360},
+        {"separateurMinutes",  "cadreTemps",  QStringLiteral("' :"),                        "",                                                   2070,  210,  300,   315},
+        {"listeSecondes",      "cadreTemps",  sansLegende,                                  "Seconde",                                            2415,  255,  810,   360},
+        {"separateurSecondes", "cadreTemps",  QStringLiteral("'' :"),                       "",                                                   3240,  210,  435,   315},
+        {"listeCentiemes",     "cadreTemps",  sansLegende,                                  "Centième",                                           3690,  255,  810,   360},
+        {"cadrePourcentage",   "zoneClient",  QStringLiteral("Nager à ..."),                anomalies,                                            6915,  1620, 4260,  765},
+        {"listePourcentage",   "cadrePourcentage", sansLegende,                                  "Pourcentage",                                        195,   255,  810,   360},
+        {"signePourcent",      "cadrePourcentage", QStringLiteral("%"),                          "",                                                   1080,  280,  285,   315},
+        {"tempsCible",         "cadrePourcentage", QStringLiteral("00 : 00 ' : 00 '' : 00"),     "Temps à effectuer en fonction du pourcentage",       1815,  255,  2025,  360},
+        {"grille",             "zoneClient",  sansLegende,                                  "Calculs (Estimations) - Infos: Double-Cliquer !",    435,   2460, 11205, 5325},
+        {"avertissement",      "zoneClient",  avertissement,                                "Avertissement aux utilisateurs",                     435,   7890, 11205, 255},
     };
     // clang-format on
 }
@@ -143,18 +146,17 @@ void TestDisposition::controles()
     QCOMPARE(w->toolTip(), infobulle);
     if (!legende.isNull())
         QCOMPARE(legendeAffichee(w), legende);
-    QVERIFY(!w->accessibleName().isEmpty());
-    // Label1(8) waits for the grid to take the focus.
-    QCOMPARE(w->isVisible(), nom != QLatin1String("Label1(8)"));
+    // The web address waits for the grid to take the focus.
+    QCOMPARE(w->isVisible(), nom != QLatin1String("adresseWeb"));
 }
 
 void TestDisposition::ordreTabulation()
 {
-    const QStringList ordre = {QStringLiteral("Check1(1)"), QStringLiteral("Check1(0)"), QStringLiteral("Command1(2)"),
-                               QStringLiteral("Command1(1)"), QStringLiteral("Command1(0)"), QStringLiteral("Combo1(5)"),
-                               QStringLiteral("Combo1(1)"), QStringLiteral("Combo1(2)"), QStringLiteral("Combo1(3)"),
-                               QStringLiteral("Combo1(4)"), QStringLiteral("Combo1(6)"), QStringLiteral("Combo1(0)"),
-                               QStringLiteral("MSFlexGrid1")};
+    const QStringList ordre = {QStringLiteral("masquer25m"), QStringLiteral("masquer12m5"), QStringLiteral("boutonImprimer"),
+                               QStringLiteral("boutonInitialiser"), QStringLiteral("boutonCalculer"), QStringLiteral("listePourcentage"),
+                               QStringLiteral("listeHeures"), QStringLiteral("listeMinutes"), QStringLiteral("listeSecondes"),
+                               QStringLiteral("listeCentiemes"), QStringLiteral("listeBassin"), QStringLiteral("listeDistance"),
+                               QStringLiteral("grille")};
 
     FenetreTest f(true);
     QVERIFY(activer(f));
@@ -186,7 +188,7 @@ void TestDisposition::fenetre()
     FenetreTest f(true);
     QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("LANEPACEv1"));
     QWidget *zone = f.fenetre->centralWidget();
-    QCOMPARE(zone->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(zone->objectName(), QStringLiteral("zoneClient"));
     QCOMPARE(zone->size(), QSize(783, 550));
     QCOMPARE(f.fenetre->minimumSize(), f.fenetre->maximumSize());
     QCOMPARE(f.fenetre->size(), f.fenetre->minimumSize());
@@ -199,16 +201,16 @@ void TestDisposition::polices_data()
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("gras");
 
-    for (int i = 0; i <= 3; ++i)
-        QTest::addRow("Frame1(%d)", i) << QStringLiteral("Frame1(%1)").arg(i) << 8.25 << true;
-    QTest::newRow("Combo1(0)") << QStringLiteral("Combo1(0)") << 9.75 << true;
-    QTest::newRow("Combo1(6)") << QStringLiteral("Combo1(6)") << 9.75 << true;
-    for (int i = 1; i <= 3; ++i)
-        QTest::addRow("Label1(%d)", i) << QStringLiteral("Label1(%1)").arg(i) << 13.5 << true;
-    QTest::newRow("Label1(4)") << QStringLiteral("Label1(4)") << 12.0 << true;
-    QTest::newRow("Label1(5)") << QStringLiteral("Label1(5)") << 9.75 << true;
-    QTest::newRow("Label1(8)") << QStringLiteral("Label1(8)") << 13.5 << true;
-    QTest::newRow("Command1(2)") << QStringLiteral("Command1(2)") << 8.25 << true;
+    for (const char *cadre : {"cadreDistance", "cadreTemps", "cadrePourcentage", "cadreMasquer"})
+        QTest::newRow(cadre) << QString::fromLatin1(cadre) << 8.25 << true;
+    QTest::newRow("listeDistance") << QStringLiteral("listeDistance") << 9.75 << true;
+    QTest::newRow("listeBassin") << QStringLiteral("listeBassin") << 9.75 << true;
+    for (const char *separateur : {"separateurHeures", "separateurMinutes", "separateurSecondes"})
+        QTest::newRow(separateur) << QString::fromLatin1(separateur) << 13.5 << true;
+    QTest::newRow("signePourcent") << QStringLiteral("signePourcent") << 12.0 << true;
+    QTest::newRow("tempsCible") << QStringLiteral("tempsCible") << 9.75 << true;
+    QTest::newRow("adresseWeb") << QStringLiteral("adresseWeb") << 13.5 << true;
+    QTest::newRow("boutonImprimer") << QStringLiteral("boutonImprimer") << 8.25 << true;
 }
 
 void TestDisposition::polices()
@@ -239,23 +241,23 @@ void TestDisposition::couleurs_data()
     const QColor argent(192, 192, 192);
     const QColor lavande(211, 211, 235);
 
-    for (int i = 0; i <= 3; ++i)
-        QTest::addRow("Frame1(%d) text", i) << QStringLiteral("Frame1(%1)").arg(i) << int(QPalette::WindowText) << navy;
-    QTest::newRow("Combo1(0) text") << QStringLiteral("Combo1(0)") << int(QPalette::Text) << bleu;
-    QTest::newRow("Combo1(6) text") << QStringLiteral("Combo1(6)") << int(QPalette::Text) << bleu;
-    for (int i = 1; i <= 4; ++i) {
-        QTest::addRow("Combo1(%d) text", i) << QStringLiteral("Combo1(%1)").arg(i) << int(QPalette::Text) << vert;
-        QTest::addRow("Combo1(%d) background", i) << QStringLiteral("Combo1(%1)").arg(i) << int(QPalette::Base) << noir;
+    for (const char *cadre : {"cadreDistance", "cadreTemps", "cadrePourcentage", "cadreMasquer"})
+        QTest::addRow("%s text", cadre) << QString::fromLatin1(cadre) << int(QPalette::WindowText) << navy;
+    QTest::newRow("distance text") << QStringLiteral("listeDistance") << int(QPalette::Text) << bleu;
+    QTest::newRow("pool text") << QStringLiteral("listeBassin") << int(QPalette::Text) << bleu;
+    for (const char *liste : {"listeHeures", "listeMinutes", "listeSecondes", "listeCentiemes"}) {
+        QTest::addRow("%s text", liste) << QString::fromLatin1(liste) << int(QPalette::Text) << vert;
+        QTest::addRow("%s background", liste) << QString::fromLatin1(liste) << int(QPalette::Base) << noir;
     }
-    QTest::newRow("Combo1(5) text") << QStringLiteral("Combo1(5)") << int(QPalette::Text) << rouge;
-    QTest::newRow("Label1(4) text") << QStringLiteral("Label1(4)") << int(QPalette::WindowText) << rouge;
-    QTest::newRow("Label1(5) text") << QStringLiteral("Label1(5)") << int(QPalette::WindowText) << rouge;
-    QTest::newRow("Label1(5) background") << QStringLiteral("Label1(5)") << int(QPalette::Window) << noir;
-    QTest::newRow("Label1(7) text") << QStringLiteral("Label1(7)") << int(QPalette::WindowText) << navy;
-    QTest::newRow("Label1(8) text") << QStringLiteral("Label1(8)") << int(QPalette::WindowText) << argent;
-    QTest::newRow("Label1(8) background") << QStringLiteral("Label1(8)") << int(QPalette::Window) << lavande;
-    QTest::newRow("Check1(0) text") << QStringLiteral("Check1(0)") << int(QPalette::WindowText) << bleu;
-    QTest::newRow("Check1(1) text") << QStringLiteral("Check1(1)") << int(QPalette::WindowText) << bleu;
+    QTest::newRow("percentage text") << QStringLiteral("listePourcentage") << int(QPalette::Text) << rouge;
+    QTest::newRow("percent sign text") << QStringLiteral("signePourcent") << int(QPalette::WindowText) << rouge;
+    QTest::newRow("target time text") << QStringLiteral("tempsCible") << int(QPalette::WindowText) << rouge;
+    QTest::newRow("target time background") << QStringLiteral("tempsCible") << int(QPalette::Window) << noir;
+    QTest::newRow("warning text") << QStringLiteral("avertissement") << int(QPalette::WindowText) << navy;
+    QTest::newRow("web address text") << QStringLiteral("adresseWeb") << int(QPalette::WindowText) << argent;
+    QTest::newRow("web address background") << QStringLiteral("adresseWeb") << int(QPalette::Window) << lavande;
+    QTest::newRow("12.5 M box text") << QStringLiteral("masquer12m5") << int(QPalette::WindowText) << bleu;
+    QTest::newRow("25 M box text") << QStringLiteral("masquer25m") << int(QPalette::WindowText) << bleu;
 }
 
 void TestDisposition::couleurs()
@@ -278,19 +280,20 @@ void TestDisposition::curseurs_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("main");
 
-    for (int i = 0; i <= 6; ++i)
-        QTest::addRow("Combo1(%d)", i) << QStringLiteral("Combo1(%1)").arg(i) << true;
-    for (int i = 0; i <= 2; ++i)
-        QTest::addRow("Command1(%d)", i) << QStringLiteral("Command1(%1)").arg(i) << true;
-    QTest::newRow("Check1(0)") << QStringLiteral("Check1(0)") << true;
-    QTest::newRow("Check1(1)") << QStringLiteral("Check1(1)") << true;
-    QTest::newRow("MSFlexGrid1") << QStringLiteral("MSFlexGrid1") << true;
-    QTest::newRow("Image1") << QStringLiteral("Image1") << true;
-    for (int i : {1, 2, 3, 4, 5, 7, 8})
-        QTest::addRow("Label1(%d)", i) << QStringLiteral("Label1(%1)").arg(i) << false;
-    QTest::newRow("Label2") << QStringLiteral("Label2") << false;
-    for (int i = 0; i <= 3; ++i)
-        QTest::addRow("Frame1(%d)", i) << QStringLiteral("Frame1(%1)").arg(i) << false;
+    for (const char *liste : {"listeDistance", "listeHeures", "listeMinutes", "listeSecondes", "listeCentiemes", "listePourcentage",
+                              "listeBassin"})
+        QTest::newRow(liste) << QString::fromLatin1(liste) << true;
+    for (const char *bouton : {"boutonCalculer", "boutonInitialiser", "boutonImprimer"})
+        QTest::newRow(bouton) << QString::fromLatin1(bouton) << true;
+    QTest::newRow("masquer12m5") << QStringLiteral("masquer12m5") << true;
+    QTest::newRow("masquer25m") << QStringLiteral("masquer25m") << true;
+    QTest::newRow("grille") << QStringLiteral("grille") << true;
+    QTest::newRow("logo") << QStringLiteral("logo") << true;
+    for (const char *etiquette : {"separateurHeures", "separateurMinutes", "separateurSecondes", "signePourcent", "tempsCible",
+                                  "avertissement", "adresseWeb", "longueurs"})
+        QTest::newRow(etiquette) << QString::fromLatin1(etiquette) << false;
+    for (const char *cadre : {"cadreDistance", "cadreTemps", "cadrePourcentage", "cadreMasquer"})
+        QTest::newRow(cadre) << QString::fromLatin1(cadre) << false;
 }
 
 void TestDisposition::curseurs()
@@ -309,14 +312,14 @@ void TestDisposition::curseurs()
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
     // The cells are where the pointer goes in the grid: they show the same cursor.
-    if (nom == QLatin1String("MSFlexGrid1"))
+    if (nom == QLatin1String("grille"))
         QCOMPARE(w->findChild<QTableView *>()->viewport()->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestDisposition::modeleDeLaGrille()
 {
     FenetreTest f;
-    QTableView *vue = f.fenetre->grille()->findChild<QTableView *>();
+    QTableView *vue = f.grille()->findChild<QTableView *>();
     QVERIFY(vue);
     const QAbstractItemModel *modele = vue->model();
     QCOMPARE(modele->columnCount(), 4);
@@ -332,16 +335,64 @@ void TestDisposition::modeleDeLaGrille()
 
     f.choisirTemps(QStringLiteral("50"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("30"), QStringLiteral("00"),
                    QStringLiteral("90"));
-    f.fenetre->Command1_Click(0);
-    const GrilleResultats &g = *f.fenetre->grille();
+    f.calculer();
+    const GrilleResultats &g = *f.grille();
     for (int r = 1; r <= 4; ++r) {
         for (int c = 1; c <= 4; ++c) {
             const QString texte = modele->data(modele->index(r - 1, c - 1), Qt::DisplayRole).toString();
             QVERIFY(!texte.isEmpty());
-            QCOMPARE(texte, g.TextMatrix(r, c));
+            QCOMPARE(texte, g.texte(r, c));
         }
     }
     QCOMPARE(modele->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Ecart théorique à 90%"));
+}
+
+void TestDisposition::accessibilite_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("attendu");
+
+    const int nom = QAccessible::Name;
+    const int description = QAccessible::Description;
+    const int valeur = QAccessible::Value;
+    // After 100 m in 1:01.23 at 90 %, a screen reader reads what the user sees.
+    QTest::newRow("lengths label, name") << QStringLiteral("longueurs") << nom << QStringLiteral("4 Longueur(s)");
+    QTest::newRow("lengths label, description") << QStringLiteral("longueurs") << description << QStringLiteral("Nombre de longueur(s)");
+    QTest::newRow("target time, name") << QStringLiteral("tempsCible") << nom << QStringLiteral("00 : 01 ' : 07 '' : 35");
+    QTest::newRow("target time, description") << QStringLiteral("tempsCible") << description
+                                              << QStringLiteral("Temps à effectuer en fonction du pourcentage");
+    QTest::newRow("time frame, name") << QStringLiteral("cadreTemps") << nom << QStringLiteral("TEMPS au 100 m (100%)");
+    QTest::newRow("time frame, description") << QStringLiteral("cadreTemps") << description
+                                             << QStringLiteral("Attention aux anomalies statistiques !");
+    QTest::newRow("warning line, name") << QStringLiteral("avertissement") << nom
+                                        << QStringLiteral("ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou "
+                                                          "autres, vérifiez toujours l'exactitude et la cohérence des résultats des "
+                                                          "calculs.");
+    QTest::newRow("distance list, value") << QStringLiteral("listeDistance") << valeur << QStringLiteral("100");
+    QTest::newRow("distance list, description") << QStringLiteral("listeDistance") << description << QStringLiteral("Distance");
+    QTest::newRow("percentage list, value") << QStringLiteral("listePourcentage") << valeur << QStringLiteral("90");
+    QTest::newRow("Calculate button, name") << QStringLiteral("boutonCalculer") << nom << QStringLiteral("Calculer");
+    QTest::newRow("Print button, name") << QStringLiteral("boutonImprimer") << nom << QStringLiteral("Imprimer");
+    QTest::newRow("logo, name") << QStringLiteral("logo") << nom << QStringLiteral("LANEPACEv1 - Licence");
+    QTest::newRow("12.5 M box, name") << QStringLiteral("masquer12m5") << nom << QStringLiteral("12.5 M");
+}
+
+void TestDisposition::accessibilite()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, role);
+    QFETCH(QString, attendu);
+
+    FenetreTest f;
+    f.choisirTemps(QStringLiteral("100"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("23"),
+                   QStringLiteral("90"));
+    f.calculer();
+    QWidget *w = f.controle(nom);
+    QVERIFY(w);
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(interface);
+    QCOMPARE(interface->text(static_cast<QAccessible::Text>(role)), attendu);
 }
 
 QTEST_MAIN(TestDisposition)

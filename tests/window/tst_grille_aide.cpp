@@ -43,7 +43,7 @@ bool activer(FenetreTest &f)
 
 QTableView *vue(const FenetreTest &f)
 {
-    return f.fenetre->grille()->findChild<QTableView *>();
+    return f.grille()->findChild<QTableView *>();
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void TestGrilleAide::doubleClic()
     FenetreTest f(true);
     f.choisirTemps(QStringLiteral("50"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("30"), QStringLiteral("00"),
                    QStringLiteral("90"));
-    f.fenetre->Command1_Click(0);
+    f.calculer();
     QVERIFY(f.dialogues.boites.isEmpty());
     QTableView *v = vue(f);
     QVERIFY(v);
@@ -75,10 +75,10 @@ void TestGrilleAide::doubleClic()
     QWidget *cible = v->viewport();
     QPoint point;
     if (ou == QLatin1String("resultat")) {
-        QVERIFY(!f.fenetre->grille()->TextMatrix(2, 2).isEmpty());
+        QVERIFY(!f.grille()->texte(2, 2).isEmpty());
         point = v->visualRect(v->model()->index(1, 1)).center();
     } else if (ou == QLatin1String("vide")) {
-        QVERIFY(f.fenetre->grille()->TextMatrix(10, 3).isEmpty());
+        QVERIFY(f.grille()->texte(10, 3).isEmpty());
         point = v->visualRect(v->model()->index(9, 2)).center();
     } else if (ou == QLatin1String("entete")) {
         cible = v->horizontalHeader()->viewport();
@@ -89,7 +89,8 @@ void TestGrilleAide::doubleClic()
     } else if (ou == QLatin1String("coin")) {
         cible = v->childAt(v->frameWidth() + 2, v->frameWidth() + 2);
         QVERIFY(cible);
-        QCOMPARE(cible->accessibleName(), QStringLiteral("METRES\\TEMPS"));
+        QVERIFY(qobject_cast<QLabel *>(cible));
+        QCOMPARE(qobject_cast<QLabel *>(cible)->text(), QStringLiteral("METRES\\TEMPS"));
         point = cible->rect().center();
     } else {
         cible = v->verticalHeader()->viewport();
@@ -142,8 +143,8 @@ void TestGrilleAide::focusInitial()
 {
     FenetreTest f(true);
     QVERIFY(activer(f));
-    QCOMPARE(QApplication::focusWidget(), f.controle(QStringLiteral("Check1(1)")));
-    QVERIFY(!f.controle(QStringLiteral("Label1(8)"))->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.controle(QStringLiteral("masquer25m")));
+    QVERIFY(!f.controle(QStringLiteral("adresseWeb"))->isVisible());
 }
 
 void TestGrilleAide::adresseSuitLeFocus_data()
@@ -160,11 +161,11 @@ void TestGrilleAide::adresseSuitLeFocus()
 
     FenetreTest f(true);
     QVERIFY(activer(f));
-    QWidget *adresse = f.controle(QStringLiteral("Label1(8)"));
-    QWidget *distance = f.liste(0);
+    QWidget *adresse = f.controle(QStringLiteral("adresseWeb"));
+    QWidget *distance = f.liste(listes::distance);
     QVERIFY(!adresse->isVisible());
 
-    // Combo1(0) comes just before the grid in the tab order.
+    // The distance list comes just before the grid in the tab order.
     distance->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), distance);
     QVERIFY(!adresse->isVisible());
@@ -172,14 +173,14 @@ void TestGrilleAide::adresseSuitLeFocus()
     if (parTabulation)
         QTest::keyClick(distance, Qt::Key_Tab);
     else
-        f.fenetre->grille()->setFocus(Qt::TabFocusReason);
+        f.grille()->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(vue(f)));
     QVERIFY(adresse->isVisible());
 
     if (parTabulation)
         QTest::keyClick(vue(f), Qt::Key_Tab);
     else
-        f.controle(QStringLiteral("Check1(0)"))->setFocus(Qt::TabFocusReason);
+        f.controle(QStringLiteral("masquer12m5"))->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(QApplication::focusWidget() != static_cast<QWidget *>(vue(f)));
     QVERIFY(!adresse->isVisible());
     QVERIFY(f.dialogues.boites.isEmpty());

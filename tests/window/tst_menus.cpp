@@ -48,7 +48,7 @@ void saisirEtCalculer(FenetreTest &f)
 {
     f.choisirTemps(QStringLiteral("100"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("05"), QStringLiteral("00"),
                    QStringLiteral("90"));
-    f.fenetre->Command1_Click(0);
+    f.calculer();
 }
 
 // What the user sees in the lists, the computed time and the grid.
@@ -57,11 +57,11 @@ QStringList contenu(const FenetreTest &f)
     QStringList textes;
     for (int i = 0; i < 7; ++i)
         textes << f.liste(i)->currentText();
-    textes << f.controle<QLabel>(QStringLiteral("Label1(5)"))->text();
-    const GrilleResultats &g = *f.fenetre->grille();
-    for (int r = 0; r < GrilleResultats::Rows; ++r) {
-        for (int c = 0; c < GrilleResultats::Cols; ++c)
-            textes << g.TextMatrix(r, c);
+    textes << f.controle<QLabel>(QStringLiteral("tempsCible"))->text();
+    const GrilleResultats &g = *f.grille();
+    for (int r = 0; r < GrilleResultats::rangees; ++r) {
+        for (int c = 0; c < GrilleResultats::colonnes; ++c)
+            textes << g.texte(r, c);
     }
     return textes;
 }
@@ -82,14 +82,14 @@ void TestMenus::structure_data()
     QTest::addColumn<QStringList>("nomsEntrees");
     QTest::addColumn<QStringList>("legendesEntrees");
 
-    QTest::newRow("file menu") << 0 << QStringLiteral("menu(0)") << QStringLiteral("&Fichier")
-                               << QStringList{QStringLiteral("menu1(1)"), QStringLiteral("menu1(2)")}
+    QTest::newRow("file menu") << 0 << QStringLiteral("menuFichier") << QStringLiteral("&Fichier")
+                               << QStringList{QStringLiteral("actionImprimer"), QStringLiteral("actionQuitter")}
                                << QStringList{QStringLiteral("&Imprimer"), QStringLiteral("&Quitter")};
-    QTest::newRow("calculations menu") << 1 << QStringLiteral("menu(3)") << QStringLiteral("&Calculs")
-                                       << QStringList{QStringLiteral("menu2(4)"), QStringLiteral("menu2(5)")}
+    QTest::newRow("calculations menu") << 1 << QStringLiteral("menuCalculs") << QStringLiteral("&Calculs")
+                                       << QStringList{QStringLiteral("actionCalculer"), QStringLiteral("actionInitialiser")}
                                        << QStringList{QStringLiteral("C&alculer"), QStringLiteral("I&nitialiser")};
-    QTest::newRow("help menu") << 2 << QStringLiteral("menu(6)") << QStringLiteral("&?")
-                               << QStringList{QStringLiteral("menu3(7)"), QStringLiteral("menu3(8)"), QStringLiteral("menu3(9)")}
+    QTest::newRow("help menu") << 2 << QStringLiteral("menuAide") << QStringLiteral("&?")
+                               << QStringList{QStringLiteral("actionAPropos"), QStringLiteral("actionContact"), QStringLiteral("actionSiteWeb")}
                                << QStringList{QStringLiteral("À &propos d'LANEPACEv1"), QStringLiteral("Contact  -  &E-Mail"),
                                               QStringLiteral("Site &Web")};
 }
@@ -132,16 +132,16 @@ void TestMenus::calculer()
     f.choisirTemps(QStringLiteral("100"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("05"), QStringLiteral("00"),
                    QStringLiteral("150"));
     f.dialogues.reponses = {reponseOk, reponseOk};
-    QAction *calculer = action(f, QStringLiteral("menu2(4)"));
+    QAction *calculer = action(f, QStringLiteral("actionCalculer"));
     QVERIFY(calculer);
 
     calculer->trigger();
     QCOMPARE(f.dialogues.boites.size(), 1);
     QCOMPARE(f.dialogues.boites.first().titre, QStringLiteral("LANEPACEv1 - Pourcentage"));
-    const GrilleResultats &g = *f.fenetre->grille();
+    const GrilleResultats &g = *f.grille();
     for (int r = 1; r <= 8; ++r)
-        QVERIFY(!g.TextMatrix(r, 4).isEmpty());
-    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, faux);
+        QVERIFY(!g.texte(r, 4).isEmpty());
+    QVERIFY(!f.fenetre->saisieCourse().grilleEffacee);
     const QStringList apres = contenu(f);
 
     // The result is on show: a second Calculate does nothing.
@@ -153,31 +153,31 @@ void TestMenus::calculer()
 void TestMenus::initialiser()
 {
     FenetreTest f;
-    QAction *initialiser = action(f, QStringLiteral("menu2(5)"));
+    QAction *initialiser = action(f, QStringLiteral("actionInitialiser"));
     QVERIFY(initialiser);
 
     // Nothing entered yet: nothing to ask.
     initialiser->trigger();
     QVERIFY(f.dialogues.boites.isEmpty());
 
-    f.choisir(2, QStringLiteral("03"));
+    f.choisir(listes::minutes, QStringLiteral("03"));
     f.dialogues.reponses = {reponseOk};
     initialiser->trigger();
     const Boite question{QStringLiteral("Effacer toutes les données et/ou initialiser."), QStringLiteral("LANEPACEv1 - Initialisation"),
                          Icone::Information, Boutons::OkAnnuler, 2};
     QCOMPARE(f.dialogues.boites, QList<Boite>{question});
-    QCOMPARE(f.liste(2)->currentIndex(), 0);
-    QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, faux);
+    QCOMPARE(f.liste(listes::minutes)->currentIndex(), 0);
+    QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
 }
 
 void TestMenus::sansEffet_data()
 {
     QTest::addColumn<QString>("nom");
 
-    QTest::newRow("print") << QStringLiteral("menu1(1)");
-    QTest::newRow("about") << QStringLiteral("menu3(7)");
-    QTest::newRow("contact e-mail") << QStringLiteral("menu3(8)");
-    QTest::newRow("web site") << QStringLiteral("menu3(9)");
+    QTest::newRow("print") << QStringLiteral("actionImprimer");
+    QTest::newRow("about") << QStringLiteral("actionAPropos");
+    QTest::newRow("contact e-mail") << QStringLiteral("actionContact");
+    QTest::newRow("web site") << QStringLiteral("actionSiteWeb");
 }
 
 void TestMenus::sansEffet()
@@ -225,7 +225,7 @@ void TestMenus::quitter()
     f.dialogues.reponses = {reponse};
 
     if (parLeMenu)
-        action(f, QStringLiteral("menu1(2)"))->trigger();
+        action(f, QStringLiteral("actionQuitter"))->trigger();
     else
         QCOMPARE(f.fenetre->close(), !resteOuverte);
 
@@ -243,28 +243,22 @@ void TestMenus::quitter()
 
 void TestMenus::demandeDeFermeture_data()
 {
-    QTest::addColumn<int>("mode");
     QTest::addColumn<int>("reponse");
-    QTest::addColumn<int>("annulation");
+    QTest::addColumn<bool>("fermer");
 
-    QTest::newRow("close box, Cancel") << int(Form1::fermetureCaseSysteme) << reponseAnnuler << int(vrai);
-    QTest::newRow("close box, OK") << int(Form1::fermetureCaseSysteme) << reponseOk << int(faux);
-    QTest::newRow("program, Cancel") << int(Form1::fermetureProgramme) << reponseAnnuler << int(vrai);
-    QTest::newRow("session end, Cancel") << int(Form1::fermetureSession) << reponseAnnuler << int(vrai);
-    QTest::newRow("session end, OK") << int(Form1::fermetureSession) << reponseOk << int(faux);
+    QTest::newRow("Cancel keeps the window") << reponseAnnuler << false;
+    QTest::newRow("OK lets it close") << reponseOk << true;
 }
 
 void TestMenus::demandeDeFermeture()
 {
-    QFETCH(int, mode);
+    // The question the session manager asks too when the user logs out.
     QFETCH(int, reponse);
-    QFETCH(int, annulation);
+    QFETCH(bool, fermer);
 
     FenetreTest f;
     f.dialogues.reponses = {reponse};
-    std::int16_t cancel = faux;
-    f.fenetre->Form_QueryUnload(cancel, static_cast<std::int16_t>(mode));
-    QCOMPARE(int(cancel), annulation);
+    QCOMPARE(f.fenetre->confirmerFermeture(), fermer);
     QCOMPARE(f.dialogues.boites, QList<Boite>{questionQuitter()});
 }
 

@@ -1,4 +1,3 @@
-#include "erreur.h"
 #include "fenetre_test.h"
 #include "grille_resultats.h"
 
@@ -14,14 +13,13 @@ private slots:
     void rangeesMasquees_data();
     void rangeesMasquees();
     void rangeesMasqueesRecoiventLesResultats();
-    void panneDeLaGrille();
 };
 
 namespace {
 
 QCheckBox *caseOption(const FenetreTest &f, int indice)
 {
-    return f.controle<QCheckBox>(QStringLiteral("Check1(%1)").arg(indice));
+    return f.controle<QCheckBox>(indice == 0 ? QStringLiteral("masquer12m5") : QStringLiteral("masquer25m"));
 }
 
 void cliquer(QCheckBox *c)
@@ -68,14 +66,10 @@ void TestOptions::rangeesMasquees()
     for (int indice : clics)
         cliquer(caseOption(f, indice));
 
-    const GrilleResultats &g = *f.fenetre->grille();
-    QCOMPARE(g.RowHeight(0), 250);
+    const GrilleResultats &g = *f.grille();
     QVERIFY(g.rangeeVisible(0));
-    for (int r = 1; r <= 120; ++r) {
-        const bool visible = visiblesAttendues.contains(r);
-        QVERIFY2(g.RowHeight(r) == (visible ? 250 : 0), qPrintable(QStringLiteral("row %1").arg(r)));
-        QVERIFY2(g.rangeeVisible(r) == visible, qPrintable(QStringLiteral("row %1").arg(r)));
-    }
+    for (int r = 1; r <= 120; ++r)
+        QVERIFY2(g.rangeeVisible(r) == visiblesAttendues.contains(r), qPrintable(QStringLiteral("row %1").arg(r)));
     QVERIFY(f.dialogues.boites.isEmpty());
 }
 
@@ -89,49 +83,20 @@ void TestOptions::rangeesMasqueesRecoiventLesResultats()
     for (FenetreTest *f : {&masquee, &ordinaire}) {
         f->choisirTemps(QStringLiteral("200"), QStringLiteral("00"), QStringLiteral("02"), QStringLiteral("15"),
                         QStringLiteral("40"), QStringLiteral("95"));
-        f->fenetre->Command1_Click(0);
+        f->calculer();
     }
 
-    const GrilleResultats &g = *masquee.fenetre->grille();
+    const GrilleResultats &g = *masquee.grille();
     for (int r = 1; r <= 16; ++r) {
         for (int c = 1; c <= 4; ++c) {
-            QVERIFY(!g.TextMatrix(r, c).isEmpty());
-            QCOMPARE(g.TextMatrix(r, c), ordinaire.fenetre->grille()->TextMatrix(r, c));
+            QVERIFY(!g.texte(r, c).isEmpty());
+            QCOMPARE(g.texte(r, c), ordinaire.grille()->texte(r, c));
         }
     }
     // Calculating does not bring the hidden rows back.
     QVERIFY(!g.rangeeVisible(1));
     QVERIFY(!g.rangeeVisible(2));
     QVERIFY(g.rangeeVisible(4));
-}
-
-void TestOptions::panneDeLaGrille()
-{
-    FenetreTest f(true);
-    GrilleResultats &g = *f.fenetre->grille();
-    const QString description = QStringLiteral("Valeur de Row incorrecte");
-    g.setSondePanne([&](int rangee, int) {
-        if (rangee == 7)
-            throw ErreurOutil(30009, description);
-    });
-
-    cliquer(caseOption(f, 0));
-    g.setSondePanne({});
-
-    QCOMPARE(f.dialogues.boites.size(), 1);
-    const Boite &boite = f.dialogues.boites.first();
-    QCOMPARE(boite.icone, Icone::Critique);
-    QCOMPARE(boite.boutons, Boutons::Ok);
-    QCOMPARE(boite.titre, QStringLiteral("LANEPACEv1 - ERREUR"));
-    QCOMPARE(boite.texte, QStringLiteral("Erreur N° 30009") + QChar(10) + description);
-
-    // What was done before the failure stays done; nothing after it was.
-    for (int r : {1, 3, 5})
-        QCOMPARE(g.RowHeight(r), 0);
-    for (int r = 7; r <= 119; r += 2)
-        QCOMPARE(g.RowHeight(r), 250);
-    for (int r = 2; r <= 120; r += 2)
-        QCOMPARE(g.RowHeight(r), 250);
 }
 
 QTEST_MAIN(TestOptions)

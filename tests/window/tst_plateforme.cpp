@@ -13,6 +13,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 // The real services behind the window's small interfaces.
 class TestPlateforme : public QObject
 {
@@ -85,7 +87,7 @@ void TestPlateforme::boitesQt()
     QCOMPARE(icone, QMessageBox::Information);
     libelles.sort();
     // Qt's own French texts: the buttons read "OK" and "Annuler".
-    const QStringList attendus = boutons == int(Boutons::Ok) ? QStringList{"OK"} : QStringList{"Annuler", "OK"};
+    const QStringList attendus = boutons == int(Boutons::Ok) ? QStringList{u"OK"_s} : QStringList{u"Annuler"_s, u"OK"_s};
     QCOMPARE(libelles, attendus);
 }
 

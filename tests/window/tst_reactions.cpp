@@ -40,14 +40,14 @@ void calculerCentMetres(FenetreTest &f)
 {
     f.choisirTemps(QStringLiteral("100"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("23"),
                    QStringLiteral("90"));
-    f.fenetre->Command1_Click(0);
+    f.calculer();
 }
 
 bool resultatsAffiches(const GrilleResultats &g)
 {
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 4; ++c) {
-            if (g.TextMatrix(r, c).isEmpty())
+            if (g.texte(r, c).isEmpty())
                 return false;
         }
     }
@@ -56,9 +56,9 @@ bool resultatsAffiches(const GrilleResultats &g)
 
 bool resultatsVides(const GrilleResultats &g)
 {
-    for (int r = 1; r < GrilleResultats::Rows; ++r) {
-        for (int c = 1; c < GrilleResultats::Cols; ++c) {
-            if (!g.TextMatrix(r, c).isEmpty())
+    for (int r = 1; r < GrilleResultats::rangees; ++r) {
+        for (int c = 1; c < GrilleResultats::colonnes; ++c) {
+            if (!g.texte(r, c).isEmpty())
                 return false;
         }
     }
@@ -74,9 +74,9 @@ struct EtatGrille
 
     explicit EtatGrille(const GrilleResultats &g)
     {
-        for (int r = 0; r < GrilleResultats::Rows; ++r) {
-            for (int c = 0; c < GrilleResultats::Cols; ++c) {
-                textes << g.TextMatrix(r, c);
+        for (int r = 0; r < GrilleResultats::rangees; ++r) {
+            for (int c = 0; c < GrilleResultats::colonnes; ++c) {
+                textes << g.texte(r, c);
                 couleurs << g.couleurTexte(r, c);
                 gras << g.gras(r, c);
             }
@@ -112,18 +112,18 @@ void TestReactions::distanceEffaceResultats()
 
     FenetreTest f;
     calculerCentMetres(f);
-    GrilleResultats &g = *f.fenetre->grille();
+    GrilleResultats &g = *f.grille();
     QVERIFY(resultatsAffiches(g));
     QCOMPARE(g.couleurTexte(8, 0), bleu);
 
-    f.choisir(0, distance);
+    f.choisir(listes::distance, distance);
 
     QVERIFY(resultatsVides(g));
-    for (int r = 1; r < GrilleResultats::Rows; ++r)
+    for (int r = 1; r < GrilleResultats::rangees; ++r)
         QCOMPARE(g.couleurTexte(r, 0), r == rangee ? bleu : navy);
     // The distances themselves stay.
-    QCOMPARE(g.TextMatrix(8, 0), QStringLiteral("100"));
-    QCOMPARE(f.controle<QGroupBox>(QStringLiteral("Frame1(1)"))->title(), QStringLiteral("TEMPS au %1 m (100%)").arg(distance));
+    QCOMPARE(g.texte(8, 0), QStringLiteral("100"));
+    QCOMPARE(f.controle<QGroupBox>(QStringLiteral("cadreTemps"))->title(), QStringLiteral("TEMPS au %1 m (100%)").arg(distance));
     QVERIFY(f.dialogues.boites.isEmpty());
 }
 
@@ -160,28 +160,28 @@ void TestReactions::longueurs()
     // Pool first, then distance: the distance choice must read the pool in place.
     {
         FenetreTest f;
-        f.choisir(6, bassin);
-        f.choisir(0, distance);
-        QCOMPARE(f.controle<QLabel>(QStringLiteral("Label2"))->text(), libelle);
+        f.choisir(listes::bassin, bassin);
+        f.choisir(listes::distance, distance);
+        QCOMPARE(f.controle<QLabel>(QStringLiteral("longueurs"))->text(), libelle);
     }
     // Distance first, then pool: the pool choice alone must bring the caption up to date.
     {
         FenetreTest f;
-        f.choisir(0, distance);
-        f.choisir(6, bassin);
-        QCOMPARE(f.controle<QLabel>(QStringLiteral("Label2"))->text(), libelle);
+        f.choisir(listes::distance, distance);
+        f.choisir(listes::bassin, bassin);
+        QCOMPARE(f.controle<QLabel>(QStringLiteral("longueurs"))->text(), libelle);
     }
 }
 
 void TestReactions::longueursSuiventLeBassin()
 {
     FenetreTest f;
-    QLabel *longueurs = f.controle<QLabel>(QStringLiteral("Label2"));
-    f.choisir(0, QStringLiteral("100"));
+    QLabel *longueurs = f.controle<QLabel>(QStringLiteral("longueurs"));
+    f.choisir(listes::distance, QStringLiteral("100"));
     QCOMPARE(longueurs->text(), QStringLiteral("4 Longueur(s)"));
-    f.choisir(6, QStringLiteral("Bassin de 50"));
+    f.choisir(listes::bassin, QStringLiteral("Bassin de 50"));
     QCOMPARE(longueurs->text(), QStringLiteral("2 Longueur(s)"));
-    f.choisir(6, QStringLiteral("Bassin de 25"));
+    f.choisir(listes::bassin, QStringLiteral("Bassin de 25"));
     QCOMPARE(longueurs->text(), QStringLiteral("4 Longueur(s)"));
 }
 
@@ -190,12 +190,12 @@ void TestReactions::longueursEnFrancais()
     // A comma decimal separator must not turn every fraction into whole lengths.
     LocaleTemporaire francais(QLocale(QLocale::French, QLocale::France));
     FenetreTest f;
-    QLabel *longueurs = f.controle<QLabel>(QStringLiteral("Label2"));
+    QLabel *longueurs = f.controle<QLabel>(QStringLiteral("longueurs"));
     QCOMPARE(longueurs->text(), QStringLiteral("1/2 Longueur(s)"));
-    f.choisir(6, QStringLiteral("Bassin de 50"));
-    f.choisir(0, QStringLiteral("37.50"));
+    f.choisir(listes::bassin, QStringLiteral("Bassin de 50"));
+    f.choisir(listes::distance, QStringLiteral("37.50"));
     QCOMPARE(longueurs->text(), QStringLiteral("3/4 de Longueur(s)"));
-    f.choisir(0, QStringLiteral("1500"));
+    f.choisir(listes::distance, QStringLiteral("1500"));
     QCOMPARE(longueurs->text(), QStringLiteral("30 Longueur(s)"));
 }
 
@@ -215,19 +215,19 @@ void TestReactions::pourcentageEnTete()
 
     FenetreTest f;
     // Move away first so that the "0" row shows the headers rewritten, not left alone.
-    f.choisir(5, QStringLiteral("50"));
-    f.choisir(5, pourcentage);
+    f.choisir(listes::pourcentage, QStringLiteral("50"));
+    f.choisir(listes::pourcentage, pourcentage);
 
-    const GrilleResultats &g = *f.fenetre->grille();
-    QCOMPARE(g.TextMatrix(0, 3), QStringLiteral("Ecart théorique à %1%").arg(pourcentage));
-    QCOMPARE(g.TextMatrix(0, 4), QStringLiteral("Tps de pass. théor. à %1%").arg(pourcentage));
+    const GrilleResultats &g = *f.grille();
+    QCOMPARE(g.texte(0, 3), QStringLiteral("Ecart théorique à %1%").arg(pourcentage));
+    QCOMPARE(g.texte(0, 4), QStringLiteral("Tps de pass. théor. à %1%").arg(pourcentage));
     for (int c : {3, 4}) {
         QCOMPARE(g.couleurTexte(0, c), rouge);
         QVERIFY(g.gras(0, c));
     }
     // The 100 % headers do not follow the list.
-    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("Ecart théorique à 100%"));
-    QCOMPARE(g.TextMatrix(0, 2), QStringLiteral("Tps de pass. théor. à 100%"));
+    QCOMPARE(g.texte(0, 1), QStringLiteral("Ecart théorique à 100%"));
+    QCOMPARE(g.texte(0, 2), QStringLiteral("Tps de pass. théor. à 100%"));
 }
 
 void TestReactions::choixMarqueLaSaisie_data()
@@ -235,13 +235,13 @@ void TestReactions::choixMarqueLaSaisie_data()
     QTest::addColumn<int>("liste");
     QTest::addColumn<QString>("item");
 
-    QTest::newRow("distance") << 0 << QStringLiteral("50");
-    QTest::newRow("hours") << 1 << QStringLiteral("01");
-    QTest::newRow("minutes") << 2 << QStringLiteral("02");
-    QTest::newRow("seconds") << 3 << QStringLiteral("30");
-    QTest::newRow("hundredths") << 4 << QStringLiteral("45");
-    QTest::newRow("percentage") << 5 << QStringLiteral("80");
-    QTest::newRow("hours, same item as before") << 1 << QStringLiteral("00");
+    QTest::newRow("distance") << int(listes::distance) << QStringLiteral("50");
+    QTest::newRow("hours") << int(listes::heures) << QStringLiteral("01");
+    QTest::newRow("minutes") << int(listes::minutes) << QStringLiteral("02");
+    QTest::newRow("seconds") << int(listes::secondes) << QStringLiteral("30");
+    QTest::newRow("hundredths") << int(listes::centiemes) << QStringLiteral("45");
+    QTest::newRow("percentage") << int(listes::pourcentage) << QStringLiteral("80");
+    QTest::newRow("hours, same item as before") << int(listes::heures) << QStringLiteral("00");
 }
 
 void TestReactions::choixMarqueLaSaisie()
@@ -252,31 +252,31 @@ void TestReactions::choixMarqueLaSaisie()
     // From start-up, where nothing was touched yet...
     {
         FenetreTest f;
-        QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, faux);
+        QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
         f.choisir(liste, item);
-        QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
-        QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, vrai);
+        QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
+        QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
     }
     // ... and with a result on show, which the choice wipes.
     {
         FenetreTest f;
         calculerCentMetres(f);
-        QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, faux);
+        QVERIFY(!f.fenetre->saisieCourse().grilleEffacee);
         f.choisir(liste, item);
-        QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
-        QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, vrai);
-        QVERIFY(resultatsVides(*f.fenetre->grille()));
+        QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
+        QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
+        QVERIFY(resultatsVides(*f.grille()));
     }
 }
 
 void TestReactions::bassinSeulNeMarquePasLaSaisie()
 {
     FenetreTest f;
-    f.choisir(6, QStringLiteral("Bassin de 50"));
-    QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, faux);
-    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
+    f.choisir(listes::bassin, QStringLiteral("Bassin de 50"));
+    QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
+    QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
     // Nothing was entered, so Initialise still has nothing to ask.
-    f.fenetre->Command1_Click(1);
+    f.initialiser();
     QVERIFY(f.dialogues.boites.isEmpty());
 }
 
@@ -284,19 +284,19 @@ void TestReactions::bassinEffaceResultats()
 {
     FenetreTest f;
     calculerCentMetres(f);
-    GrilleResultats &g = *f.fenetre->grille();
+    GrilleResultats &g = *f.grille();
     QVERIFY(resultatsAffiches(g));
     const auto saisieAvant = f.fenetre->saisieCourse().saisieModifiee;
 
-    f.choisir(6, QStringLiteral("Bassin de 50"));
+    f.choisir(listes::bassin, QStringLiteral("Bassin de 50"));
 
     QVERIFY(resultatsVides(g));
-    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
+    QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
     QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, saisieAvant);
     // The distance stays marked: the pool does not touch column 0.
     QCOMPARE(g.couleurTexte(8, 0), bleu);
     // With the grid cleared, Calculate runs again.
-    f.fenetre->Command1_Click(0);
+    f.calculer();
     QVERIFY(resultatsAffiches(g));
 }
 
@@ -305,23 +305,23 @@ void TestReactions::memeHeureSansResultat()
     FenetreTest f;
     f.choisirTemps(QStringLiteral("75"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("50"), QStringLiteral("10"),
                    QStringLiteral("95"));
-    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, vrai);
-    const EtatGrille grilleAvant(*f.fenetre->grille());
+    QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
+    const EtatGrille grilleAvant(*f.grille());
     QStringList textesAvant;
-    for (const QString &nom : {QStringLiteral("Label1(5)"), QStringLiteral("Label2")})
+    for (const QString &nom : {QStringLiteral("tempsCible"), QStringLiteral("longueurs")})
         textesAvant << f.controle<QLabel>(nom)->text();
-    textesAvant << f.controle<QGroupBox>(QStringLiteral("Frame1(1)"))->title();
+    textesAvant << f.controle<QGroupBox>(QStringLiteral("cadreTemps"))->title();
     QList<int> positionsAvant;
     for (int i = 0; i < 7; ++i)
         positionsAvant << f.liste(i)->currentIndex();
 
-    f.choisir(1, QStringLiteral("00"));
+    f.choisir(listes::heures, QStringLiteral("00"));
 
-    QVERIFY(EtatGrille(*f.fenetre->grille()) == grilleAvant);
+    QVERIFY(EtatGrille(*f.grille()) == grilleAvant);
     QStringList textesApres;
-    for (const QString &nom : {QStringLiteral("Label1(5)"), QStringLiteral("Label2")})
+    for (const QString &nom : {QStringLiteral("tempsCible"), QStringLiteral("longueurs")})
         textesApres << f.controle<QLabel>(nom)->text();
-    textesApres << f.controle<QGroupBox>(QStringLiteral("Frame1(1)"))->title();
+    textesApres << f.controle<QGroupBox>(QStringLiteral("cadreTemps"))->title();
     QCOMPARE(textesApres, textesAvant);
     QList<int> positionsApres;
     for (int i = 0; i < 7; ++i)
@@ -335,13 +335,13 @@ void TestReactions::tempsCalculeResteAffiche_data()
     QTest::addColumn<int>("liste");
     QTest::addColumn<QString>("item");
 
-    QTest::newRow("distance") << 0 << QStringLiteral("200");
-    QTest::newRow("hours") << 1 << QStringLiteral("01");
-    QTest::newRow("minutes") << 2 << QStringLiteral("05");
-    QTest::newRow("seconds") << 3 << QStringLiteral("10");
-    QTest::newRow("hundredths") << 4 << QStringLiteral("99");
-    QTest::newRow("percentage") << 5 << QStringLiteral("120");
-    QTest::newRow("pool") << 6 << QStringLiteral("Bassin de 50");
+    QTest::newRow("distance") << int(listes::distance) << QStringLiteral("200");
+    QTest::newRow("hours") << int(listes::heures) << QStringLiteral("01");
+    QTest::newRow("minutes") << int(listes::minutes) << QStringLiteral("05");
+    QTest::newRow("seconds") << int(listes::secondes) << QStringLiteral("10");
+    QTest::newRow("hundredths") << int(listes::centiemes) << QStringLiteral("99");
+    QTest::newRow("percentage") << int(listes::pourcentage) << QStringLiteral("120");
+    QTest::newRow("pool") << int(listes::bassin) << QStringLiteral("Bassin de 50");
 }
 
 void TestReactions::tempsCalculeResteAffiche()
@@ -350,7 +350,7 @@ void TestReactions::tempsCalculeResteAffiche()
     QFETCH(QString, item);
 
     FenetreTest f;
-    QLabel *temps = f.controle<QLabel>(QStringLiteral("Label1(5)"));
+    QLabel *temps = f.controle<QLabel>(QStringLiteral("tempsCible"));
     calculerCentMetres(f);
     const QString calcule = temps->text();
     QVERIFY(calcule != QStringLiteral("00 : 00 ' : 00 '' : 00"));

@@ -1,7 +1,9 @@
 #include "erreur.h"
 #include "grille_resultats.h"
+#include "tableau.h"
 
 #include <QFont>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -10,24 +12,21 @@
 using OperationGrille = std::function<void(GrilleResultats &)>;
 Q_DECLARE_METATYPE(OperationGrille)
 
-// The results grid on its own, through the operations the window uses.
+// The results grid on its own: the whole values it is handed and what it shows of them.
 class TestGrille : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void texteAllerRetour_data();
-    void texteAllerRetour();
-    void celluleCourante_data();
-    void celluleCourante();
-    void alignementCellule_data();
-    void alignementCellule();
+    void tableau();
+    void regles_data();
+    void regles();
+    void rangeeDistanceSuitLeChoix();
+    void entetes();
     void horsLimites_data();
     void horsLimites();
-    void hauteurRangee();
-    void rolesDuModele_data();
-    void rolesDuModele();
-    void sondeDePanne();
+    void rangeesMasquees();
+    void distancesEnLocaleAVirgule();
 };
 
 namespace {
@@ -49,121 +48,130 @@ QVariant roleModele(GrilleResultats &g, int r, int c, int role)
     return m->data(m->index(r - 1, c - 1), role);
 }
 
+TableauTemps tableauDe(int lignes, const QString &prefixe)
+{
+    TableauTemps t;
+    t.lignes = static_cast<std::int16_t>(lignes);
+    for (int r = 1; r <= lignes; ++r) {
+        std::array<QString, 4> rangee;
+        for (int c = 1; c <= 4; ++c)
+            rangee[c - 1] = QStringLiteral("%1 %2,%3").arg(prefixe).arg(r).arg(c);
+        t.rangees << rangee;
+    }
+    return t;
+}
+
 } // namespace
 
-void TestGrille::texteAllerRetour_data()
+void TestGrille::tableau()
 {
-    QTest::addColumn<int>("r");
-    QTest::addColumn<int>("c");
+    GrilleResultats g(QLocale::c());
+    QSignalSpy changements(vue(g)->model(), &QAbstractItemModel::dataChanged);
+    g.afficherTableau(tableauDe(12, QStringLiteral("a")));
+    QCOMPARE(changements.size(), 1);
 
-    QTest::newRow("corner") << 0 << 0;
-    QTest::newRow("column header") << 0 << 3;
-    QTest::newRow("distance column") << 5 << 0;
-    QTest::newRow("body cell") << 7 << 2;
-    QTest::newRow("last cell") << 120 << 4;
-}
-
-void TestGrille::texteAllerRetour()
-{
-    QFETCH(int, r);
-    QFETCH(int, c);
-
-    GrilleResultats g;
-    QCOMPARE(g.TextMatrix(r, c), QString());
-    g.setTextMatrix(r, c, QStringLiteral("00 : 01 ' : 02 '' : 03"));
-    QCOMPARE(g.TextMatrix(r, c), QStringLiteral("00 : 01 ' : 02 '' : 03"));
-    // Only that cell.
-    for (int rr = 0; rr < GrilleResultats::Rows; ++rr) {
-        for (int cc = 0; cc < GrilleResultats::Cols; ++cc) {
-            if (rr != r || cc != c)
-                QVERIFY(g.TextMatrix(rr, cc).isEmpty());
+    for (int r = 1; r <= 12; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const QString attendu = QStringLiteral("a %1,%2").arg(r).arg(c);
+            QCOMPARE(g.texte(r, c), attendu);
+            QCOMPARE(roleModele(g, r, c, Qt::DisplayRole).toString(), attendu);
         }
     }
-    g.setTextMatrix(r, c, QString());
-    QCOMPARE(g.TextMatrix(r, c), QString());
+    for (int c = 1; c <= 4; ++c)
+        QCOMPARE(g.texte(13, c), QString());
+
+    // A shorter table leaves nothing of the longer one.
+    g.afficherTableau(tableauDe(3, QStringLiteral("b")));
+    QCOMPARE(g.texte(3, 4), QStringLiteral("b 3,4"));
+    QCOMPARE(g.texte(4, 1), QString());
+    QCOMPARE(g.texte(12, 4), QString());
+
+    g.effacer();
+    for (int r = 1; r < GrilleResultats::rangees; ++r) {
+        for (int c = 1; c < GrilleResultats::colonnes; ++c)
+            QCOMPARE(roleModele(g, r, c, Qt::DisplayRole).toString(), QString());
+    }
+    // The heads and the distances are not results: clearing leaves them.
+    QCOMPARE(g.texte(0, 0), QStringLiteral("METRES\\TEMPS"));
+    QCOMPARE(g.texte(120, 0), QStringLiteral("1500"));
 }
 
-void TestGrille::celluleCourante_data()
+void TestGrille::regles_data()
 {
     QTest::addColumn<int>("r");
     QTest::addColumn<int>("c");
+    QTest::addColumn<QColor>("couleur");
+    QTest::addColumn<bool>("gras");
+    QTest::addColumn<Qt::Alignment>("alignement");
 
-    QTest::newRow("body cell") << 3 << 2;
-    QTest::newRow("column header") << 0 << 4;
-    QTest::newRow("distance column") << 9 << 0;
-}
-
-void TestGrille::celluleCourante()
-{
-    QFETCH(int, r);
-    QFETCH(int, c);
-
-    GrilleResultats g;
-    const QColor avant = g.couleurTexte(r, c);
-    g.setRow(r);
-    g.setCol(c);
-    QCOMPARE(g.Row(), r);
-    QCOMPARE(g.Col(), c);
-    g.setText(QStringLiteral("x"));
-    g.setCellForeColor(QColor(0, 0, 255));
-    g.setCellFontBold(true);
-    g.setCellAlignment(GrilleResultats::alignDroite);
-
-    QCOMPARE(g.TextMatrix(r, c), QStringLiteral("x"));
-    QCOMPARE(g.couleurTexte(r, c), QColor(0, 0, 255));
-    QVERIFY(g.gras(r, c));
-    QCOMPARE(g.alignement(r, c), Qt::AlignRight | Qt::AlignVCenter);
-
-    // The neighbours keep their defaults: the operations touch the selected cell only.
-    const int rv = r == 120 ? r - 1 : r + 1;
-    const int cv = c == 4 ? c - 1 : c + 1;
-    for (const auto &[vr, vc] : {std::pair{rv, c}, std::pair{r, cv}}) {
-        QVERIFY(g.TextMatrix(vr, vc).isEmpty());
-        QVERIFY(!g.gras(vr, vc));
-        QVERIFY(g.couleurTexte(vr, vc) != QColor(0, 0, 255));
-    }
-    QVERIFY(avant != QColor(0, 0, 255));
-}
-
-void TestGrille::alignementCellule_data()
-{
-    QTest::addColumn<int>("colonne");
-    QTest::addColumn<int>("cellule");
-    QTest::addColumn<Qt::Alignment>("attenduColonne");
-    QTest::addColumn<Qt::Alignment>("attenduCellule");
-
+    const QColor navy(0, 0, 128), vert(0, 192, 0), rouge(255, 0, 0);
     const Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     const Qt::Alignment droite = Qt::AlignRight | Qt::AlignVCenter;
-    QTest::newRow("left column, centred cell") << 1 << 4 << gauche << centre;
-    QTest::newRow("left column, right cell") << 1 << 7 << gauche << droite;
-    QTest::newRow("centred column, left cell") << 4 << 1 << centre << gauche;
-    QTest::newRow("right column, centred cell") << 7 << 4 << droite << centre;
+    QTest::newRow("corner") << 0 << 0 << navy << true << gauche;
+    QTest::newRow("12.5 m mark, left") << 1 << 0 << navy << true << gauche;
+    QTest::newRow("25 m mark, centred") << 2 << 0 << navy << true << centre;
+    QTest::newRow("37.5 m mark, left") << 3 << 0 << navy << true << gauche;
+    QTest::newRow("100 m mark, right") << 8 << 0 << navy << true << droite;
+    QTest::newRow("150 m: a 25 m mark, centred") << 12 << 0 << navy << true << centre;
+    QTest::newRow("1500 m: 25 and 100 m mark, right") << 120 << 0 << navy << true << droite;
+    QTest::newRow("head of column 1") << 0 << 1 << vert << true << centre;
+    QTest::newRow("head of column 2") << 0 << 2 << vert << true << centre;
+    QTest::newRow("head of column 3") << 0 << 3 << rouge << true << centre;
+    QTest::newRow("head of column 4") << 0 << 4 << rouge << true << centre;
 }
 
-void TestGrille::alignementCellule()
+void TestGrille::regles()
 {
-    QFETCH(int, colonne);
-    QFETCH(int, cellule);
-    QFETCH(Qt::Alignment, attenduColonne);
-    QFETCH(Qt::Alignment, attenduCellule);
+    QFETCH(int, r);
+    QFETCH(int, c);
+    QFETCH(QColor, couleur);
+    QFETCH(bool, gras);
+    QFETCH(Qt::Alignment, alignement);
 
-    // The distance column is aligned this way at start-up, so it is tried with a body column.
-    for (int c : {0, 3}) {
-        GrilleResultats g;
-        g.setColAlignment(c, colonne);
-        g.setRow(8);
-        g.setCol(c);
-        g.setCellAlignment(cellule);
-        QCOMPARE(g.alignement(8, c), attenduCellule);
-        QCOMPARE(g.alignement(7, c), attenduColonne);
-        QCOMPARE(g.alignement(9, c), attenduColonne);
-        // Setting the column again later does not undo the cell's own alignment.
-        g.setColAlignment(c, colonne);
-        QCOMPARE(g.alignement(8, c), attenduCellule);
-        QCOMPARE(roleModele(g, 8, c, Qt::TextAlignmentRole).value<Qt::Alignment>(), attenduCellule);
-        QCOMPARE(roleModele(g, 7, c, Qt::TextAlignmentRole).value<Qt::Alignment>(), attenduColonne);
+    GrilleResultats g(QLocale::c());
+    QCOMPARE(g.couleurTexte(r, c), couleur);
+    QCOMPARE(g.gras(r, c), gras);
+    QCOMPARE(g.alignement(r, c), alignement);
+    if (r != 0 || c != 0) {
+        // What the view draws comes from the same rules.
+        QCOMPARE(roleModele(g, r, c, Qt::ForegroundRole).value<QColor>(), couleur);
+        QCOMPARE(roleModele(g, r, c, Qt::FontRole).value<QFont>().bold(), gras);
+        QCOMPARE(roleModele(g, r, c, Qt::TextAlignmentRole).value<Qt::Alignment>(), alignement);
     }
+    // Result cells: centred, regular, in the grid's ordinary text colour.
+    g.afficherTableau(tableauDe(120, QStringLiteral("x")));
+    QCOMPARE(g.alignement(r == 0 ? 1 : r, 3), Qt::AlignHCenter | Qt::AlignVCenter);
+    QVERIFY(!g.gras(r == 0 ? 1 : r, 3));
+    QCOMPARE(g.couleurTexte(5, 2), g.palette().color(QPalette::Highlight));
+}
+
+void TestGrille::rangeeDistanceSuitLeChoix()
+{
+    const QColor navy(0, 0, 128), bleu(0, 0, 255);
+    GrilleResultats g(QLocale::c());
+    g.setRangeeDistance(5);
+    QCOMPARE(g.couleurTexte(5, 0), bleu);
+    QCOMPARE(roleModele(g, 5, 0, Qt::ForegroundRole).value<QColor>(), bleu);
+    QCOMPARE(g.couleurTexte(4, 0), navy);
+
+    QSignalSpy sections(vue(g)->model(), &QAbstractItemModel::headerDataChanged);
+    g.setRangeeDistance(120);
+    QCOMPARE(g.couleurTexte(5, 0), navy);
+    QCOMPARE(g.couleurTexte(120, 0), bleu);
+    // Both the old and the new distance are repainted.
+    QCOMPARE(sections.size(), 2);
+    QCOMPARE(g.couleurTexte(0, 0), navy);
+}
+
+void TestGrille::entetes()
+{
+    GrilleResultats g(QLocale::c());
+    g.setEntete(3, QStringLiteral("Ecart théorique à 95%"));
+    QCOMPARE(g.texte(0, 3), QStringLiteral("Ecart théorique à 95%"));
+    QCOMPARE(roleModele(g, 0, 3, Qt::DisplayRole).toString(), QStringLiteral("Ecart théorique à 95%"));
+    QCOMPARE(roleModele(g, 0, 3, Qt::AccessibleTextRole).toString(), QStringLiteral("Ecart théorique à 95%"));
+    QCOMPARE(g.texte(0, 4), QString());
 }
 
 void TestGrille::horsLimites_data()
@@ -171,16 +179,12 @@ void TestGrille::horsLimites_data()
     QTest::addColumn<OperationGrille>("operation");
     QTest::addColumn<int>("numero");
 
-    QTest::newRow("Row -1") << OperationGrille([](GrilleResultats &g) { g.setRow(-1); }) << 30009;
-    QTest::newRow("Row 121") << OperationGrille([](GrilleResultats &g) { g.setRow(121); }) << 30009;
-    QTest::newRow("Col -1") << OperationGrille([](GrilleResultats &g) { g.setCol(-1); }) << 30010;
-    QTest::newRow("Col 5") << OperationGrille([](GrilleResultats &g) { g.setCol(5); }) << 30010;
-    QTest::newRow("TextMatrix row 121") << OperationGrille([](GrilleResultats &g) { (void)g.TextMatrix(121, 0); }) << 30009;
-    QTest::newRow("TextMatrix col 5") << OperationGrille([](GrilleResultats &g) { (void)g.TextMatrix(0, 5); }) << 30010;
-    QTest::newRow("set TextMatrix row -1") << OperationGrille([](GrilleResultats &g) { g.setTextMatrix(-1, 1, QStringLiteral("x")); })
-                                           << 30009;
-    QTest::newRow("set TextMatrix col 5") << OperationGrille([](GrilleResultats &g) { g.setTextMatrix(1, 5, QStringLiteral("x")); })
-                                          << 30010;
+    QTest::newRow("read row -1") << OperationGrille([](GrilleResultats &g) { (void)g.texte(-1, 1); }) << 30009;
+    QTest::newRow("read row 121") << OperationGrille([](GrilleResultats &g) { (void)g.texte(121, 0); }) << 30009;
+    QTest::newRow("read column -1") << OperationGrille([](GrilleResultats &g) { (void)g.texte(3, -1); }) << 30010;
+    QTest::newRow("read column 5") << OperationGrille([](GrilleResultats &g) { (void)g.texte(0, 5); }) << 30010;
+    QTest::newRow("colour of row 121") << OperationGrille([](GrilleResultats &g) { (void)g.couleurTexte(121, 1); }) << 30009;
+    QTest::newRow("head of column 5") << OperationGrille([](GrilleResultats &g) { g.setEntete(5, QStringLiteral("x")); }) << 30010;
 }
 
 void TestGrille::horsLimites()
@@ -188,9 +192,7 @@ void TestGrille::horsLimites()
     QFETCH(OperationGrille, operation);
     QFETCH(int, numero);
 
-    GrilleResultats g;
-    g.setRow(4);
-    g.setCol(2);
+    GrilleResultats g(QLocale::c());
     try {
         operation(g);
         QFAIL("no error raised");
@@ -198,100 +200,38 @@ void TestGrille::horsLimites()
         QCOMPARE(e.numero(), numero);
         QVERIFY(!e.description().isEmpty());
     }
-    // The current cell stays where it was.
-    QCOMPARE(g.Row(), 4);
-    QCOMPARE(g.Col(), 2);
-    g.setText(QStringLiteral("y"));
-    QCOMPARE(g.TextMatrix(4, 2), QStringLiteral("y"));
 }
 
-void TestGrille::hauteurRangee()
+void TestGrille::rangeesMasquees()
 {
-    GrilleResultats g;
+    GrilleResultats g(QLocale::c());
     QTableView *v = vue(g);
-    QVERIFY(v);
-    QCOMPARE(g.RowHeight(10), 250);
-    QVERIFY(g.rangeeVisible(10));
+    QCOMPARE(v->rowHeight(9), 17);   // 250 twips
 
-    g.setRowHeight(10, 0);
-    QCOMPARE(g.RowHeight(10), 0);
+    g.setRangeesMasquees({3, 10});
+    QVERIFY(!g.rangeeVisible(3));
     QVERIFY(!g.rangeeVisible(10));
     QVERIFY(v->isRowHidden(9));
-    QVERIFY(!v->isRowHidden(8));
-    QVERIFY(!v->isRowHidden(10));
+    QVERIFY(g.rangeeVisible(4));
+    QVERIFY(g.rangeeVisible(0));
 
-    g.setRowHeight(10, 250);
-    QCOMPARE(g.RowHeight(10), 250);
-    QVERIFY(g.rangeeVisible(10));
-    QVERIFY(!v->isRowHidden(9));
-    QCOMPARE(v->rowHeight(9), 17);   // 250 twips
+    // Exactly the rows handed: the others come back at their height.
+    g.setRangeesMasquees({10});
+    QVERIFY(g.rangeeVisible(3));
+    QCOMPARE(v->rowHeight(2), 17);
+    QVERIFY(!g.rangeeVisible(10));
+
+    // Results reach hidden rows too.
+    g.afficherTableau(tableauDe(12, QStringLiteral("c")));
+    QCOMPARE(g.texte(10, 2), QStringLiteral("c 10,2"));
 }
 
-void TestGrille::rolesDuModele_data()
+void TestGrille::distancesEnLocaleAVirgule()
 {
-    QTest::addColumn<int>("r");
-    QTest::addColumn<int>("c");
-
-    QTest::newRow("column header") << 0 << 3;
-    QTest::newRow("distance column") << 12 << 0;
-    QTest::newRow("body cell") << 12 << 3;
-}
-
-void TestGrille::rolesDuModele()
-{
-    QFETCH(int, r);
-    QFETCH(int, c);
-
-    GrilleResultats g;
-    QVERIFY(!roleModele(g, r, c, Qt::FontRole).value<QFont>().bold());
-
-    g.setRow(r);
-    g.setCol(c);
-    g.setText(QStringLiteral("Ecart théorique à 95%"));
-    g.setCellForeColor(QColor(255, 0, 0));
-    g.setCellFontBold(true);
-    g.setCellAlignment(GrilleResultats::alignCentre);
-
-    QCOMPARE(roleModele(g, r, c, Qt::DisplayRole).toString(), QStringLiteral("Ecart théorique à 95%"));
-    QCOMPARE(roleModele(g, r, c, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-    QVERIFY(roleModele(g, r, c, Qt::FontRole).value<QFont>().bold());
-    QCOMPARE(roleModele(g, r, c, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignHCenter | Qt::AlignVCenter);
-    // The same through the grid's own read-back.
-    QCOMPARE(g.couleurTexte(r, c), QColor(255, 0, 0));
-    QVERIFY(g.gras(r, c));
-    QCOMPARE(g.alignement(r, c), Qt::AlignHCenter | Qt::AlignVCenter);
-}
-
-void TestGrille::sondeDePanne()
-{
-    GrilleResultats g;
-    QList<std::pair<int, int>> appels;
-    g.setSondePanne([&](int r, int c) { appels.append({r, c}); });
-
-    g.setRow(6);
-    g.setCol(3);
-    g.setText(QStringLiteral("a"));
-    QCOMPARE(appels, (QList<std::pair<int, int>>{{6, 3}}));
-    g.setCellForeColor(Qt::red);
-    g.setTextMatrix(2, 1, QStringLiteral("b"));
-    g.setRowHeight(9, 0);
-    QCOMPARE(appels, (QList<std::pair<int, int>>{{6, 3}, {6, 3}, {2, 1}, {9, 0}}));
-
-    // A failing grid: the error reaches the caller and the cell is left as it was.
-    g.setSondePanne([](int r, int c) {
-        if (r == 6 && c == 3)
-            throw ErreurOutil(30009, QStringLiteral("Valeur de Row incorrecte"));
-    });
-    try {
-        g.setText(QStringLiteral("c"));
-        QFAIL("no error raised");
-    } catch (const ErreurOutil &e) {
-        QCOMPARE(e.numero(), 30009);
-        QCOMPARE(e.description(), QStringLiteral("Valeur de Row incorrecte"));
-    }
-    g.setSondePanne({});
-    QCOMPARE(g.TextMatrix(6, 3), QStringLiteral("a"));
-    QCOMPARE(g.TextMatrix(2, 1), QStringLiteral("b"));
+    GrilleResultats g(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(g.texte(1, 0), QStringLiteral("12,5"));
+    QCOMPARE(g.texte(119, 0), QStringLiteral("1487,5"));
+    QCOMPARE(g.texte(120, 0), QStringLiteral("1500"));
 }
 
 QTEST_MAIN(TestGrille)
