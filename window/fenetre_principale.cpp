@@ -165,6 +165,9 @@ FenetrePrincipale::FenetrePrincipale(Dialogues &dialogues, TestInstance &instanc
     connect(m_grille, &GrilleResultats::doubleClique, this, &FenetrePrincipale::afficherAideGrille);
     connect(m_grille, &GrilleResultats::caractereTape, this, &FenetrePrincipale::afficherAideGrille);
     connect(m_grille, &GrilleResultats::focusChange, this, &FenetrePrincipale::grilleActive);
+    connect(m_logo, &ImageCliquable::survole, this, &FenetrePrincipale::montrerAdresseWeb);
+    m_adresseWeb->setMouseTracking(true);
+    m_adresseWeb->installEventFilter(this);
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
         if (!isVisible() || !session.allowsInteraction())
@@ -498,6 +501,27 @@ void FenetrePrincipale::afficherAideGrille()
 void FenetrePrincipale::grilleActive(bool active)
 {
     m_adresseWeb->setVisible(active);
+}
+
+// ---------------------------------------------------------------------------------------
+// The web address: the pointer over the logo shows it; the pointer over the address hides
+// it and drops the "?" menu down, where "Site Web" opens it. A hidden label sees no more
+// moves, so the menu drops once per appearance of the address.
+
+void FenetrePrincipale::montrerAdresseWeb()
+{
+    m_adresseWeb->show();
+}
+
+bool FenetrePrincipale::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == m_adresseWeb && evenement->type() == QEvent::MouseMove && m_adresseWeb->isVisible()) {
+        m_adresseWeb->hide();
+        // Once the move is handled, as a menu opened from the keyboard would be.
+        QMetaObject::invokeMethod(
+            this, [this] { menuBar()->setActiveAction(m_menuAide->menuAction()); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(objet, evenement);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -44,9 +44,11 @@ private slots:
     void listeChoisie(int liste);
     void masquerRangees();
     void grilleActive(bool active);
+    void montrerAdresseWeb();
 
 protected:
     void closeEvent(QCloseEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void construireControles();
