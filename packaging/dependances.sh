@@ -25,6 +25,8 @@ installer_paquets() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${manquants[@]}"
 }
 
+# xdg-utils: the contact e-mail and the web link reach the user's mail program and browser
+# through xdg-mime and xdg-open.
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libcups2-dev
-                      fonts-liberation2 fonts-dejavu-core)
+                      fonts-liberation2 fonts-dejavu-core xdg-utils)
 PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)

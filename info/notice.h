@@ -1,0 +1,7 @@
+#pragma once
+
+#include "boite.h"
+
+// The notice box shown by a click on the logo and by "À &propos d'LANEPACEv1": the
+// program's name, version and description, then the terms of use, in eighteen lines.
+Boite boiteNotice();

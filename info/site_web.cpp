@@ -1,0 +1,22 @@
+#include "site_web.h"
+
+#include "contact.h"
+#include "disciplines.h"
+
+QUrl adresseSiteWeb()
+{
+    return QUrl(QString::fromUtf8(contact::adresseSiteWeb), QUrl::StrictMode);
+}
+
+void ouvrirSiteWeb(OuvreurAdresses &ouvreur, Dialogues &dialogues, bool impressionEnCours)
+{
+    // The print command yields to the event loop between pages, so this can be chosen
+    // in the middle of a print.
+    if (impressionEnCours)
+        return;
+    garder(dialogues, titreErreurNavigateur.toString(), [&] {
+        // Whether a browser took the address is the desktop's business: its answer is
+        // deliberately not looked at.
+        ouvreur.ouvrir(adresseSiteWeb());
+    });
+}

@@ -1,0 +1,88 @@
+// ouvrirSiteWeb: the author's address handed to the desktop, nothing during a print, no
+// word about a missing browser, the error box for anything else.
+
+#include "contact.h"
+#include "doubles.h"
+#include "site_web.h"
+
+#include <QTest>
+
+#include <new>
+
+class TestSiteWeb : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void adresse();
+    void ouverture_data();
+    void ouverture();
+    void echec();
+    void ouvreurBureau();
+};
+
+void TestSiteWeb::adresse()
+{
+    // The label shows the constant as it stands; the browser must get that same text.
+    QCOMPARE(adresseSiteWeb().toString(QUrl::FullyEncoded), QString::fromUtf8(contact::adresseSiteWeb));
+    QVERIFY(adresseSiteWeb().isValid());
+}
+
+void TestSiteWeb::ouverture_data()
+{
+    QTest::addColumn<bool>("impressionEnCours");
+    QTest::addColumn<bool>("reponseBureau");
+    QTest::addColumn<int>("ouvertures");
+
+    QTest::newRow("browser opens the site") << false << true << 1;
+    QTest::newRow("no browser: no message") << false << false << 1;
+    QTest::newRow("during a print: nothing") << true << true << 0;
+}
+
+void TestSiteWeb::ouverture()
+{
+    QFETCH(bool, impressionEnCours);
+    QFETCH(bool, reponseBureau);
+    QFETCH(int, ouvertures);
+
+    OuvreurEnregistre ouvreur;
+    ouvreur.reponse = reponseBureau;
+    BoitesEnregistrees boites;
+    ouvrirSiteWeb(ouvreur, boites, impressionEnCours);
+
+    QCOMPARE(ouvreur.adresses.size(), ouvertures);
+    for (const QUrl &adresse : std::as_const(ouvreur.adresses))
+        QCOMPARE(adresse, QUrl(QStringLiteral("https://www.lanepacev1.fr")));
+    QVERIFY(boites.boites.isEmpty());
+}
+
+void TestSiteWeb::echec()
+{
+    OuvreurEnregistre ouvreur;
+    ouvreur.pendantOuverture = [] { throw std::bad_alloc(); };
+    BoitesEnregistrees boites;
+    ouvrirSiteWeb(ouvreur, boites, false);
+
+    QCOMPARE(boites.boites.size(), 1);
+    const Boite &b = boites.boites.constFirst();
+    QCOMPARE(b.titre, QStringLiteral("LANEPACEv1 - ERREUR/Navigateur"));
+    QCOMPARE(b.texte, QStringLiteral("Erreur N° 7\nMémoire insuffisante"));
+    QCOMPARE(b.icone, Icone::Critique);
+    QCOMPARE(b.boutons, Boutons::Ok);
+}
+
+void TestSiteWeb::ouvreurBureau()
+{
+    // Through QDesktopServices, the address as xdg-open would receive it.
+    RecepteurUrl recepteur(QStringLiteral("https"));
+    OuvreurBureau ouvreur;
+    BoitesEnregistrees boites;
+    ouvrirSiteWeb(ouvreur, boites, false);
+    ouvrirSiteWeb(ouvreur, boites, true);
+
+    QCOMPARE(recepteur.recues, QList<QByteArray>{QByteArrayLiteral("https://www.lanepacev1.fr")});
+    QVERIFY(boites.boites.isEmpty());
+}
+
+QTEST_MAIN(TestSiteWeb)
+#include "tst_site_web.moc"
