@@ -91,8 +91,10 @@ void BM_Demarrer(benchmark::State &state)
 {
     DialoguesScript dialogues;
     InstanceScript instance;
+    OuvreurEnregistre ouvreur;
+    SessionEnregistree courrier;
     for (auto _ : state) {
-        auto fenetre = std::make_unique<FenetrePrincipale>(dialogues, instance);
+        auto fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier});
         const bool demarre = fenetre->demarrer();
         benchmark::DoNotOptimize(demarre);
         state.PauseTiming();

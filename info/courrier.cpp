@@ -30,8 +30,7 @@ QUrl adresseMailto(const QString &destinataire, const QString &objet, const QStr
     return QUrl::fromEncoded(encodee, QUrl::StrictMode);
 }
 
-void envoyerMail(SessionCourrier &session, Dialogues &dialogues, bool impressionEnCours,
-                 const std::function<void()> &ceder)
+void envoyerMail(SessionCourrier &session, Dialogues &dialogues, bool impressionEnCours)
 {
     // The print command yields to the event loop between pages, so this can be chosen
     // in the middle of a print.
@@ -57,6 +56,4 @@ void envoyerMail(SessionCourrier &session, Dialogues &dialogues, bool impression
     session.definirTexte(texteCourriel.toString());
     session.envoyer(true);
     session.fermerSession();
-    if (ceder)
-        ceder();
 }

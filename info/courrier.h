@@ -5,7 +5,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 
 // Error numbers of a mail session, in the numbering of the simple mail interface.
 namespace erreursCourrier {
@@ -46,7 +45,5 @@ QUrl adresseMailto(const QString &destinataire, const QString &objet, const QStr
 // Prepares the contact e-mail to the author in the user's mail program. Does nothing while
 // a print is in progress. Only a failed connection (erreursCourrier::echecConnexion) while
 // opening the session is shown; once the session is open every failure is dropped and the
-// session is closed all the same. `ceder` lets the window handle its waiting events before
-// the call returns.
-void envoyerMail(SessionCourrier &session, Dialogues &dialogues, bool impressionEnCours,
-                 const std::function<void()> &ceder);
+// session is closed all the same.
+void envoyerMail(SessionCourrier &session, Dialogues &dialogues, bool impressionEnCours);

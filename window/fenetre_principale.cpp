@@ -2,6 +2,7 @@
 
 #include "boite.h"
 #include "controles.h"
+#include "courrier.h"
 #include "disciplines.h"
 #include "disposition.h"
 #include "grille_resultats.h"
@@ -10,6 +11,8 @@
 #include "listes.h"
 #include "longueurs.h"
 #include "nombres.h"
+#include "notice.h"
+#include "site_web.h"
 #include "tableau.h"
 #include "temps.h"
 #include "twips.h"
@@ -141,8 +144,8 @@ T *widget(const Widgets &widgets, Id id)
 
 } // namespace
 
-FenetrePrincipale::FenetrePrincipale(Dialogues &dialogues, TestInstance &instance, QWidget *parent)
-    : QMainWindow(parent), m_dialogues(dialogues), m_instance(instance)
+FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *parent)
+    : QMainWindow(parent), m_plateforme(plateforme), m_dialogues(plateforme.dialogues)
 {
     // The window's face was designed in a narrow sans serif; of the fonts a Linux desktop
     // has, Liberation Sans keeps the captions and grid heads inside their controls where
@@ -166,6 +169,7 @@ FenetrePrincipale::FenetrePrincipale(Dialogues &dialogues, TestInstance &instanc
     connect(m_grille, &GrilleResultats::caractereTape, this, &FenetrePrincipale::afficherAideGrille);
     connect(m_grille, &GrilleResultats::focusChange, this, &FenetrePrincipale::grilleActive);
     connect(m_logo, &ImageCliquable::survole, this, &FenetrePrincipale::montrerAdresseWeb);
+    connect(m_logo, &ImageCliquable::clique, this, &FenetrePrincipale::afficherNotice);
     m_adresseWeb->setMouseTracking(true);
     m_adresseWeb->installEventFilter(this);
 #ifndef QT_NO_SESSIONMANAGER
@@ -254,9 +258,9 @@ void FenetrePrincipale::construireCommandes()
         {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, "&Quitter", nullptr},
         {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, "C&alculer", &FenetrePrincipale::calculer},
         {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, "I&nitialiser", &FenetrePrincipale::initialiser},
-        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, "À &propos d'LANEPACEv1", nullptr},
-        {&FenetrePrincipale::m_actionContact, "actionContact", Aide, "Contact  -  &E-Mail", nullptr},
-        {&FenetrePrincipale::m_actionSiteWeb, "actionSiteWeb", Aide, "Site &Web", nullptr},
+        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, "À &propos d'LANEPACEv1", &FenetrePrincipale::afficherNotice},
+        {&FenetrePrincipale::m_actionContact, "actionContact", Aide, "Contact  -  &E-Mail", &FenetrePrincipale::envoyerMail},
+        {&FenetrePrincipale::m_actionSiteWeb, "actionSiteWeb", Aide, "Site &Web", &FenetrePrincipale::ouvrirSiteWeb},
     };
 
     const std::array menus{menuBar()->addMenu(QStringLiteral("&Fichier")), menuBar()->addMenu(QStringLiteral("&Calculs")),
@@ -288,7 +292,7 @@ void FenetrePrincipale::construireCommandes()
 
 bool FenetrePrincipale::demarrer()
 {
-    if (m_instance.autreCopieEnCours())
+    if (m_plateforme.instance.autreCopieEnCours())
         return false;
 
     m_grille->setEntete(1, QStringLiteral("Ecart théorique à 100%"));
@@ -522,6 +526,30 @@ bool FenetrePrincipale::eventFilter(QObject *objet, QEvent *evenement)
             this, [this] { menuBar()->setActiveAction(m_menuAide->menuAction()); }, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(objet, evenement);
+}
+
+// ---------------------------------------------------------------------------------------
+// Information and contact
+
+void FenetrePrincipale::afficherNotice()
+{
+    m_dialogues.afficher(boiteNotice());
+}
+
+void FenetrePrincipale::envoyerMail()
+{
+    ::envoyerMail(m_plateforme.courrier, m_dialogues, impressionEnCours());
+}
+
+void FenetrePrincipale::ouvrirSiteWeb()
+{
+    ::ouvrirSiteWeb(m_plateforme.ouvreur, m_dialogues, impressionEnCours());
+}
+
+bool FenetrePrincipale::impressionEnCours() const
+{
+    // The Print command disables its own action (and so its button) for its whole run.
+    return !m_actionImprimer->isEnabled();
 }
 
 // ---------------------------------------------------------------------------------------

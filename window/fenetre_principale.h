@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plateforme.h"
 #include "saisie_course.h"
 
 #include <QMainWindow>
@@ -7,7 +8,6 @@
 #include <array>
 
 class BoutonImage;
-class Dialogues;
 class GrilleResultats;
 class ImageCliquable;
 class QAction;
@@ -16,7 +16,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class TestInstance;
 
 // The tool's one window: the input lists, the three commands, the results grid and the
 // menus. The calculation's procedures live here because they work on the window's
@@ -26,7 +25,7 @@ class FenetrePrincipale : public QMainWindow
     Q_OBJECT
 
 public:
-    FenetrePrincipale(Dialogues &dialogues, TestInstance &instance, QWidget *parent = nullptr);
+    explicit FenetrePrincipale(const Plateforme &plateforme, QWidget *parent = nullptr);
     ~FenetrePrincipale() override;
 
     // Start-up. False when another copy is running: the program must end, silently.
@@ -45,6 +44,9 @@ private slots:
     void masquerRangees();
     void grilleActive(bool active);
     void montrerAdresseWeb();
+    void afficherNotice();
+    void envoyerMail();
+    void ouvrirSiteWeb();
 
 protected:
     void closeEvent(QCloseEvent *evenement) override;
@@ -60,6 +62,7 @@ private:
     void arreterCalcul();
     void effacerGrille();
     void initSaisie();
+    bool impressionEnCours() const;
 
     std::array<QComboBox *, 7> m_listes{};   // indexed by the listes:: constants
     QLabel *m_longueurs = nullptr;
@@ -85,7 +88,7 @@ private:
     QMenu *m_menuAide = nullptr;
 
     SaisieCourse m_saisie;
+    Plateforme m_plateforme;
     Dialogues &m_dialogues;
-    TestInstance &m_instance;
     bool m_fermetureAcceptee = false;
 };

@@ -1,4 +1,5 @@
 #include "boites_qt.h"
+#include "courrier_bureau.h"
 #include "fenetre_principale.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
@@ -29,7 +30,9 @@ int main(int argc, char *argv[])
 
     VerrouInstance instance;
     BoitesQt boites;
-    FenetrePrincipale fenetre(boites, instance);
+    OuvreurBureau ouvreur;
+    CourrierBureau courrier(ouvreur);
+    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier});
     boites.setParent(&fenetre);
     if (!fenetre.demarrer())
         return EXIT_SUCCESS;

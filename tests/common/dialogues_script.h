@@ -1,7 +1,6 @@
 #pragma once
 
 #include "boite.h"
-#include "instance_unique.h"
 
 #include <QList>
 
@@ -25,11 +24,4 @@ public:
     QList<Boite> boites;
     QList<int> reponses;
     std::function<void(const Boite &)> pendantAffichage;
-};
-
-class InstanceScript : public TestInstance
-{
-public:
-    bool autreCopieEnCours() override { return autreCopie; }
-    bool autreCopie = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dialogues_script.h"
+#include "doubles_bureau.h"
+#include "instance_script.h"
 #include "fenetre_principale.h"
 #include "grille_resultats.h"
 #include "listes.h"
@@ -20,12 +22,14 @@ struct FenetreTest
 {
     DialoguesScript dialogues;
     InstanceScript instance;
+    OuvreurEnregistre ouvreur;
+    SessionEnregistree courrier;
     std::unique_ptr<FenetrePrincipale> fenetre;
     bool demarre = false;
 
     explicit FenetreTest(bool montrer = true)
     {
-        fenetre = std::make_unique<FenetrePrincipale>(dialogues, instance);
+        fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier});
         demarre = fenetre->demarrer();
         if (montrer) {
             fenetre->show();

@@ -4,7 +4,7 @@
 
 #include "bureau_prive.h"
 #include "courrier_bureau.h"
-#include "doubles.h"
+#include "doubles_bureau.h"
 #include "site_web.h"
 
 #include <QGuiApplication>
@@ -49,9 +49,9 @@ void TestBureauReel::courrielEtSite()
     QVERIFY2(bureau.pret(), qPrintable(bureau.erreur()));
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
-    BoitesEnregistrees boites;
+    DialoguesScript boites;
 
-    envoyerMail(courrier, boites, false, {});
+    envoyerMail(courrier, boites, false);
     QTRY_COMPARE_WITH_TIMEOUT(bureau.recus().size(), 1, attenteArrivee);
     ouvrirSiteWeb(ouvreur, boites, false);
     QTRY_COMPARE_WITH_TIMEOUT(bureau.recus().size(), 2, attenteArrivee);
@@ -68,9 +68,9 @@ void TestBureauReel::sansProgrammeCourriel()
     QVERIFY2(bureau.pret(), qPrintable(bureau.erreur()));
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
-    BoitesEnregistrees boites;
+    DialoguesScript boites;
 
-    envoyerMail(courrier, boites, false, {});
+    envoyerMail(courrier, boites, false);
     QCOMPARE(boites.boites, QList<Boite>{boiteEchecConnexion()});
 
     // The web address shows the chain at work. Had the mail been handed over all the same,

@@ -4,7 +4,7 @@
 
 #include "contact.h"
 #include "courrier.h"
-#include "doubles.h"
+#include "doubles_bureau.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -48,10 +48,10 @@ private Q_SLOTS:
 void TestCourrier::message()
 {
     SessionEnregistree session;
-    BoitesEnregistrees boites;
-    envoyerMail(session, boites, false, [&] { session.journal.append(QStringLiteral("ceder")); });
+    DialoguesScript boites;
+    envoyerMail(session, boites, false);
 
-    QCOMPARE(session.journal, sessionComplete(1) << QStringLiteral("ceder"));
+    QCOMPARE(session.journal, sessionComplete(1));
     QVERIFY(boites.boites.isEmpty());
 }
 
@@ -80,15 +80,13 @@ void TestCourrier::echecOuverture()
 
     SessionEnregistree session;
     session.echecs.insert(operation, erreur);
-    BoitesEnregistrees boites;
-    bool cede = false;
-    envoyerMail(session, boites, false, [&] { cede = true; });
+    DialoguesScript boites;
+    envoyerMail(session, boites, false);
 
     // The first failure ends everything: no message, and no session left to close.
     const QStringList attendu = operation == QStringLiteral("ouvrirSession") ? QStringList{QStringLiteral("ouvrirSession #0")}
                                                                              : sessionComplete(1).mid(0, 2);
     QCOMPARE(session.journal, attendu);
-    QVERIFY(!cede);
     if (boite) {
         QCOMPARE(boites.boites.size(), 1);
         const Boite &b = boites.boites.constFirst();
@@ -117,10 +115,10 @@ void TestCourrier::echecMessage()
 
     SessionEnregistree session;
     session.echecs.insert(operation, erreursCourrier::echecConnexion);
-    BoitesEnregistrees boites;
-    envoyerMail(session, boites, false, [&] { session.journal.append(QStringLiteral("ceder")); });
+    DialoguesScript boites;
+    envoyerMail(session, boites, false);
 
-    QCOMPARE(session.journal, sessionComplete(1) << QStringLiteral("ceder"));
+    QCOMPARE(session.journal, sessionComplete(1));
     QVERIFY(boites.boites.isEmpty());
 }
 
@@ -128,21 +126,19 @@ void TestCourrier::pendantImpression()
 {
     SessionEnregistree session;
     session.echecs.insert(QStringLiteral("ouvrirSession"), erreursCourrier::echecConnexion);
-    BoitesEnregistrees boites;
-    bool cede = false;
-    envoyerMail(session, boites, true, [&] { cede = true; });
+    DialoguesScript boites;
+    envoyerMail(session, boites, true);
 
     QVERIFY(session.journal.isEmpty());
     QVERIFY(boites.boites.isEmpty());
-    QVERIFY(!cede);
 }
 
 void TestCourrier::deuxAppels()
 {
     SessionEnregistree session;
-    BoitesEnregistrees boites;
-    envoyerMail(session, boites, false, {});
-    envoyerMail(session, boites, false, {});
+    DialoguesScript boites;
+    envoyerMail(session, boites, false);
+    envoyerMail(session, boites, false);
 
     QCOMPARE(session.journal, sessionComplete(1) + sessionComplete(2));
     QCOMPARE(session.session, 0);

@@ -4,7 +4,8 @@
 
 #include "bureau_prive.h"
 #include "courrier_bureau.h"
-#include "doubles.h"
+#include "doubles_bureau.h"
+#include "recepteur_url.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -103,8 +104,8 @@ void TestCourrierBureau::envoi()
     RecepteurUrl recepteur(QStringLiteral("mailto"));
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur, 500ms);
-    BoitesEnregistrees boites;
-    envoyerMail(courrier, boites, false, {});
+    DialoguesScript boites;
+    envoyerMail(courrier, boites, false);
 
     QCOMPARE(recepteur.recues, adresses);
     QCOMPARE(boites.boites.size(), boite ? 1 : 0);
@@ -119,10 +120,10 @@ void TestCourrierBureau::deuxAppels()
     RecepteurUrl recepteur(QStringLiteral("mailto"));
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
-    BoitesEnregistrees boites;
-    envoyerMail(courrier, boites, false, {});
-    envoyerMail(courrier, boites, false, {});
-    envoyerMail(courrier, boites, true, {});
+    DialoguesScript boites;
+    envoyerMail(courrier, boites, false);
+    envoyerMail(courrier, boites, false);
+    envoyerMail(courrier, boites, true);
 
     QCOMPARE(recepteur.recues, (QList<QByteArray>{adresseAttendue, adresseAttendue}));
     QVERIFY(boites.boites.isEmpty());
@@ -145,8 +146,8 @@ void TestCourrierBureau::ouvreurRefuse()
     QCOMPARE(ouvreur.adresses, QList<QUrl>{QUrl(QStringLiteral("mailto:a@b.fr"))});
 
     // Sending belongs to the message phase: the refusal is dropped and the session closed.
-    BoitesEnregistrees boites;
-    envoyerMail(courrier, boites, false, {});
+    DialoguesScript boites;
+    envoyerMail(courrier, boites, false);
     QVERIFY(boites.boites.isEmpty());
     QCOMPARE(ouvreur.adresses.size(), 2);
     QCOMPARE(courrier.rattacherMessage(), erreursCourrier::echec);

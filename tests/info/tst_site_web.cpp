@@ -2,7 +2,8 @@
 // word about a missing browser, the error box for anything else.
 
 #include "contact.h"
-#include "doubles.h"
+#include "doubles_bureau.h"
+#include "recepteur_url.h"
 #include "site_web.h"
 
 #include <QTest>
@@ -47,7 +48,7 @@ void TestSiteWeb::ouverture()
 
     OuvreurEnregistre ouvreur;
     ouvreur.reponse = reponseBureau;
-    BoitesEnregistrees boites;
+    DialoguesScript boites;
     ouvrirSiteWeb(ouvreur, boites, impressionEnCours);
 
     QCOMPARE(ouvreur.adresses.size(), ouvertures);
@@ -60,7 +61,7 @@ void TestSiteWeb::echec()
 {
     OuvreurEnregistre ouvreur;
     ouvreur.pendantOuverture = [] { throw std::bad_alloc(); };
-    BoitesEnregistrees boites;
+    DialoguesScript boites;
     ouvrirSiteWeb(ouvreur, boites, false);
 
     QCOMPARE(boites.boites.size(), 1);
@@ -76,7 +77,7 @@ void TestSiteWeb::ouvreurBureau()
     // Through QDesktopServices, the address as xdg-open would receive it.
     RecepteurUrl recepteur(QStringLiteral("https"));
     OuvreurBureau ouvreur;
-    BoitesEnregistrees boites;
+    DialoguesScript boites;
     ouvrirSiteWeb(ouvreur, boites, false);
     ouvrirSiteWeb(ouvreur, boites, true);
 

@@ -183,7 +183,9 @@ void TestDemarrage::secondeCopieSeTermine()
     DialoguesScript dialogues;
     InstanceScript instance;
     instance.autreCopie = true;
-    FenetrePrincipale fenetre(dialogues, instance);
+    OuvreurEnregistre ouvreur;
+    SessionEnregistree courrier;
+    FenetrePrincipale fenetre(Plateforme{dialogues, instance, ouvreur, courrier});
     QVERIFY(!fenetre.demarrer());
     QVERIFY(dialogues.boites.isEmpty());
     QCOMPARE(fenetre.findChild<QComboBox *>(u"listeDistance"_s)->count(), 0);

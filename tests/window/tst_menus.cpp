@@ -175,9 +175,6 @@ void TestMenus::sansEffet_data()
     QTest::addColumn<QString>("nom");
 
     QTest::newRow("print") << QStringLiteral("actionImprimer");
-    QTest::newRow("about") << QStringLiteral("actionAPropos");
-    QTest::newRow("contact e-mail") << QStringLiteral("actionContact");
-    QTest::newRow("web site") << QStringLiteral("actionSiteWeb");
 }
 
 void TestMenus::sansEffet()

@@ -1,31 +1,16 @@
 #pragma once
 
-#include "boite.h"
 #include "courrier.h"
+#include "dialogues_script.h"
 #include "ouvreur.h"
 
-#include <QDesktopServices>
 #include <QHash>
 #include <QList>
-#include <QObject>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
 #include <optional>
-
-// Records every box shown; each is answered with OK.
-class BoitesEnregistrees : public Dialogues
-{
-public:
-    int afficher(const Boite &boite) override
-    {
-        boites.append(boite);
-        return reponseOk;
-    }
-
-    QList<Boite> boites;
-};
 
 // Records the addresses it is asked to open and answers `reponse`; `pendantOuverture`, when
 // set, runs inside the call (to make it fail).
@@ -91,25 +76,4 @@ private:
         journal.append(ligne);
         return erreur.value_or(echecs.value(operation, erreursCourrier::aucune));
     }
-};
-
-// Takes the place of the desktop for one scheme through QDesktopServices::setUrlHandler,
-// keeping each address exactly as Qt would hand it to xdg-open (fully encoded).
-class RecepteurUrl : public QObject
-{
-    Q_OBJECT
-public:
-    explicit RecepteurUrl(const QString &schema) : m_schema(schema)
-    {
-        QDesktopServices::setUrlHandler(m_schema, this, "recevoir");
-    }
-    ~RecepteurUrl() override { QDesktopServices::unsetUrlHandler(m_schema); }
-
-    QList<QByteArray> recues;
-
-public Q_SLOTS:
-    void recevoir(const QUrl &adresse) { recues.append(adresse.toEncoded()); }
-
-private:
-    QString m_schema;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "instance_unique.h"
+
+// Whether another copy runs, as a test says.
+class InstanceScript : public TestInstance
+{
+public:
+    bool autreCopieEnCours() override { return autreCopie; }
+    bool autreCopie = false;
+};
