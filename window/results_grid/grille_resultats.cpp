@@ -1,5 +1,6 @@
 #include "grille_resultats.h"
 
+#include "entete_grille.h"
 #include "erreur.h"
 #include "modele_grille.h"
 #include "tableau.h"
@@ -36,6 +37,8 @@ GrilleResultats::GrilleResultats(const QLocale &locale, QWidget *parent)
     p.setColor(QPalette::Button, Qt::white);
     m_vue->setPalette(p);
 
+    m_vue->setHorizontalHeader(new EnteteGrille(Qt::Horizontal, m_vue));
+    m_vue->setVerticalHeader(new EnteteGrille(Qt::Vertical, m_vue));
     m_modele->setPolice(font());
     m_vue->setModel(m_modele);
     m_vue->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,0 +1,93 @@
+// Memory over a long session on a real X server: once every part of the window has been
+// painted in each of its states, using it must not make the process grow. Painting for
+// real matters: the growth came from the style's pixmap cache while the grid repainted.
+
+#include "fenetre_test.h"
+#include "usage_memoire.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+// What the process may still gain between the warmed-up window and the end of the session.
+// A flat session moves by tens of kB; the grid's headers once cost 16 KB per Calculate and
+// 70 KB per scrolling round, which this catches within a few hundred steps.
+constexpr qint64 croissanceAdmiseKo = 2048;
+
+QByteArray mo(qint64 ko)
+{
+    return QByteArray::number(double(ko) / 1024.0, 'f', 1) + " MiB";
+}
+
+} // namespace
+
+class TestMemoire : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void calculsRepetes();
+    void defilementRepete();
+};
+
+void TestMemoire::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(memoireResidenteKo() > 0, "VmRSS cannot be read from /proc/self/status");
+}
+
+void TestMemoire::calculsRepetes()
+{
+    FenetreTest f;
+    QVERIFY(f.demarre);
+    UsageMemoire usage(f);
+    const qint64 depart = memoireResidenteKo();
+    QVERIFY(usage.calculer(100));
+    const qint64 apres100 = memoireResidenteKo();
+    QVERIFY(usage.calculer(100));
+    const qint64 apres200 = memoireResidenteKo();
+    QVERIFY(usage.calculer(800));
+    const qint64 apres1000 = memoireResidenteKo();
+    qInfo("Calculate 1500 m: %s at start, %s after 100, %s after 200, %s after 1000", mo(depart).constData(),
+          mo(apres100).constData(), mo(apres200).constData(), mo(apres1000).constData());
+    QVERIFY2(apres1000 - apres100 <= croissanceAdmiseKo,
+             ("grew by " + QByteArray::number(apres1000 - apres100) + " kB between 100 and 1000 calculations").constData());
+}
+
+void TestMemoire::defilementRepete()
+{
+    FenetreTest f;
+    QVERIFY(f.demarre);
+    UsageMemoire usage(f);
+    const qint64 depart = memoireResidenteKo();
+    // A few rounds paint every page of the grid and its headers at least once.
+    QVERIFY(usage.defiler(10));
+    const qint64 apres10 = memoireResidenteKo();
+    QVERIFY(usage.defiler(190));
+    const qint64 apres200 = memoireResidenteKo();
+    qInfo("Scrolling the grid: %s at start, %s after 10 rounds, %s after 200", mo(depart).constData(),
+          mo(apres10).constData(), mo(apres200).constData());
+    QVERIFY2(apres200 - apres10 <= croissanceAdmiseKo,
+             ("grew by " + QByteArray::number(apres200 - apres10) + " kB between 10 and 200 scrolling rounds").constData());
+}
+
+int main(int argc, char *argv[])
+{
+    // The figures are those of the real X server's painting path; the offscreen platform
+    // inherited from a caller's environment would measure something else.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fputs("tst_memoire: DISPLAY is not set; start an X server (Xvfb) and export DISPLAY\n", stderr);
+        return 77;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    TestMemoire test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_memoire.moc"
