@@ -27,7 +27,6 @@ installer_paquets() {
 
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libcups2-dev
                       fonts-liberation2 fonts-dejavu-core)
-PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev
-              dpkg-dev desktop-file-utils appstream lintian file)
+PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)
 # Building the Debian package and judging it as a user's system would.
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)
