@@ -30,3 +30,5 @@ installer_paquets() {
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libcups2-dev
                       fonts-liberation2 fonts-dejavu-core xdg-utils)
 PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)
+# Building the Debian package and judging it as a user's system would.
+PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)

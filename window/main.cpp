@@ -3,6 +3,7 @@
 #include "fenetre_principale.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
+#include "ligne_commande.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +13,9 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> statut = traiterLigneCommande(argc, argv))
+        return *statut;
+
     // Without any display there is no window to open: say so rather than let Qt abort.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The program's command line, as a terminal user meets it: --help and --version answer
+# without any display, window or lock; what the program does not know is refused with a
+# French message and status 2; Qt's own options still reach Qt.
+#
+# usage: ligne_commande.sh <path to lanepacev1> <expected version>
+
+set -u
+
+programme=${1:?usage: ligne_commande.sh <programme> <version>}
+version=${2:?usage: ligne_commande.sh <programme> <version>}
+
+if [ ! -x "$programme" ]; then
+    echo "FAIL: $programme is not an executable" >&2
+    exit 1
+fi
+
+# Private runtime and temporary folders: a lock, wherever the program would put it, lands
+# in one of them.
+dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-commande.XXXXXX") || exit 1
+chmod 0700 "$dossier"
+mkdir "$dossier/runtime" "$dossier/tmp"
+chmod 0700 "$dossier/runtime"
+verrou=$dossier/runtime/lanepacev1.lock
+gardien=
+nettoyer() {
+    if [ -n "$gardien" ]; then
+        kill -9 "$gardien" 2>/dev/null
+        wait "$gardien" 2>/dev/null
+    fi
+    rm -rf "$dossier"
+}
+trap nettoyer EXIT
+trap 'exit 130' INT TERM
+
+echecs=0
+verifier() {   # verifier "what is expected" command...
+    local attendu=$1
+    shift
+    if "$@"; then
+        echo "ok   - $attendu"
+    else
+        echo "FAIL - $attendu"
+        echecs=$((echecs + 1))
+    fi
+}
+
+# Runs the program without any display; its status, output and errors go to $statut,
+# $dossier/sortie and $dossier/erreurs.
+lancer() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        XDG_RUNTIME_DIR="$dossier/runtime" TMPDIR="$dossier/tmp" \
+        timeout 20 "$programme" "$@" >"$dossier/sortie" 2>"$dossier/erreurs"
+    statut=$?
+}
+
+vide() { [ ! -s "$1" ]; }
+contient() { grep -qF -- "$2" "$1"; }
+egal() { [ "$1" = "$2" ]; }
+
+version_attendue="LANEPACEv1 $version"
+
+# A copy that holds the lock for the whole test, its window on Qt's offscreen platform: a
+# command line read after the single-instance test would end quietly instead of answering.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$dossier/runtime" TMPDIR="$dossier/tmp" \
+    "$programme" >"$dossier/sortie.gardien" 2>&1 &
+gardien=$!
+for _ in $(seq 100); do
+    [ "$(head -n 1 "$verrou" 2>/dev/null)" = "$gardien" ] && break
+    kill -0 "$gardien" 2>/dev/null || break
+    sleep 0.1
+done
+if [ "$(head -n 1 "$verrou" 2>/dev/null)" != "$gardien" ]; then
+    echo "FAIL: the copy meant to hold the lock did not take it; its output:"
+    cat "$dossier/sortie.gardien"
+    exit 1
+fi
+echo "# another copy holds the lock (PID $gardien)"
+
+# name | arguments (one word each, space-separated)
+while IFS='|' read -r nom arguments; do
+    read -r -a mots <<<"$arguments"
+    lancer "${mots[@]}"
+    verifier "$nom: status 0 (got $statut)" egal "$statut" 0
+    verifier "$nom: prints exactly '$version_attendue'" egal "$(cat "$dossier/sortie")" "$version_attendue"
+    verifier "$nom: nothing on the error stream" vide "$dossier/erreurs"
+done <<'CAS'
+long version option|--version
+short version option|-v
+Qt's -platform with its value before --version|-platform offscreen --version
+Qt's -style=value before -v|-style=fusion -v
+CAS
+
+while IFS='|' read -r nom arguments; do
+    read -r -a mots <<<"$arguments"
+    lancer "${mots[@]}"
+    verifier "$nom: status 0 (got $statut)" egal "$statut" 0
+    verifier "$nom: the usage line names the command" contient "$dossier/sortie" "Utilisation : lanepacev1"
+    verifier "$nom: the help describes --version in French" contient "$dossier/sortie" "--version   affiche la version et quitte"
+    verifier "$nom: the help describes --help in French" contient "$dossier/sortie" "--help      affiche cette aide et quitte"
+    verifier "$nom: nothing on the error stream" vide "$dossier/erreurs"
+done <<'CAS'
+long help option|--help
+short help option|-h
+help wins over version|--version --help
+CAS
+
+# name | arguments | expected message
+while IFS='|' read -r nom arguments message; do
+    read -r -a mots <<<"$arguments"
+    lancer "${mots[@]}"
+    verifier "$nom: status 2 (got $statut)" egal "$statut" 2
+    verifier "$nom: says « $message »" contient "$dossier/erreurs" "$message"
+    verifier "$nom: points to --help" contient "$dossier/erreurs" "Essayez « lanepacev1 --help »"
+    verifier "$nom: nothing on the output stream" vide "$dossier/sortie"
+done <<'CAS'
+unknown long option|--inconnue|lanepacev1 : option inconnue « --inconnue »
+unknown short option|-x|lanepacev1 : option inconnue « -x »
+unknown option with a value|--bassin=50|lanepacev1 : option inconnue « --bassin »
+unknown option after a good one|--version --verbose|lanepacev1 : option inconnue « --verbose »
+a file name|course.txt|lanepacev1 : argument inattendu « course.txt »
+Qt's -style without its value|-style|lanepacev1 : ligne de commande incorrecte
+a value given to --version|--version=2|lanepacev1 : ligne de commande incorrecte
+CAS
+
+verifier "the lock still names the copy that holds it" egal "$(head -n 1 "$verrou")" "$gardien"
+verifier "that copy still runs" kill -0 "$gardien"
+verifier "no run wrote into the temporary folder" test -z "$(ls -A "$dossier/tmp")"
+
+if [ "$echecs" -ne 0 ]; then
+    echo "$echecs check(s) failed"
+    exit 1
+fi
+echo "all checks passed"

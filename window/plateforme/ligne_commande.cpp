@@ -1,0 +1,125 @@
+#include "ligne_commande.h"
+
+#include "lanepace_version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Exit status of a command line the program cannot follow, as for other commands.
+constexpr int statutUsage = 2;
+
+// Qt's own options, read later by QApplication (a session manager restores the window
+// with -session, users choose -platform or -style): they must pass through untouched.
+struct OptionQt
+{
+    const char *nom;
+    bool avecValeur;
+};
+constexpr OptionQt optionsQt[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"display", true}, {"geometry", true}, {"name", true}, {"title", true}, {"visual", true},
+    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
+    {"sync", false}, {"nograb", false}, {"dograb", false},
+};
+
+void ecrire(std::FILE *flux, const QString &texte)
+{
+    std::fputs(texte.toLocal8Bit().constData(), flux);
+}
+
+// The parser gives an unknown option's bare name; the user recognises it with the dashes
+// they typed.
+QString telleQueSaisie(const QStringList &arguments, const QString &nom)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--")
+            break;
+        const QString saisie = argument.section(u'=', 0, 0);
+        if (saisie.startsWith(u'-') && QStringView(saisie).mid(saisie.startsWith(u"--") ? 2 : 1) == nom)
+            return saisie;
+    }
+    return QStringLiteral("--") + nom;
+}
+
+QString texteAide(const QString &commande)
+{
+    return QStringLiteral(
+               "Utilisation : %1 [option]\n"
+               "\n"
+               "%2 : temps de passage théoriques d'une course de natation.\n"
+               "Sans option, ouvre la fenêtre de %3.\n"
+               "\n"
+               "Options :\n"
+               "  -h, --help      affiche cette aide et quitte\n"
+               "  -v, --version   affiche la version et quitte\n")
+        .arg(commande, QString::fromUtf8(lanepace::descriptionProgramme),
+             QLatin1String(lanepace::nomApplication));
+}
+
+} // namespace
+
+std::optional<int> traiterLigneCommande(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString commande = arguments.isEmpty() ? QStringLiteral("lanepacev1")
+                                                 : QFileInfo(arguments.constFirst()).fileName();
+
+    QCommandLineParser analyseur;
+    // Qt's options are single-dash words (-platform, -style): read them as whole names.
+    analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    analyseur.addOption(aide);
+    analyseur.addOption(version);
+    for (const OptionQt &option : optionsQt) {
+        QCommandLineOption optionQt(QLatin1String(option.nom));
+        if (option.avecValeur)
+            optionQt.setValueName(QStringLiteral("valeur"));
+        analyseur.addOption(optionQt);
+    }
+
+    const QString essayer = QStringLiteral("Essayez « %1 --help » pour en savoir plus.\n").arg(commande);
+    if (!analyseur.parse(arguments)) {
+        const QStringList inconnues = analyseur.unknownOptionNames();
+        if (!inconnues.isEmpty()) {
+            ecrire(stderr, QStringLiteral("%1 : option inconnue « %2 »\n")
+                               .arg(commande, telleQueSaisie(arguments, inconnues.constFirst())));
+        } else {
+            // Qt's own wording of the remaining faults (a value missing or in excess) is
+            // English; the user only needs to know which argument to look at.
+            ecrire(stderr, QStringLiteral("%1 : ligne de commande incorrecte (valeur manquante ou "
+                                          "en trop après une option)\n")
+                               .arg(commande));
+        }
+        ecrire(stderr, essayer);
+        return statutUsage;
+    }
+    if (analyseur.isSet(aide)) {
+        ecrire(stdout, texteAide(commande));
+        return EXIT_SUCCESS;
+    }
+    if (analyseur.isSet(version)) {
+        ecrire(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(lanepace::nomApplication),
+                                                       QLatin1String(lanepace::versionProjet)));
+        return EXIT_SUCCESS;
+    }
+    // The tool opens no file: a word left over is a mistake, not something to ignore.
+    if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty()) {
+        ecrire(stderr, QStringLiteral("%1 : argument inattendu « %2 »\n").arg(commande, restes.constFirst()));
+        ecrire(stderr, essayer);
+        return statutUsage;
+    }
+    return std::nullopt;
+}
