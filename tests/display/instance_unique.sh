@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real executable on a real X server: it opens its window, a second copy leaves
-# quietly while the first keeps running, a lock left behind by a copy that died does not
-# keep the next one from starting, and without a display it says so and fails.
+# quietly while the first keeps running, and only a live copy stops a start: a lock left
+# behind by a copy that died, an empty or garbled lock file, a directory at the lock path
+# or a lock that cannot be taken at all does not keep the next one from starting. Many
+# copies started at once leave one running. Without a display it says so and fails.
 #
 # usage: instance_unique.sh <path to LANEPACEv1>
 # Needs DISPLAY (an X server without window manager will do) and xdotool; xev, if
