@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the tests need on Debian 12, builds, and runs the whole suite: core
 # tests, widget tests under the offscreen platform, and display tests under a private
-# Xvfb that this script starts and stops.
+# Xvfb that this script starts and stops. Then the same suite again on the sanitize
+# build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer); LANEPACE_SANITIZE=0
+# leaves that pass out. Arguments go to both ctest runs (-L core, -R name ...).
 set -euo pipefail
 cd "$(dirname "$0")"
 . packaging/dependances.sh
@@ -26,3 +28,9 @@ done
 [ -e "/tmp/.X11-unix/X${numero}" ] || { echo "Xvfb n'a pas démarré sur :${numero}" >&2; exit 1; }
 
 DISPLAY=":${numero}" ctest --preset "$preset" "$@"
+
+if [ "${LANEPACE_SANITIZE:-1}" != 0 ] && [ "$preset" != sanitize ]; then
+    cmake --preset sanitize -DLANEPACE_BUILD_TESTS=ON >/dev/null
+    cmake --build --preset sanitize
+    DISPLAY=":${numero}" ctest --preset sanitize "$@"
+fi

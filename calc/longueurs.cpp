@@ -1,5 +1,6 @@
 #include "longueurs.h"
 
+#include "erreur.h"
 #include "nombres.h"
 
 #include <array>
@@ -34,7 +35,12 @@ std::optional<QString> libelleLongueurs(QStringView texteDistance, int positionB
         return std::nullopt;
 
     const QString s = formatGroupe(q, 2, locale);
-    QString libelle = QString::number(static_cast<long long>(std::trunc(lireDouble(s, locale)))) + QStringLiteral(" Longueur(s)");
+    // A count past a 64-bit integer is the overflow error, as a distance past a double is
+    // when the text is read: the window then leaves the label as it was.
+    const double entier = std::trunc(lireDouble(s, locale));
+    if (!(entier >= -0x1p63 && entier < 0x1p63))
+        erreurs::depassementCapacite();
+    QString libelle = QString::number(static_cast<long long>(entier)) + QStringLiteral(" Longueur(s)");
     for (const Fraction &f : fractions) {
         if (s == formatGroupe(f.longueurs, 2, locale)) {
             libelle = QString::fromUtf8(f.libelle);

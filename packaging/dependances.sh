@@ -26,9 +26,10 @@ installer_paquets() {
 }
 
 # xdg-utils: the contact e-mail and the web link reach the user's mail program and browser
-# through xdg-mime and xdg-open.
-PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libcups2-dev
-                      fonts-liberation2 fonts-dejavu-core xdg-utils)
+# through xdg-mime and xdg-open. libxcb1-dev: the display is tried before Qt starts;
+# qt6-wayland: a Wayland session is used natively.
+PAQUETS_CONSTRUCTION=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libcups2-dev
+                      libxcb1-dev fonts-liberation2 fonts-dejavu-core xdg-utils)
 PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)
 # Building the Debian package and judging it as a user's system would.
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)

@@ -1,5 +1,7 @@
+#include "affichage.h"
 #include "boites_qt.h"
 #include "courrier_bureau.h"
+#include "dossier_execution.h"
 #include "fenetre_principale.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
@@ -16,16 +18,17 @@ int main(int argc, char *argv[])
     if (const std::optional<int> statut = traiterLigneCommande(argc, argv))
         return *statut;
 
-    // Without any display there is no window to open: say so rather than let Qt abort.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("LANEPACEv1 : aucun affichage disponible (DISPLAY n'est pas défini) ; "
-                   "lancez l'outil depuis une session graphique.\n",
-                   stderr);
+    // Qt aborts when its platform cannot open the display: find one that answers first.
+    ChoixAffichage affichage = choisirAffichage();
+    if (affichage.plateforme.isEmpty()) {
+        std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
+    preparerDossierExecution();
 
-    QApplication application(argc, argv);
+    ArgumentsQt arguments(argc, argv, affichage.plateforme);
+    QApplication application(arguments.argc(), arguments.argv());
+    affichage.connexionEssai.reset();
     QApplication::setApplicationName(QLatin1String(lanepace::nomApplication));
     QApplication::setApplicationVersion(QLatin1String(lanepace::versionProjet));
     QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));

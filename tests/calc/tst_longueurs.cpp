@@ -1,3 +1,4 @@
+#include "erreur.h"
 #include "longueurs.h"
 #include "nombres.h"
 
@@ -13,6 +14,8 @@ private slots:
     void libelles_data();
     void libelles();
     void sansBassin();
+    void horsLimites_data();
+    void horsLimites();
 };
 
 void TestLongueurs::libelles_data()
@@ -59,6 +62,41 @@ void TestLongueurs::sansBassin()
 {
     QCOMPARE(libelleLongueurs(u"100", -1, QLocale::c()), std::nullopt);
     QCOMPARE(libelleLongueurs(u"100", 2, QLocale::c()), std::nullopt);
+}
+
+void TestLongueurs::horsLimites_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<int>("bassin");
+    QTest::addColumn<QString>("libelle");   // empty: the overflow error
+
+    // No list item comes near, but any text may be given. 2^63 lengths of 25 m is
+    // 230584300921369395200 m: the last count that fits is just under it.
+    QTest::newRow("1e308") << "1e308" << 0 << QString();
+    QTest::newRow("-1e308") << "-1e308" << 1 << QString();
+    QTest::newRow("3e20") << "3e20" << 0 << QString();
+    QTest::newRow("2^63 lengths exactly") << "230584300921369395200" << 0 << QString();
+    QTest::newRow("beyond a double") << "1e400" << 0 << QString();
+    QTest::newRow("largest count below 2^63") << "230584300921369360000" << 0 << "9223372036854774784 Longueur(s)";
+    QTest::newRow("-2^63 lengths in a 50 m pool, the lowest count") << "-461168601842738790400" << 1 << "-9223372036854775808 Longueur(s)";
+    QTest::newRow("1e20 in a 25 m pool") << "1e20" << 0 << "4000000000000000000 Longueur(s)";
+}
+
+void TestLongueurs::horsLimites()
+{
+    QFETCH(QString, distance);
+    QFETCH(int, bassin);
+    QFETCH(QString, libelle);
+    if (libelle.isEmpty()) {
+        try {
+            const auto resultat = libelleLongueurs(distance, bassin, QLocale::c());
+            QFAIL(qPrintable(QStringLiteral("no error, caption: ") + resultat.value_or(QStringLiteral("none"))));
+        } catch (const ErreurOutil &erreur) {
+            QCOMPARE(erreur.numero(), erreurs::depassement);
+        }
+    } else {
+        QCOMPARE(libelleLongueurs(distance, bassin, QLocale::c()), std::optional<QString>(libelle));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLongueurs)

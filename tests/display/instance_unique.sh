@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real executable on a real X server: it opens its window, a second copy leaves
-# quietly while the first keeps running, a lock left behind by a copy that died does not
-# keep the next one from starting, and without a display it says so and fails.
+# quietly while the first keeps running, and only a live copy stops a start: a lock left
+# behind by a copy that died, an empty or garbled lock file, a directory at the lock path
+# or a lock that cannot be taken at all does not keep the next one from starting. Many
+# copies started at once leave one running. Without a display it says so and fails.
 #
 # usage: instance_unique.sh <path to LANEPACEv1>
 # Needs DISPLAY (an X server without window manager will do) and xdotool; xev, if
@@ -10,87 +12,18 @@
 set -u
 
 programme=${1:?usage: instance_unique.sh <path to LANEPACEv1>}
-attente=20   # seconds allowed for a window to appear or a copy to end
-
-if [ ! -x "$programme" ]; then
-    echo "FAIL: $programme is not an executable" >&2
-    exit 1
-fi
-if [ -z "${DISPLAY:-}" ]; then
-    echo "SKIP: DISPLAY is not set; start an X server (Xvfb) and export DISPLAY" >&2
-    exit 77
-fi
-if ! command -v xdotool >/dev/null; then
-    echo "SKIP: xdotool is not installed" >&2
-    exit 77
-fi
-if ! timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
-    echo "FAIL: cannot reach the X server $DISPLAY" >&2
-    exit 1
-fi
-
 # A private runtime directory, so that the lock is ours alone and a copy the user runs
 # elsewhere does not interfere.
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-instance.XXXXXX") || exit 1
+. "$(dirname "$0")/commun.sh"
+exigerServeurX
+
 chmod 0700 "$dossier"
 export XDG_RUNTIME_DIR=$dossier
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 verrou=$dossier/lanepacev1.lock
 
-processus=()
-nettoyer() {
-    local p
-    for p in "${processus[@]}"; do
-        kill -9 "$p" 2>/dev/null
-    done
-    for p in "${processus[@]}"; do
-        wait "$p" 2>/dev/null
-    done
-    rm -rf "$dossier"
-}
-trap nettoyer EXIT
-trap 'exit 130' INT TERM
-
-echecs=0
-verifier() {   # verifier "what is expected" command...
-    local attendu=$1
-    shift
-    if "$@"; then
-        echo "ok   - $attendu"
-    else
-        echo "FAIL - $attendu"
-        echecs=$((echecs + 1))
-    fi
-}
-
-# Starts a copy in the background; its PID goes to the variable named by $1.
-lancer() {
-    local -n _pid=$1
-    "$programme" >"$dossier/sortie.$1" 2>&1 &
-    _pid=$!
-    processus+=("$_pid")
-}
-
-# The visible "LANEPACEv1" window of a process, waiting for it to appear.
-attendreFenetre() {
-    timeout "$attente" xdotool search --sync --onlyvisible --all --pid "$1" --name '^LANEPACEv1$' 2>/dev/null | head -n 1
-}
-
-fenetresVisibles() {
-    xdotool search --onlyvisible --name '^LANEPACEv1$' 2>/dev/null | sort
-}
-
-vivant() { kill -0 "$1" 2>/dev/null; }
-
 premiereLigneVerrou() { head -n 1 "$verrou" 2>/dev/null; }
-
-egal() { [ "$1" = "$2" ]; }
-
-# Stops a copy for good, as a crash would: the lock stays behind.
-tuer() {
-    kill -9 "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
 
 # A PID that names no process: one of a process that has just ended.
 pidLibre() {
@@ -133,7 +66,7 @@ fenetre=$(attendreFenetre "$premier")
 verifier "the first copy shows a visible window titled LANEPACEv1" test -n "$fenetre"
 if [ -z "$fenetre" ]; then
     echo "output of the first copy:"
-    cat "$dossier/sortie.premier"
+    cat "$dossier/sortie.premier" "$dossier/erreurs.premier"
     exit 1
 fi
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
@@ -196,6 +129,97 @@ ecrireVerrou "$autre" LANEPACEv1 5
 demarreMalgreVerrou "lock naming a live process that is not LANEPACEv1"
 kill "$autre" 2>/dev/null
 
+echo "# locks that no copy holds"
+# What a power cut while the lock is written leaves behind: an empty or garbled file,
+# written long before this start.
+: >"$verrou"
+touch -d '1 hour ago' "$verrou"
+demarreMalgreVerrou "empty lock file"
+printf '\001\377pas un verrou\n\n' >"$verrou"
+touch -d '1 hour ago' "$verrou"
+demarreMalgreVerrou "lock file holding garbage"
+# Just written: it may be a copy between creating and writing it, so it is given a moment.
+: >"$verrou"
+demarreMalgreVerrou "empty lock file written a moment ago"
+rm -f "$verrou"
+mkdir "$verrou"
+demarreMalgreVerrou "empty directory at the lock path"
+
+echo "# a lock that cannot be taken"
+rm -rf "$verrou"
+mkdir -p "$verrou/contenu"
+lancer sansVerrou
+f=$(attendreFenetre "$sansVerrou")
+verifier "non-empty directory at the lock path: the copy opens its window" test -n "$f"
+verifier "non-empty directory at the lock path: the directory is left as it was" test -d "$verrou/contenu"
+tuer "$sansVerrou"
+rm -rf "$verrou"
+# A read-only runtime folder: only as root, in a private mount namespace.
+if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+    unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' _ "$dossier" "$programme" \
+        >"$dossier/sortie.lectureSeule" 2>&1 &
+    lectureSeule=$!
+    processus+=("$lectureSeule")
+    f=$(attendreFenetre "$lectureSeule")
+    verifier "read-only runtime folder: the copy opens its window" test -n "$f"
+    verifier "read-only runtime folder: no lock was written" test ! -e "$verrou"
+    tuer "$lectureSeule"
+else
+    echo "# read-only runtime folder not tried: needs root and a private mount namespace"
+fi
+
+echo "# many copies at once over a lock nobody holds"
+for tour in 1 2 3; do
+    : >"$verrou"
+    touch -d '1 hour ago' "$verrou"
+    copies=()
+    for _ in 1 2 3 4 5 6; do
+        "$programme" >/dev/null 2>&1 &
+        copies+=("$!")
+        processus+=("$!")
+    done
+    # The losers leave at once; give the winner the time to show its window.
+    limite=$((SECONDS + attente))
+    restants=6
+    while [ "$restants" -gt 1 ] && [ "$SECONDS" -lt "$limite" ]; do
+        sleep 0.1
+        restants=0
+        for p in "${copies[@]}"; do
+            vivant "$p" && restants=$((restants + 1))
+        done
+    done
+    survivant=
+    statuts=0
+    for p in "${copies[@]}"; do
+        if vivant "$p"; then
+            survivant=$p
+        else
+            wait "$p"
+            [ $? -eq 0 ] || statuts=$((statuts + 1))
+        fi
+    done
+    verifier "round $tour: exactly one copy keeps running" egal "$restants" 1
+    verifier "round $tour: every other copy ended with status 0" egal "$statuts" 0
+    if [ -n "$survivant" ]; then
+        verifier "round $tour: the one left holds the lock" egal "$(premiereLigneVerrou)" "$survivant"
+        verifier "round $tour: and shows its window" test -n "$(attendreFenetre "$survivant")"
+    fi
+    for p in "${copies[@]}"; do
+        tuer "$p"
+    done
+done
+
+echo "# a live copy whose lock file was emptied"
+rm -f "$verrou"
+lancer vivante
+verifier "the copy shows its window" test -n "$(attendreFenetre "$vivante")"
+: >"$verrou"
+executer apresVidage
+verifier "a second copy still ends with status 0 (got $code)" egal "$code" 0
+verifier "a second copy still ends within 5 s (took $duree ms)" test "$duree" -lt 5000
+verifier "a second copy prints nothing" test ! -s "$dossier/erreurs.apresVidage" -a ! -s "$dossier/sortie.apresVidage"
+tuer "$vivante"
+
 echo "# no display"
 rm -f "$verrou"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout "$attente" "$programme" >"$dossier/sortie.sans" 2>&1
@@ -205,8 +229,4 @@ verifier "without DISPLAY it says why" grep -q 'DISPLAY' "$dossier/sortie.sans"
 verifier "without DISPLAY it takes no lock" test ! -e "$verrou"
 echo "  message: $(head -n 1 "$dossier/sortie.sans")"
 
-if [ "$echecs" -ne 0 ]; then
-    echo "$echecs check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+bilan

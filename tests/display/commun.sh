@@ -1,0 +1,106 @@
+# Sourced by the display test scripts: checks that report "ok"/"FAIL" and count failures,
+# copies of the program started in the background and stopped for good at the end, and
+# the search for their windows with xdotool.
+#
+# The script sets `programme` (the executable) and `dossier` (a private folder, removed at
+# the end) before sourcing this file.
+
+attente=20   # seconds allowed for a window to appear or a copy to end
+
+echecs=0
+verifier() {   # verifier "what is expected" command...
+    local attendu=$1
+    shift
+    if "$@"; then
+        echo "ok   - $attendu"
+    else
+        echo "FAIL - $attendu"
+        echecs=$((echecs + 1))
+    fi
+}
+
+egal() { [ "$1" = "$2" ]; }
+
+vivant() { kill -0 "$1" 2>/dev/null; }
+
+processus=()
+nettoyer() {
+    local p
+    for p in "${processus[@]}"; do
+        kill -9 "$p" 2>/dev/null
+    done
+    for p in "${processus[@]}"; do
+        wait "$p" 2>/dev/null
+    done
+    rm -rf "$dossier"
+}
+trap nettoyer EXIT
+trap 'exit 130' INT TERM
+
+# Starts a copy in the background, its output in $dossier/sortie.<name> and
+# $dossier/erreurs.<name>; its PID goes to the variable named by $1. Arguments after the
+# name are `env` arguments (-u NAME, NAME=value).
+lancer() {
+    local -n _pid=$1
+    local nom=$1
+    shift
+    env "$@" "$programme" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom" &
+    _pid=$!
+    processus+=("$_pid")
+}
+
+# Stops a copy for good, as a crash would: the lock stays behind.
+tuer() {
+    kill -9 "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+# The visible "LANEPACEv1" window of a process, waiting for it to appear.
+attendreFenetre() {
+    timeout "$attente" xdotool search --sync --onlyvisible --all --pid "$1" --name '^LANEPACEv1$' 2>/dev/null | head -n 1
+}
+
+fenetresVisibles() {
+    xdotool search --onlyvisible --name '^LANEPACEv1$' 2>/dev/null | sort
+}
+
+# Runs a copy in the foreground until it ends (or `attente` runs out); its status goes to
+# `code`, its duration in milliseconds to `duree`, its output to $dossier/sortie.<name>
+# and $dossier/erreurs.<name>.
+executer() {   # executer name [env arguments...]
+    local nom=$1 debut
+    shift
+    debut=$(date +%s%N)
+    env "$@" timeout "$attente" "$programme" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom"
+    code=$?
+    duree=$((($(date +%s%N) - debut) / 1000000))
+}
+
+# Needs DISPLAY naming a live X server and xdotool: skipped (77) otherwise.
+exigerServeurX() {
+    if [ ! -x "$programme" ]; then
+        echo "FAIL: $programme is not an executable" >&2
+        exit 1
+    fi
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "SKIP: DISPLAY is not set; start an X server (Xvfb) and export DISPLAY" >&2
+        exit 77
+    fi
+    if ! command -v xdotool >/dev/null; then
+        echo "SKIP: xdotool is not installed" >&2
+        exit 77
+    fi
+    if ! timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "FAIL: cannot reach the X server $DISPLAY" >&2
+        exit 1
+    fi
+}
+
+bilan() {
+    if [ "$echecs" -ne 0 ]; then
+        echo "$echecs check(s) failed"
+        exit 1
+    fi
+    echo "all checks passed"
+    exit 0
+}

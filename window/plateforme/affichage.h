@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Qt aborts the whole process when no platform plugin can open its display. These tell,
+// before the application object exists, which display answers, so that start-up can say
+// in words that there is none instead.
+
+// The platform entries Qt would try ("name" or "name:arguments"), in its own order: the
+// list in QT_QPA_PLATFORM when it is set; otherwise Wayland first when the session names a
+// Wayland display, then X11, which Qt falls back to whether DISPLAY is set or not.
+QList<QByteArray> plateformesATenter(const QByteArray &qtQpaPlatform, bool waylandDisplayDefini,
+                                     const QByteArray &typeSession);
+
+struct ChoixAffichage
+{
+    QByteArray plateforme;   // the first entry that answers, for Qt's "-platform"; empty if none
+    QStringList essais;      // each display tried in vain, in French, for the message
+    // The X11 connection of the check, to be let go once the application has its own: an X
+    // server left without clients resets, and refuses connections while it does.
+    std::shared_ptr<void> connexionEssai;
+};
+
+// Tries the entries of the current environment in Qt's order; X11 and Wayland are really
+// connected to, other platforms (offscreen, vnc ...) only need their plugin installed.
+ChoixAffichage choisirAffichage();
+
+// The one line telling the user that no display answers, naming those tried.
+QString messageSansAffichage(const QStringList &essais);
+
+// argv for the application with "-platform <entry>" added, so that Qt goes straight to the
+// display that answered rather than trying (and complaining about) those before it.
+class ArgumentsQt
+{
+public:
+    ArgumentsQt(int argc, char **argv, const QByteArray &plateforme);
+    ArgumentsQt(const ArgumentsQt &) = delete;
+    ArgumentsQt &operator=(const ArgumentsQt &) = delete;
+
+    int &argc() { return m_argc; }
+    char **argv() { return m_argv.data(); }
+
+private:
+    QByteArray m_option = QByteArrayLiteral("-platform");
+    QByteArray m_plateforme;
+    QList<char *> m_argv;
+    int m_argc = 0;
+};
