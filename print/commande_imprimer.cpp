@@ -76,6 +76,10 @@ QString ligneVersion()
     return QLatin1String(lanepace::nomProduit) + QStringLiteral(" - ") + QLatin1String(lanepace::anneesVersions);
 }
 
+MarqueurAction::MarqueurAction(QAction *action) : m_action(action)
+{
+}
+
 bool MarqueurAction::impressionEnCours() const
 {
     return m_action && !m_action->isEnabled();
@@ -90,6 +94,15 @@ void MarqueurAction::setImpressionEnCours(bool enCours)
 std::unique_ptr<Imprimante> FabriqueImprimanteSysteme::imprimanteParDefaut()
 {
     return std::make_unique<ImprimanteSysteme>();
+}
+
+ChoixFichierDialogue::ChoixFichierDialogue(QWidget *parent) : m_parent(parent)
+{
+}
+
+void ChoixFichierDialogue::setParent(QWidget *parent)
+{
+    m_parent = parent;
 }
 
 QString ChoixFichierDialogue::fichierPdf(const QString &propose)

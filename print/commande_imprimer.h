@@ -28,7 +28,7 @@ public:
 class MarqueurAction : public MarqueurImpression
 {
 public:
-    explicit MarqueurAction(QAction *action) : m_action(action) {}
+    explicit MarqueurAction(QAction *action);
     bool impressionEnCours() const override;
     void setImpressionEnCours(bool enCours) override;
 
@@ -62,8 +62,8 @@ public:
 class ChoixFichierDialogue : public ChoixFichier
 {
 public:
-    explicit ChoixFichierDialogue(QWidget *parent = nullptr) : m_parent(parent) {}
-    void setParent(QWidget *parent) { m_parent = parent; }
+    explicit ChoixFichierDialogue(QWidget *parent = nullptr);
+    void setParent(QWidget *parent);
     QString fichierPdf(const QString &propose) override;
 
 private:

@@ -56,8 +56,9 @@ public:
         if (preparer)
             preparer(*imprimante);
         imprimante->quandDetruite = [this](const ImprimanteEnregistreuse &rendue) {
-            imprimantes.append(rendue);
-            imprimantes.last().quandDetruite = nullptr;
+            ImprimanteEnregistreuse copie(rendue);
+            copie.quandDetruite = nullptr;
+            imprimantes.append(copie);
         };
         return imprimante;
     }
@@ -80,3 +81,17 @@ public:
     QStringList proposes;
     QString reponse;
 };
+
+// Failure messages that show the box, not just "Compared values are not the same".
+inline char *toString(const Boite &b)
+{
+    QString texte = b.texte;
+    texte.replace(retourChariot, QStringLiteral("\\r"));
+    texte.replace(QChar(10), QStringLiteral("\\n"));
+    return qstrdup(QStringLiteral("{\"%1\", \"%2\", %3, %4, défaut %5}")
+                       .arg(texte, b.titre, b.icone == Icone::Critique ? QStringLiteral("critique") : QStringLiteral("information"),
+                            b.boutons == Boutons::OkAnnuler ? QStringLiteral("OK/Annuler") : QStringLiteral("OK"))
+                       .arg(b.boutonParDefaut)
+                       .toUtf8()
+                       .constData());
+}
