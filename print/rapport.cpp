@@ -10,6 +10,8 @@
 
 namespace {
 
+const QString titreErreurImprimante = QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
+
 // Positions in centimetres from the top-left corner of the printable area.
 namespace geometrie {
 constexpr float gauche = 0.1f;

@@ -41,10 +41,9 @@ struct ContenuRapport
     QDateTime dateHeure;             // printed in the header band
 };
 
-inline const QString titreErreurImprimante = QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
-
 // Draws one page as one document on the surface and ends it. On the first failure the
-// document is abandoned and the error box is shown; the answer is then false. `ceder`
+// document is abandoned and the error box "LANEPACEv1 - ERREUR D'IMPRIMANTE" is shown;
+// the answer is then false. `ceder`
 // lets the window handle its pending events at the page's fixed points.
 bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
               const std::function<void()> &ceder);

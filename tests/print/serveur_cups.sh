@@ -115,8 +115,14 @@ FIN
         exit 1
     fi
 
-    lpadmin -p "$file_imprimante" -E -v "file://$dir/out/travail.pdf" -P "$ppd"
-    lpadmin -d "$file_imprimante"
+    # lpadmin warns that PPD drivers are deprecated: shown only if it fails.
+    local sortie
+    if ! sortie=$(lpadmin -p "$file_imprimante" -E -v "file://$dir/out/travail.pdf" -P "$ppd" 2>&1) ||
+        ! sortie=$(lpadmin -d "$file_imprimante" 2>&1); then
+        echo "serveur_cups: lpadmin a échoué : $sortie" >&2
+        arreter "$dir"
+        exit 1
+    fi
     lpstat -d | grep -q "$file_imprimante" || {
         echo "serveur_cups: la file $file_imprimante n'est pas la file par défaut" >&2
         exit 1
