@@ -192,7 +192,8 @@ void TestRapport::page()
             const auto &t = doc.textes[premiereCellule + 5 * (i - 1) + c];
             QCOMPARE(t.texte, contenu.grille[std::size_t(decalage + i)][std::size_t(c)]);
             QCOMPARE(t.x, xCellules[std::size_t(c)]);
-            QCOMPARE(t.y, y);
+            // Exactly: worked out in double, then handed over as float.
+            QVERIFY2(t.y == y, qPrintable(QString::number(double(t.y), 'g', 9)));
             QCOMPARE(t.couleur, noir);
             QVERIFY(!t.gras && !t.italique);
             QCOMPARE(t.finDeLigne, c == 4);
