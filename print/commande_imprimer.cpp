@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -63,8 +64,9 @@ Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison)
 
 QString fichierPropose(const QString &distance)
 {
+    // A Documents folder that was never made would leave the dialog somewhere else.
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dossier.isEmpty())
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
         dossier = QDir::homePath();
     return dossier + QStringLiteral("/LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
 }

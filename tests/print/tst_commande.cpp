@@ -116,6 +116,7 @@ void TestCommande::initTestCase()
     qputenv("HOME", QFile::encodeName(m_maison.path()));
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
+    QVERIFY(QDir(m_maison.path()).mkdir(QStringLiteral("Documents")));
 }
 
 void TestCommande::boites_data()

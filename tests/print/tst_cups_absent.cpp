@@ -5,7 +5,7 @@
 #include "lecture_pdf.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,7 +45,9 @@ void TestCupsAbsent::rapportEnPdf()
     QCOMPARE(dialogues.boites.size(), 1);
     QCOMPARE(dialogues.boites.first().titre, QStringLiteral("LANEPACEv1 - Impression"));
     QVERIFY(dialogues.boites.first().texte.startsWith(QStringLiteral("Aucune imprimante n'est installée")));
-    QCOMPARE(choix.proposes, QStringList{qEnvironmentVariable("HOME") + QStringLiteral("/Documents/LANEPACEv1 - 1500 m.pdf")});
+    // This home has no Documents folder: the file is proposed in the home itself.
+    QVERIFY(!QDir(qEnvironmentVariable("HOME") + QStringLiteral("/Documents")).exists());
+    QCOMPARE(choix.proposes, QStringList{qEnvironmentVariable("HOME") + QStringLiteral("/LANEPACEv1 - 1500 m.pdf")});
     const QStringList pages = pagesPdf(choix.reponse);
     QCOMPARE(pages.size(), 2);
     QVERIFY(resserre(pages[1]).contains(QStringLiteral("Page 2 sur 2")));
