@@ -1,0 +1,96 @@
+// How long the report takes to draw: the two pages of a 1500 m table into one PDF in
+// memory (the surface behind the no-printer fallback, and the same drawing the printer
+// gets), and one 60-row page on the recording surface, which is the page's own cost
+// without any device. The print question is the only wait a user should notice: the
+// two pages have to stay well under 50 ms.
+
+#include "boite.h"
+#include "contenu_rapport_test.h"
+#include "imprimante_enregistreuse.h"
+#include "imprimante_pdf.h"
+#include "rapport.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SansBoites : public Dialogues
+{
+public:
+    int afficher(const Boite &) override
+    {
+        ++boites;
+        return reponseOk;
+    }
+    int boites = 0;
+};
+
+ContenuRapport page(const ContenuRapport &base, int decalage, int lignes, int numero, int total)
+{
+    ContenuRapport c = base;
+    c.decalagePage = std::int16_t(decalage);
+    c.lignesPage = std::int16_t(lignes);
+    c.numeroPage = std::int16_t(numero);
+    c.nombrePages = std::int16_t(total);
+    c.dateHeure = QDateTime::currentDateTime();
+    return c;
+}
+
+void BM_RapportPdfDeuxPages1500(benchmark::State &state)
+{
+    const ContenuRapport base = contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90);
+    const ContenuRapport page1 = page(base, 0, 60, 1, 2);
+    const ContenuRapport page2 = page(base, 60, 60, 2, 2);
+    const QImage logo = logoTest();
+    SansBoites dialogues;
+    qint64 octets = 0;
+    for (auto _ : state) {
+        QBuffer memoire;
+        memoire.open(QIODevice::WriteOnly);
+        ImprimantePdf pdf(memoire);
+        const bool ok = imprimer(page1, logo, pdf, dialogues, [] {}) && imprimer(page2, logo, pdf, dialogues, [] {})
+                        && pdf.terminer();
+        if (!ok || dialogues.boites != 0) {
+            state.SkipWithError("the PDF was not written");
+            break;
+        }
+        octets = memoire.size();
+        benchmark::DoNotOptimize(memoire.data().constData());
+    }
+    state.counters["octets"] = double(octets);
+}
+BENCHMARK(BM_RapportPdfDeuxPages1500)->Unit(benchmark::kMillisecond);
+
+void BM_PageEnregistree60(benchmark::State &state)
+{
+    const ContenuRapport contenu = page(contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95), 0, 60, 1, 1);
+    const QImage logo = logoTest();
+    SansBoites dialogues;
+    for (auto _ : state) {
+        ImprimanteEnregistreuse imprimante;
+        if (!imprimer(contenu, logo, imprimante, dialogues, [] {})) {
+            state.SkipWithError("the page was not drawn");
+            break;
+        }
+        benchmark::DoNotOptimize(imprimante.operations.size());
+    }
+}
+BENCHMARK(BM_PageEnregistree60)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,260 @@
+#include "rapport.h"
+
+#include "boite.h"
+#include "contact.h"
+#include "disciplines.h"
+#include "erreur.h"
+#include "imprimante.h"
+
+#include <QLocale>
+
+namespace {
+
+const QString titreErreurImprimante = QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
+
+// Positions in centimetres from the top-left corner of the printable area.
+namespace geometrie {
+constexpr float gauche = 0.1f;
+constexpr float droite = 20.1f;
+
+constexpr float bandeauHaut = 0.3f;
+constexpr float bandeauBas = 1.1f;
+constexpr float bandeauTexte = 0.6f;
+constexpr float logoLargeur = 2.4f;
+constexpr float logoHauteur = 0.8f;
+constexpr float xAdresse = 9.0f;
+constexpr float xDate = 15.0f;
+
+constexpr float resumeHaut = 1.4f;
+constexpr float resumeBas = 1.85f;
+constexpr float resumeTexte = 1.45f;
+constexpr float resumeSeparation = 9.5f;
+constexpr float xCourse = 0.2f;
+constexpr float xTemps = 5.9f;
+constexpr float xNager = 11.0f;
+
+constexpr float tetesHaut = 2.0f;
+constexpr float tetesBas = 2.45f;
+constexpr float tetesTexte = 2.05f;
+constexpr float tableauHaut = 2.49f;   // 0.04 under the heads: a double rule
+
+// Row-dependent places: the constant plus 0.4 cm a row, worked out in double.
+constexpr double hauteurLigne = 0.4;
+constexpr double texteLigne = 2.14;
+constexpr double regleLigne = 2.49;
+constexpr double avertissementHaut = 2.64;
+constexpr double avertissementTexte = 2.69;
+constexpr float xAvertissement = 1.2f;
+
+constexpr std::array<float, 7> separations{0.1f, 1.5f, 5.2f, 9.5f, 13.2f, 17.4f, 20.1f};
+constexpr std::array<float, 6> xTetes{0.3f, 1.8f, 5.5f, 9.8f, 13.5f, 17.7f};
+constexpr std::array<float, colonnesGrille> xCellules{0.6f, 2.2f, 5.9f, 10.2f, 13.9f};
+
+float selonLignes(double constante, int lignes)
+{
+    return static_cast<float>(constante + hauteurLigne * lignes);
+}
+} // namespace geometrie
+
+namespace couleurs {
+const QColor noir(0, 0, 0);
+const QColor gris(128, 128, 128);
+const QColor bleu(0, 0, 255);
+const QColor vert(0, 192, 0);
+const QColor rouge(255, 0, 0);
+const QColor marine(0, 0, 128);
+} // namespace couleurs
+
+struct Style
+{
+    QColor couleur;
+    bool gras = false;
+    bool italique = false;
+};
+
+// Draws through the surface until its first failure; after that nothing more reaches it,
+// and the page checks ok() at each of its steps.
+class Traceur
+{
+public:
+    explicit Traceur(Imprimante &imprimante) : m_imprimante(imprimante) {}
+
+    bool ok() const { return m_ok; }
+
+    void preparerPage()
+    {
+        m_ok = m_imprimante.setPapier(Papier::A4) && m_imprimante.setOrientation(Orientation::Portrait);
+        if (!m_ok)
+            return;
+        m_imprimante.setUnite(Unite::Centimetre);
+        m_imprimante.setPolice(QStringLiteral("ARIAL"));
+    }
+
+    void taille(float points)
+    {
+        if (m_ok)
+            m_imprimante.setTaille(points);
+    }
+
+    void texte(float x, float y, const QString &texte, const Style &style, bool finDeLigne = false)
+    {
+        if (!m_ok)
+            return;
+        m_imprimante.setGras(style.gras);
+        m_imprimante.setItalique(style.italique);
+        m_imprimante.setCouleur(style.couleur);
+        m_imprimante.setX(x);
+        m_imprimante.setY(y);
+        m_ok = m_imprimante.imprimerTexte(texte, finDeLigne);
+    }
+
+    void regle(float x1, float y1, float x2, float y2)
+    {
+        if (m_ok)
+            m_ok = m_imprimante.tracerLigne(x1, y1, x2, y2, couleurs::noir);
+    }
+
+    void regleHorizontale(float y) { regle(geometrie::gauche, y, geometrie::droite, y); }
+
+    void image(const QImage &image, float x, float y, float largeur, float hauteur)
+    {
+        if (m_ok)
+            m_ok = m_imprimante.dessinerImage(image, x, y, largeur, hauteur);
+    }
+
+    void finir()
+    {
+        if (m_ok)
+            m_ok = m_imprimante.finirDocument();
+    }
+
+private:
+    Imprimante &m_imprimante;
+    bool m_ok = true;
+};
+
+QString dateEtHeure(const QDateTime &moment)
+{
+    const QLocale locale;
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(moment.time(), QLocale::ShortFormat);
+}
+
+bool echec(Imprimante &imprimante, Dialogues &dialogues, const ErreurOutil &erreur)
+{
+    imprimante.abandonnerDocument();
+    dialogues.afficher(boiteErreur(erreur, titreErreurImprimante));
+    return false;
+}
+
+} // namespace
+
+bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
+              const std::function<void()> &ceder)
+{
+    using namespace geometrie;
+
+    const int n = contenu.lignesPage;
+    const int p = contenu.decalagePage;
+    if (n < 0 || p < 0 || p + n >= lignesGrille)
+        return echec(imprimante, dialogues, ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte")));
+
+    Traceur page(imprimante);
+    const auto echoue = [&] {
+        return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
+    };
+
+    page.preparerPage();
+    if (!page.ok())
+        return echoue();
+    ceder();
+
+    // Header band.
+    page.image(logo, gauche, bandeauHaut, logoLargeur, logoHauteur);
+    page.regleHorizontale(bandeauHaut);
+    page.regleHorizontale(bandeauBas);
+    page.regle(gauche, bandeauHaut, gauche, bandeauBas);
+    page.regle(droite, bandeauHaut, droite, bandeauBas);
+    page.taille(8);
+    page.texte(xAdresse, bandeauTexte, QLatin1String(contact::adresseSiteWeb), {couleurs::gris, true, true});
+    page.texte(xDate, bandeauTexte,
+               dateEtHeure(contenu.dateHeure) + QStringLiteral("   -  Page ") + QString::number(contenu.numeroPage)
+                   + QStringLiteral(" sur ") + QString::number(contenu.nombrePages),
+               {couleurs::noir, false, false}, true);
+    if (!page.ok())
+        return echoue();
+    ceder();
+
+    // Summary of the inputs.
+    page.regleHorizontale(resumeHaut);
+    page.regleHorizontale(resumeBas);
+    for (const float x : {gauche, resumeSeparation, droite})
+        page.regle(x, resumeHaut, x, resumeBas);
+    page.texte(xCourse, resumeTexte,
+               contenu.distance + QStringLiteral(" m") + QStringLiteral(" - ") + contenu.bassin + QStringLiteral(" m")
+                   + QStringLiteral(" - ") + contenu.longueurs,
+               {couleurs::bleu, true});
+    page.texte(xTemps, resumeTexte,
+               QStringLiteral("Temps:  ") + contenu.heures + QStringLiteral(" : ") + contenu.minutes
+                   + QStringLiteral(" ' : ") + contenu.secondes + QStringLiteral(" '' : ") + contenu.centiemes,
+               {couleurs::vert, true});
+    page.texte(xNager, resumeTexte,
+               QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible,
+               {couleurs::rouge, true}, true);
+    if (!page.ok())
+        return echoue();
+    ceder();
+
+    // Column heads.
+    page.regleHorizontale(tetesHaut);
+    page.regleHorizontale(tetesBas);
+    for (const float x : separations)
+        page.regle(x, tetesHaut, x, tetesBas);
+    const std::array<std::pair<QString, QColor>, 6> tetes{{
+        {QStringLiteral("m\\Tps."), couleurs::marine},
+        {contenu.grille[0][1], couleurs::vert},
+        {contenu.grille[0][2], couleurs::vert},
+        {contenu.grille[0][3], couleurs::rouge},
+        {contenu.grille[0][4], couleurs::rouge},
+        {QStringLiteral("Observations:"), couleurs::noir},
+    }};
+    for (std::size_t c = 0; c < tetes.size(); ++c)
+        page.texte(xTetes[c], tetesTexte, tetes[c].first, {tetes[c].second, true}, c + 1 == tetes.size());
+    if (!page.ok())
+        return echoue();
+    ceder();
+
+    page.regleHorizontale(tableauHaut);
+
+    // Rows, each with its rule underneath.
+    for (int i = 1; i <= n && page.ok(); ++i) {
+        const auto &cellules = contenu.grille[std::size_t(p + i)];
+        const float y = selonLignes(texteLigne, i);
+        for (std::size_t c = 0; c < cellules.size(); ++c)
+            page.texte(xCellules[c], y, cellules[c], {couleurs::noir}, c + 1 == cellules.size());
+        page.regleHorizontale(selonLignes(regleLigne, i));
+    }
+    const float basTableau = selonLignes(regleLigne, n);
+    for (const float x : separations)
+        page.regle(x, tableauHaut, x, basTableau);
+    if (!page.ok())
+        return echoue();
+    ceder();
+
+    // Warning box.
+    const float haut = selonLignes(avertissementHaut, n);
+    const float bas = selonLignes(avertissementHaut, n + 1);
+    page.regleHorizontale(haut);
+    page.regleHorizontale(bas);
+    page.regle(gauche, haut, gauche, bas);
+    page.regle(droite, haut, droite, bas);
+    page.texte(xAvertissement, selonLignes(avertissementTexte, n), contenu.avertissement, {couleurs::marine}, true);
+    if (!page.ok())
+        return echoue();
+    ceder();
+
+    page.finir();
+    if (!page.ok())
+        return echoue();
+    return true;
+}

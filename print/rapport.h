@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class Dialogues;
+class Imprimante;
+
+inline constexpr int lignesGrille = 121;    // row 0 holds the heads, rows 1 to 120 the 12.5 m marks
+inline constexpr int colonnesGrille = 5;
+inline constexpr int lignesParPage = 60;
+
+using GrilleTextes = std::array<std::array<QString, colonnesGrille>, lignesGrille>;
+
+// Everything the printed report shows, read from the window when Print is chosen: the
+// lists' and labels' texts as they stand, and every cell of the results grid, hidden
+// rows included. The page request says which rows this page carries.
+struct ContenuRapport
+{
+    QString distance;
+    QString heures;
+    QString minutes;
+    QString secondes;
+    QString centiemes;
+    QString pourcentage;
+    QString bassin;
+    QString longueurs;       // the lengths label
+    QString tempsCible;      // the time-at-percentage label
+    QString avertissement;   // the warning line
+    GrilleTextes grille;
+
+    std::int16_t decalagePage = 0;   // grid rows before this page
+    std::int16_t lignesPage = 0;
+    std::int16_t numeroPage = 1;
+    std::int16_t nombrePages = 1;
+    QDateTime dateHeure;             // printed in the header band
+};
+
+// Draws one page as one document on the surface and ends it. On the first failure the
+// document is abandoned and the error box "LANEPACEv1 - ERREUR D'IMPRIMANTE" is shown;
+// the answer is then false. `ceder`
+// lets the window handle its pending events at the page's fixed points.
+bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
+              const std::function<void()> &ceder);

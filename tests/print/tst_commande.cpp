@@ -1,0 +1,393 @@
+#include "commande_imprimer.h"
+#include "contenu_rapport_test.h"
+#include "doubles_impression.h"
+#include "lecture_pdf.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Genre = ImprimanteEnregistreuse::Genre;
+using Etat = ImprimanteEnregistreuse::Etat;
+
+Q_DECLARE_METATYPE(ContenuRapport)
+
+class TestCommande : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void boites_data();
+    void boites();
+    void messageCache();
+    void annuler();
+    void pages_data();
+    void pages();
+    void marqueurPendantLaCommande();
+    void secondeImpressionRefusee();
+    void impressionDejaEnCours();
+    void pannePremierePage();
+    void sansImprimante_data();
+    void sansImprimante();
+
+private:
+    QTemporaryDir m_maison;
+};
+
+namespace {
+
+const QString titre = QStringLiteral("LANEPACEv1 - Impression");
+const QChar cr = QChar(13);
+
+struct Banc
+{
+    BoitesEnregistrees dialogues;
+    MarqueurTest marqueur;
+    FabriqueEnregistreuse fabrique;
+    ChoixScript choix;
+    int cessions = 0;
+    std::function<void()> pendantCession;
+    CommandeImprimer commande{dialogues, marqueur, fabrique, choix, [this] {
+                                  ++cessions;
+                                  if (pendantCession)
+                                      pendantCession();
+                              }};
+
+    void imprimer(const ContenuRapport &contenu) { commande.executer(contenu, lignesDe(contenu), logoTest()); }
+
+    QList<ImprimanteEnregistreuse::Document> documents() const
+    {
+        QList<ImprimanteEnregistreuse::Document> d;
+        for (const auto &i : fabrique.imprimantes)
+            d += i.documents;
+        return d;
+    }
+};
+
+ContenuRapport sansResultat(ContenuRapport c)
+{
+    for (int r = 1; r < lignesGrille; ++r)
+        for (int col = 1; col < colonnesGrille; ++col)
+            c.grille[std::size_t(r)][std::size_t(col)].clear();
+    return c;
+}
+
+ContenuRapport entreesCachees()
+{
+    return contenuCalcule(QStringLiteral("800"), 0, 49, 21, 20, 143);
+}
+
+Boite question(const QString &pages, const QString &nom = QStringLiteral("Imprimante de test"),
+               const QString &port = QStringLiteral("file:///dev/null"))
+{
+    return Boite{pages + cr + cr + QStringLiteral("Imprimante par défaut: ") + nom + cr + QStringLiteral("Port: ") + port,
+                 titre, Icone::Information, Boutons::OkAnnuler, 1};
+}
+
+const Boite uneQuestion = question(QStringLiteral("Impression de la Page 1/1."));
+const Boite deuxQuestion = question(QStringLiteral("Impression des Pages 1/2 et 2/2."));
+const Boite rien{QStringLiteral("Il n'y a aucunes données à imprimer !"), titre, Icone::Information, Boutons::Ok, 1};
+const Boite sansImprimanteBoite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + cr + cr
+                                    + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
+                                titre, Icone::Information, Boutons::OkAnnuler, 1};
+
+Boite boiteCachee()
+{
+    return Boite{QStringLiteral("Bravo, vous avez trouvé le message caché:") + cr + cr + ligneVersion(),
+                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, 1};
+}
+
+const QString *pageNumero(const ImprimanteEnregistreuse::Document &d)
+{
+    for (const auto &t : d.textes)
+        if (t.texte.contains(QStringLiteral("   -  Page ")))
+            return &t.texte;
+    return nullptr;
+}
+
+} // namespace
+
+void TestCommande::initTestCase()
+{
+    // The PDF is proposed in the user's documents folder: a home of the test's own.
+    QVERIFY(m_maison.isValid());
+    qputenv("HOME", QFile::encodeName(m_maison.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QVERIFY(QDir(m_maison.path()).mkdir(QStringLiteral("Documents")));
+}
+
+void TestCommande::boites_data()
+{
+    QTest::addColumn<ContenuRapport>("contenu");
+    QTest::addColumn<QList<Boite>>("attendues");
+    QTest::addColumn<int>("documents");
+
+    const ContenuRapport cent = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    QTest::newRow("empty grid: nothing to print") << sansResultat(cent) << QList<Boite>{rien} << 0;
+    QTest::newRow("hidden inputs, no calculation: hidden message, then nothing to print")
+        << sansResultat(entreesCachees()) << QList<Boite>{boiteCachee(), rien} << 0;
+    QTest::newRow("hidden inputs after calculation: hidden message, then two pages (64 rows)")
+        << entreesCachees() << QList<Boite>{boiteCachee(), deuxQuestion} << 2;
+    QTest::newRow("142 % instead of 143: no hidden message")
+        << contenuCalcule(QStringLiteral("800"), 0, 49, 21, 20, 142) << QList<Boite>{deuxQuestion} << 2;
+    QTest::newRow("100 m: one page") << cent << QList<Boite>{uneQuestion} << 1;
+    QTest::newRow("750 m: one page of 60 rows") << contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95)
+                                                 << QList<Boite>{uneQuestion} << 1;
+    QTest::newRow("1500 m: two pages") << contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90)
+                                       << QList<Boite>{deuxQuestion} << 2;
+}
+
+void TestCommande::boites()
+{
+    QFETCH(ContenuRapport, contenu);
+    QFETCH(QList<Boite>, attendues);
+    QFETCH(int, documents);
+
+    Banc banc;
+    banc.imprimer(contenu);
+
+    QCOMPARE(banc.dialogues.boites, attendues);
+    QCOMPARE(banc.documents().size(), documents);
+    for (const auto &d : banc.documents())
+        QCOMPARE(d.etat, Etat::Fini);
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCommande::messageCache()
+{
+    // One line naming the product, its release and the year, and no one else.
+    static const QRegularExpression ligne(QStringLiteral("^LANEPACEv1 \\(Version \\d+\\.\\d+\\.\\d+\\) - \\d{4}$"));
+    QVERIFY2(ligne.match(ligneVersion()).hasMatch(), qPrintable(ligneVersion()));
+}
+
+void TestCommande::annuler()
+{
+    Banc banc;
+    banc.dialogues.reponses = {reponseAnnuler};
+    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
+
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion});
+    QCOMPARE(banc.fabrique.imprimantes.size(), 1);
+    QVERIFY(banc.fabrique.imprimantes.first().operations.isEmpty());
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCommande::pages_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QList<int>>("premieresRangees");
+    QTest::addColumn<QList<int>>("lignes");
+
+    QTest::newRow("12.5 m: one row") << QStringLiteral("12.50") << QList<int>{1} << QList<int>{1};
+    QTest::newRow("750 m: 60 rows, one page") << QStringLiteral("750") << QList<int>{1} << QList<int>{60};
+    QTest::newRow("762.5 m: row 61 alone on page 2") << QStringLiteral("762.50") << QList<int>{1, 61} << QList<int>{60, 1};
+    QTest::newRow("800 m: rows 61 to 64 on page 2") << QStringLiteral("800") << QList<int>{1, 61} << QList<int>{60, 4};
+    QTest::newRow("1500 m: two pages of 60") << QStringLiteral("1500") << QList<int>{1, 61} << QList<int>{60, 60};
+}
+
+void TestCommande::pages()
+{
+    QFETCH(QString, distance);
+    QFETCH(QList<int>, premieresRangees);
+    QFETCH(QList<int>, lignes);
+
+    const ContenuRapport contenu = contenuCalcule(distance, 0, 20, 0, 0, 90);
+    Banc banc;
+    banc.imprimer(contenu);
+
+    // One surface, one document per page.
+    QCOMPARE(banc.fabrique.demandes, 1);
+    const auto documents = banc.documents();
+    QCOMPARE(documents.size(), premieresRangees.size());
+    for (qsizetype k = 0; k < documents.size(); ++k) {
+        const auto &d = documents[k];
+        QCOMPARE(d.etat, Etat::Fini);
+        QVERIFY(pageNumero(d));
+        QVERIFY2(pageNumero(d)->endsWith(QStringLiteral("Page %1 sur %2").arg(k + 1).arg(documents.size())),
+                 qPrintable(*pageNumero(d)));
+        QCOMPARE(d.textes.size(), 11 + 5 * lignes[k] + 1);
+        // The first row of the page: its distance and its last cell, straight from the grid.
+        const auto r = std::size_t(premieresRangees[k]);
+        QCOMPARE(d.textes[11].texte, contenu.grille[r][0]);
+        QCOMPARE(d.textes[15].texte, contenu.grille[r][4]);
+        QCOMPARE(d.textes[11 + 5 * lignes[k] - 1].texte, contenu.grille[r + std::size_t(lignes[k]) - 1][4]);
+    }
+}
+
+void TestCommande::marqueurPendantLaCommande()
+{
+    Banc banc;
+    QList<bool> pendant;
+    banc.pendantCession = [&] { pendant.append(banc.marqueur.enCours); };
+    banc.dialogues.pendantAffichage = [&](const Boite &) { pendant.append(banc.marqueur.enCours); };
+    banc.imprimer(entreesCachees());
+
+    // Two pages: five yields of the command (three before the question, one before each
+    // page), six in each page; and two boxes.
+    QCOMPARE(banc.cessions, 5 + 2 * 6);
+    QCOMPARE(pendant.size(), banc.cessions + 2);
+    QVERIFY(!pendant.contains(false));
+    QVERIFY(!banc.marqueur.enCours);
+}
+
+void TestCommande::secondeImpressionRefusee()
+{
+    Banc banc;
+    const ContenuRapport premier = contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90);
+    const ContenuRapport second = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    int tentatives = 0;
+    // Print chosen again while page 1 is being drawn.
+    banc.pendantCession = [&] {
+        if (banc.cessions == 6) {
+            ++tentatives;
+            banc.imprimer(second);
+        }
+    };
+    banc.imprimer(premier);
+
+    QCOMPARE(tentatives, 1);
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion});
+    QCOMPARE(banc.fabrique.demandes, 1);
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+    const auto documents = banc.documents();
+    QCOMPARE(documents.size(), 2);
+    QCOMPARE(documents[1].textes[11].texte, premier.grille[61][0]);
+    QCOMPARE(documents[1].textes.size(), 11 + 5 * 60 + 1);
+}
+
+void TestCommande::impressionDejaEnCours()
+{
+    Banc banc;
+    banc.marqueur.enCours = true;
+    banc.imprimer(entreesCachees());
+
+    QVERIFY(banc.dialogues.boites.isEmpty());
+    QCOMPARE(banc.cessions, 0);
+    QCOMPARE(banc.fabrique.demandes, 0);
+    QVERIFY(banc.marqueur.historique.isEmpty());
+    QVERIFY(banc.marqueur.enCours);
+}
+
+void TestCommande::pannePremierePage()
+{
+    Banc banc;
+    // The printer refuses the first page's logo, then recovers.
+    banc.fabrique.preparer = [](ImprimanteEnregistreuse &i) {
+        i.echouerSi = [n = 0](const ImprimanteEnregistreuse::Operation &o) mutable {
+            return o.genre == Genre::Image && ++n == 1;
+        };
+    };
+    const ContenuRapport contenu = contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90);
+    banc.imprimer(contenu);
+
+    QCOMPARE(banc.dialogues.boites.size(), 2);
+    QCOMPARE(banc.dialogues.boites[0], deuxQuestion);
+    QCOMPARE(banc.dialogues.boites[1],
+             (Boite{QStringLiteral("Erreur N° 482\npanne simulée de l'imprimante"),
+                    QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok, 1}));
+    const auto documents = banc.documents();
+    QCOMPARE(documents.size(), 1);
+    QCOMPARE(documents[0].etat, Etat::Fini);
+    QVERIFY(pageNumero(documents[0])->endsWith(QStringLiteral("Page 2 sur 2")));
+    QCOMPARE(documents[0].textes[11].texte, contenu.grille[61][0]);
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCommande::sansImprimante_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<bool>("nom");
+    QTest::addColumn<QList<int>>("reponses");
+    QTest::addColumn<QString>("fichier");   // the dialog's answer, under the test's folder
+    QTest::addColumn<int>("pages");         // -1: the file cannot be written
+    QTest::addColumn<bool>("dialogue");
+
+    QTest::newRow("Annuler: nothing more") << QStringLiteral("800") << false << QList<int>{reponseAnnuler}
+                                           << QString() << 0 << false;
+    QTest::newRow("file dialog closed: nothing written") << QStringLiteral("800") << false << QList<int>{}
+                                                         << QString() << 0 << true;
+    QTest::newRow("100 m: one page in the file") << QStringLiteral("100") << false << QList<int>{}
+                                                  << QStringLiteral("rapport 100.pdf") << 1 << true;
+    QTest::newRow("800 m: both pages in one file") << QStringLiteral("800") << false << QList<int>{}
+                                                    << QStringLiteral("rapport 800.pdf") << 2 << true;
+    QTest::newRow("a name but no port: the same offer") << QStringLiteral("12.50") << true << QList<int>{}
+                                                         << QStringLiteral("rapport 12.pdf") << 1 << true;
+    QTest::newRow("folder that does not exist") << QStringLiteral("800") << false << QList<int>{}
+                                                 << QStringLiteral("absent/rapport.pdf") << -1 << true;
+    QTest::newRow("a folder as the file") << QStringLiteral("800") << false << QList<int>{} << QStringLiteral(".")
+                                          << -1 << true;
+}
+
+void TestCommande::sansImprimante()
+{
+    QFETCH(QString, distance);
+    QFETCH(bool, nom);
+    QFETCH(QList<int>, reponses);
+    QFETCH(QString, fichier);
+    QFETCH(int, pages);
+    QFETCH(bool, dialogue);
+
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString chemin = fichier.isEmpty() ? QString() : QDir::cleanPath(dossier.filePath(fichier));
+
+    Banc banc;
+    banc.fabrique.preparer = [nom](ImprimanteEnregistreuse &i) {
+        if (!nom)
+            i.nom.reset();
+        i.portLu.reset();
+    };
+    banc.dialogues.reponses = reponses;
+    banc.choix.reponse = chemin;
+    const ContenuRapport contenu = contenuCalcule(distance, 0, 20, 0, 0, 90);
+    banc.imprimer(contenu);
+
+    QCOMPARE(banc.dialogues.boites.first(), sansImprimanteBoite);
+    QCOMPARE(banc.choix.proposes,
+             dialogue ? QStringList{m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - ") + distance
+                                    + QStringLiteral(" m.pdf")}
+                      : QStringList{});
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+    // Nothing goes to the printer that is not there.
+    for (const auto &i : banc.fabrique.imprimantes)
+        QVERIFY(i.operations.isEmpty());
+
+    if (pages < 0) {
+        QCOMPARE(banc.dialogues.boites.size(), 2);
+        const Boite &erreur = banc.dialogues.boites[1];
+        QCOMPARE(erreur.titre, titre);
+        QCOMPARE(erreur.icone, Icone::Critique);
+        QCOMPARE(erreur.boutons, Boutons::Ok);
+        const QString debut = QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + cr + chemin
+                              + cr + cr;
+        QVERIFY2(erreur.texte.startsWith(debut) && erreur.texte.size() > debut.size(), qPrintable(erreur.texte));
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        return;
+    }
+
+    QCOMPARE(banc.dialogues.boites.size(), 1);
+    if (pages == 0) {
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+        return;
+    }
+    const QStringList texte = pagesPdf(chemin);
+    QCOMPARE(texte.size(), pages);
+    for (int k = 0; k < pages; ++k) {
+        const QString page = resserre(texte[k]);
+        QVERIFY2(page.contains(QStringLiteral("Page %1 sur %2").arg(k + 1).arg(pages)), qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("https://www.lanepacev1.fr")));
+        QVERIFY(page.contains(QStringLiteral("Observations:")));
+        QVERIFY(page.contains(QStringLiteral("ATTENTION ! : si vous utilisez ce produit")));
+    }
+    // The last row of the table, on the last page.
+    const int n = lignesDe(contenu);
+    const auto &derniere = contenu.grille[std::size_t(n)];
+    QVERIFY2(resserre(texte.last()).contains(QStringList{derniere.begin(), derniere.end()}.join(QLatin1Char(' '))),
+             qPrintable(texte.last()));
+}
+
+QTEST_MAIN(TestCommande)
+#include "tst_commande.moc"

@@ -1,0 +1,129 @@
+#include "commande_imprimer.h"
+#include "contenu_rapport_test.h"
+#include "doubles_impression.h"
+#include "imprimante_systeme.h"
+#include "lecture_pdf.h"
+#include "travaux_cups.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+// The default printer of a private CUPS server: what reaches its queue is read back from
+// the job files.
+class TestCups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void imprimanteParDefaut();
+    void impression_data();
+    void impression();
+    void abandon();
+};
+
+void TestCups::initTestCase()
+{
+    QVERIFY2(!dossierCups().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
+             "lancer par ctest : le serveur CUPS privé est démarré par la fixture « cups »");
+}
+
+void TestCups::imprimanteParDefaut()
+{
+    const ImprimanteSysteme imprimante;
+    QCOMPARE(imprimante.nomPeripherique(), std::optional<QString>(QStringLiteral("lanepace_test")));
+    QCOMPARE(imprimante.port(),
+             std::optional<QString>(QStringLiteral("file://") + dossierCups() + QStringLiteral("/out/travail.pdf")));
+}
+
+void TestCups::impression_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("100 m: one job") << QStringLiteral("100") << 1;
+    QTest::newRow("800 m: two jobs, rows 1-60 and 61-64") << QStringLiteral("800") << 2;
+}
+
+void TestCups::impression()
+{
+    QFETCH(QString, distance);
+    QFETCH(int, pages);
+
+    const ContenuRapport contenu = contenuCalcule(distance, 0, 9, 30, 45, 95);
+    BoitesEnregistrees dialogues;
+    MarqueurTest marqueur;
+    FabriqueImprimanteSysteme fabrique;
+    ChoixScript choix;
+    CommandeImprimer commande(dialogues, marqueur, fabrique, choix,
+                              [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+
+    const QStringList avant = travaux();
+    commande.executer(contenu, lignesDe(contenu), logoTest());
+
+    const QChar cr(13);
+    QCOMPARE(dialogues.boites.size(), 1);
+    QCOMPARE(dialogues.boites.first().texte,
+             (pages == 1 ? QStringLiteral("Impression de la Page 1/1.") : QStringLiteral("Impression des Pages 1/2 et 2/2."))
+                 + cr + cr + QStringLiteral("Imprimante par défaut: lanepace_test") + cr + QStringLiteral("Port: file://")
+                 + dossierCups() + QStringLiteral("/out/travail.pdf"));
+    QVERIFY(choix.proposes.isEmpty());
+
+    // One job per page, each a one-page document.
+    const QStringList jobs = nouveauxTravaux(avant);
+    QCOMPARE(jobs.size(), pages);
+    const int n = lignesDe(contenu);
+    int rangee = 1;
+    for (int k = 0; k < pages; ++k) {
+        const QStringList texte = pagesPdf(jobs[k]);
+        QCOMPARE(texte.size(), 1);
+        const QString page = resserre(texte.first());
+        QVERIFY(page.contains(QStringLiteral("https://www.lanepacev1.fr")));
+        QVERIFY2(page.contains(QStringLiteral("Page %1 sur %2").arg(k + 1).arg(pages)), qPrintable(page));
+        QVERIFY(page.contains(contenu.distance + QStringLiteral(" m - Bassin de 25 m - ") + contenu.longueurs));
+        QVERIFY(page.contains(QStringLiteral("Temps: 00 : 09 ' : 30 '' : 45")));
+        QVERIFY(page.contains(QStringLiteral("Nager à 95 % : ") + contenu.tempsCible));
+        QVERIFY(page.contains(QStringLiteral("m\\Tps. Ecart théorique à 100% Tps de pass. théor. à 100% Ecart "
+                                             "théorique à 95% Tps de pass. théor. à 95% Observations:")));
+        // Every row of this page, cells in order, and none of the other page's.
+        const int derniere = k == 0 ? std::min(n, lignesParPage) : n;
+        for (; rangee <= derniere; ++rangee) {
+            const auto &r = contenu.grille[std::size_t(rangee)];
+            const QString ligne = QStringList{r.begin(), r.end()}.join(QLatin1Char(' '));
+            QVERIFY2(page.contains(QLatin1Char(' ') + ligne + QLatin1Char('\n')), qPrintable(ligne));
+        }
+        if (rangee <= n)
+            QVERIFY(!page.contains(QLatin1Char(' ') + contenu.grille[std::size_t(rangee)][1]
+                                   + QLatin1Char(' ') + contenu.grille[std::size_t(rangee)][2]));
+        QVERIFY(page.contains(contenu.avertissement));
+    }
+    QCOMPARE(rangee, n + 1);
+    QCOMPARE(marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCups::abandon()
+{
+    // Drawn, then abandoned: nothing reaches the queue, and the next document prints.
+    const QStringList avant = travaux();
+    ImprimanteSysteme imprimante;
+    imprimante.setUnite(Unite::Centimetre);
+    imprimante.setPolice(QStringLiteral("ARIAL"));
+    imprimante.setTaille(8);
+    imprimante.setX(2);
+    imprimante.setY(2);
+    QVERIFY(imprimante.imprimerTexte(QStringLiteral("Abandonné"), true));
+    QVERIFY(imprimante.tracerLigne(1, 1, 5, 1, Qt::black));
+    imprimante.abandonnerDocument();
+
+    imprimante.setX(2);
+    imprimante.setY(2);
+    QVERIFY(imprimante.imprimerTexte(QStringLiteral("Imprimé"), true));
+    QVERIFY2(imprimante.finirDocument(), qPrintable(imprimante.erreur()));
+
+    const QStringList jobs = nouveauxTravaux(avant);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(pagesPdf(jobs.first()).value(0).trimmed(), QStringLiteral("Imprimé"));
+}
+
+QTEST_MAIN(TestCups)
+#include "tst_cups.moc"
