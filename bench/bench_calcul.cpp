@@ -93,8 +93,10 @@ void BM_Demarrer(benchmark::State &state)
     InstanceScript instance;
     OuvreurEnregistre ouvreur;
     SessionEnregistree courrier;
+    FabriqueEnregistreuse imprimantes;
+    ChoixScript choixFichier;
     for (auto _ : state) {
-        auto fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier});
+        auto fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier, imprimantes, choixFichier});
         const bool demarre = fenetre->demarrer();
         benchmark::DoNotOptimize(demarre);
         state.PauseTiming();

@@ -1,6 +1,7 @@
 #include "fenetre_principale.h"
 
 #include "boite.h"
+#include "commande_imprimer.h"
 #include "controles.h"
 #include "courrier.h"
 #include "disciplines.h"
@@ -12,6 +13,7 @@
 #include "longueurs.h"
 #include "nombres.h"
 #include "notice.h"
+#include "rapport.h"
 #include "site_web.h"
 #include "tableau.h"
 #include "temps.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -68,6 +71,14 @@ Boite questionQuitter()
 {
     return Boite{QStringLiteral("Quitter LANEPACEv1 !"), QStringLiteral("LANEPACEv1 - Quitter la session"), Icone::Information,
                  Boutons::OkAnnuler, 2};
+}
+
+// Lets the window paint what changed before a step that may block (handing a document
+// to the print service). User input stays queued until the command returns: a click
+// handled here would start a command inside the one that is still running.
+void ceder()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // A list's number as a 16-bit field; none when it does not fit.
@@ -159,6 +170,9 @@ FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *pare
 
     construireControles();
     construireCommandes();
+    m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer);
+    m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
+                                                            m_plateforme.choixFichier, &ceder);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int liste = 0; liste < int(m_listes.size()); ++liste)
@@ -254,7 +268,7 @@ void FenetrePrincipale::construireCommandes()
         void (FenetrePrincipale::*executer)();   // none yet for the commands still to come
     };
     static const Commande commandes[] = {
-        {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, "&Imprimer", nullptr},
+        {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, "&Imprimer", &FenetrePrincipale::imprimer},
         {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, "&Quitter", nullptr},
         {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, "C&alculer", &FenetrePrincipale::calculer},
         {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, "I&nitialiser", &FenetrePrincipale::initialiser},
@@ -434,6 +448,36 @@ void FenetrePrincipale::initialiser()
     m_saisie.saisieModifiee = false;
 }
 
+void FenetrePrincipale::imprimer()
+{
+    // The logo is drawn 2.4 cm wide on the page: rendered at four times its screen size,
+    // it stays sharp at printer resolutions.
+    const QImage logo = imageSvg(ressources::logo, ressources::tailleLogo * 4, 1.0).toImage();
+    m_commandeImprimer->executer(contenuRapport(), m_saisie.nombreLignes, logo);
+}
+
+ContenuRapport FenetrePrincipale::contenuRapport() const
+{
+    // What the window shows now, hidden grid rows included: the report is printed from the
+    // texts, whatever the lists held when the table was calculated.
+    ContenuRapport contenu;
+    contenu.distance = m_listes[listes::distance]->currentText();
+    contenu.heures = m_listes[listes::heures]->currentText();
+    contenu.minutes = m_listes[listes::minutes]->currentText();
+    contenu.secondes = m_listes[listes::secondes]->currentText();
+    contenu.centiemes = m_listes[listes::centiemes]->currentText();
+    contenu.pourcentage = m_listes[listes::pourcentage]->currentText();
+    contenu.bassin = m_listes[listes::bassin]->currentText();
+    contenu.longueurs = m_longueurs->text();
+    contenu.tempsCible = m_tempsCible->text();
+    contenu.avertissement = m_avertissement->text();
+    for (int r = 0; r < GrilleResultats::rangees; ++r) {
+        for (int c = 0; c < GrilleResultats::colonnes; ++c)
+            contenu.grille[std::size_t(r)][std::size_t(c)] = m_grille->texte(r, c);
+    }
+    return contenu;
+}
+
 void FenetrePrincipale::lireEntrees(bool avecDistance)
 {
     // Field by field, so that a failure leaves the fields read before it.
@@ -549,7 +593,7 @@ void FenetrePrincipale::ouvrirSiteWeb()
 bool FenetrePrincipale::impressionEnCours() const
 {
     // The Print command disables its own action (and so its button) for its whole run.
-    return !m_actionImprimer->isEnabled();
+    return m_marqueurImpression->impressionEnCours();
 }
 
 // ---------------------------------------------------------------------------------------

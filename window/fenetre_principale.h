@@ -6,8 +6,12 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class BoutonImage;
+class CommandeImprimer;
+class MarqueurImpression;
+struct ContenuRapport;
 class GrilleResultats;
 class ImageCliquable;
 class QAction;
@@ -39,6 +43,7 @@ public:
 private slots:
     void calculer();
     void initialiser();
+    void imprimer();
     void afficherAideGrille();
     void listeChoisie(int liste);
     void masquerRangees();
@@ -63,6 +68,7 @@ private:
     void effacerGrille();
     void initSaisie();
     bool impressionEnCours() const;
+    ContenuRapport contenuRapport() const;
 
     std::array<QComboBox *, 7> m_listes{};   // indexed by the listes:: constants
     QLabel *m_longueurs = nullptr;
@@ -90,5 +96,7 @@ private:
     SaisieCourse m_saisie;
     Plateforme m_plateforme;
     Dialogues &m_dialogues;
+    std::unique_ptr<MarqueurImpression> m_marqueurImpression;
+    std::unique_ptr<CommandeImprimer> m_commandeImprimer;
     bool m_fermetureAcceptee = false;
 };

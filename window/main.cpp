@@ -1,5 +1,6 @@
 #include "affichage.h"
 #include "boites_qt.h"
+#include "commande_imprimer.h"
 #include "courrier_bureau.h"
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
@@ -39,8 +40,11 @@ int main(int argc, char *argv[])
     BoitesQt boites;
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
-    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier});
+    FabriqueImprimanteSysteme imprimantes;
+    ChoixFichierDialogue choixFichier;
+    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, choixFichier});
     boites.setParent(&fenetre);
+    choixFichier.setParent(&fenetre);
     if (!fenetre.demarrer())
         return EXIT_SUCCESS;
 

@@ -25,3 +25,17 @@ public:
     QList<int> reponses;
     std::function<void(const Boite &)> pendantAffichage;
 };
+
+// Failure messages that show the box, not just "Compared values are not the same".
+inline char *toString(const Boite &b)
+{
+    QString texte = b.texte;
+    texte.replace(retourChariot, QStringLiteral("\\r"));
+    texte.replace(QChar(10), QStringLiteral("\\n"));
+    return qstrdup(QStringLiteral("{\"%1\", \"%2\", %3, %4, défaut %5}")
+                       .arg(texte, b.titre, b.icone == Icone::Critique ? QStringLiteral("critique") : QStringLiteral("information"),
+                            b.boutons == Boutons::OkAnnuler ? QStringLiteral("OK/Annuler") : QStringLiteral("OK"))
+                       .arg(b.boutonParDefaut)
+                       .toUtf8()
+                       .constData());
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boite.h"
+#include "dialogues_script.h"
 #include "commande_imprimer.h"
 #include "imprimante_enregistreuse.h"
 
@@ -8,26 +8,6 @@
 
 #include <functional>
 #include <memory>
-
-// Message boxes: every box shown is kept, answers come from the script, and an empty
-// script answers with the default button, as Enter would.
-class BoitesEnregistrees : public Dialogues
-{
-public:
-    int afficher(const Boite &boite) override
-    {
-        boites.append(boite);
-        if (pendantAffichage)
-            pendantAffichage(boite);
-        if (reponses.isEmpty())
-            return boite.boutonParDefaut == 2 && boite.boutons == Boutons::OkAnnuler ? reponseAnnuler : reponseOk;
-        return reponses.takeFirst();
-    }
-
-    QList<Boite> boites;
-    QList<int> reponses;
-    std::function<void(const Boite &)> pendantAffichage;
-};
 
 // The marker with its history of changes.
 class MarqueurTest : public MarqueurImpression
@@ -81,17 +61,3 @@ public:
     QStringList proposes;
     QString reponse;
 };
-
-// Failure messages that show the box, not just "Compared values are not the same".
-inline char *toString(const Boite &b)
-{
-    QString texte = b.texte;
-    texte.replace(retourChariot, QStringLiteral("\\r"));
-    texte.replace(QChar(10), QStringLiteral("\\n"));
-    return qstrdup(QStringLiteral("{\"%1\", \"%2\", %3, %4, défaut %5}")
-                       .arg(texte, b.titre, b.icone == Icone::Critique ? QStringLiteral("critique") : QStringLiteral("information"),
-                            b.boutons == Boutons::OkAnnuler ? QStringLiteral("OK/Annuler") : QStringLiteral("OK"))
-                       .arg(b.boutonParDefaut)
-                       .toUtf8()
-                       .constData());
-}

@@ -2,6 +2,7 @@
 
 #include "dialogues_script.h"
 #include "doubles_bureau.h"
+#include "doubles_impression.h"
 #include "instance_script.h"
 #include "fenetre_principale.h"
 #include "grille_resultats.h"
@@ -24,12 +25,17 @@ struct FenetreTest
     InstanceScript instance;
     OuvreurEnregistre ouvreur;
     SessionEnregistree courrier;
+    FabriqueEnregistreuse imprimantes;
+    ChoixScript choixFichier;
     std::unique_ptr<FenetrePrincipale> fenetre;
     bool demarre = false;
 
-    explicit FenetreTest(bool montrer = true)
+    // `autresImprimantes` in place of the recording ones: the real default printer, say.
+    explicit FenetreTest(bool montrer = true, FabriqueImprimante *autresImprimantes = nullptr)
     {
-        fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier});
+        fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier,
+                                                                 autresImprimantes ? *autresImprimantes : imprimantes,
+                                                                 choixFichier});
         demarre = fenetre->demarrer();
         if (montrer) {
             fenetre->show();

@@ -43,7 +43,7 @@ const QChar cr = QChar(13);
 
 struct Banc
 {
-    BoitesEnregistrees dialogues;
+    DialoguesScript dialogues;
     MarqueurTest marqueur;
     FabriqueEnregistreuse fabrique;
     ChoixScript choix;

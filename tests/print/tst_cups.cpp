@@ -51,7 +51,7 @@ void TestCups::impression()
     QFETCH(int, pages);
 
     const ContenuRapport contenu = contenuCalcule(distance, 0, 9, 30, 45, 95);
-    BoitesEnregistrees dialogues;
+    DialoguesScript dialogues;
     MarqueurTest marqueur;
     FabriqueImprimanteSysteme fabrique;
     ChoixScript choix;

@@ -31,7 +31,7 @@ void TestCupsAbsent::rapportEnPdf()
 {
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
-    BoitesEnregistrees dialogues;
+    DialoguesScript dialogues;
     MarqueurTest marqueur;
     FabriqueImprimanteSysteme fabrique;
     ChoixScript choix;

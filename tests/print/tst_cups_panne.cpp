@@ -29,7 +29,7 @@ void TestCupsPanne::serveurArreteAvantLaFin()
     QCOMPARE(imprimante.nomPeripherique(), std::optional<QString>(QStringLiteral("lanepace_test")));
     const QStringList avant = travaux();
 
-    BoitesEnregistrees dialogues;
+    DialoguesScript dialogues;
     ContenuRapport contenu = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
     contenu.lignesPage = 8;
     int cessions = 0;

@@ -90,7 +90,7 @@ void TestPdf::rapportDeuxPages()
     // 1500 m into memory: both pages in one PDF, each a complete report.
     QBuffer memoire;
     memoire.open(QIODevice::WriteOnly);
-    BoitesEnregistrees dialogues;
+    DialoguesScript dialogues;
     const ContenuRapport page1 = contenuPage(QStringLiteral("1500"), 0, 60, 1, 2);
     const ContenuRapport page2 = contenuPage(QStringLiteral("1500"), 60, 60, 2, 2);
     {
@@ -157,7 +157,7 @@ void TestPdf::positions()
         QFile fichier(chemin);
         QVERIFY(fichier.open(QIODevice::WriteOnly));
         ImprimantePdf pdf(fichier);
-        BoitesEnregistrees dialogues;
+        DialoguesScript dialogues;
         ContenuRapport c = contenuPage(QStringLiteral("100"), 0, 8, 1, 1);
         c.grille[8][0] = QStringLiteral("100,");   // told apart from the summary's "100"
         QVERIFY(imprimer(c, logoTest(), pdf, dialogues, [] {}));

@@ -39,7 +39,7 @@ const QColor marine(0, 0, 128);
 struct Dessin
 {
     ImprimanteEnregistreuse imprimante;
-    BoitesEnregistrees dialogues;
+    DialoguesScript dialogues;
     QList<qsizetype> cessions;   // how many operations had been made at each yield
     bool resultat = false;
 

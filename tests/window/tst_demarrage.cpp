@@ -185,7 +185,9 @@ void TestDemarrage::secondeCopieSeTermine()
     instance.autreCopie = true;
     OuvreurEnregistre ouvreur;
     SessionEnregistree courrier;
-    FenetrePrincipale fenetre(Plateforme{dialogues, instance, ouvreur, courrier});
+    FabriqueEnregistreuse imprimantes;
+    ChoixScript choixFichier;
+    FenetrePrincipale fenetre(Plateforme{dialogues, instance, ouvreur, courrier, imprimantes, choixFichier});
     QVERIFY(!fenetre.demarrer());
     QVERIFY(dialogues.boites.isEmpty());
     QCOMPARE(fenetre.findChild<QComboBox *>(u"listeDistance"_s)->count(), 0);

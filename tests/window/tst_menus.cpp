@@ -19,8 +19,6 @@ private slots:
     void structure();
     void calculer();
     void initialiser();
-    void sansEffet_data();
-    void sansEffet();
     void quitter_data();
     void quitter();
     void demandeDeFermeture_data();
@@ -168,34 +166,6 @@ void TestMenus::initialiser()
     QCOMPARE(f.dialogues.boites, QList<Boite>{question});
     QCOMPARE(f.liste(listes::minutes)->currentIndex(), 0);
     QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
-}
-
-void TestMenus::sansEffet_data()
-{
-    QTest::addColumn<QString>("nom");
-
-    QTest::newRow("print") << QStringLiteral("actionImprimer");
-}
-
-void TestMenus::sansEffet()
-{
-    QFETCH(QString, nom);
-
-    FenetreTest f(true);
-    saisirEtCalculer(f);
-    QVERIFY(f.dialogues.boites.isEmpty());
-    const QStringList avant = contenu(f);
-    const auto saisie = f.fenetre->saisieCourse();
-    QAction *a = action(f, nom);
-    QVERIFY(a);
-
-    a->trigger();
-
-    QVERIFY(f.dialogues.boites.isEmpty());
-    QCOMPARE(contenu(f), avant);
-    QCOMPARE(f.fenetre->saisieCourse().grilleEffacee, saisie.grilleEffacee);
-    QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, saisie.saisieModifiee);
-    QVERIFY(f.fenetre->isVisible());
 }
 
 void TestMenus::quitter_data()

@@ -1,6 +1,8 @@
 #pragma once
 
+class ChoixFichier;
 class Dialogues;
+class FabriqueImprimante;
 class OuvreurAdresses;
 class SessionCourrier;
 class TestInstance;
@@ -13,4 +15,6 @@ struct Plateforme
     TestInstance &instance;
     OuvreurAdresses &ouvreur;
     SessionCourrier &courrier;
+    FabriqueImprimante &imprimantes;   // the default printer, as it is when Print is chosen
+    ChoixFichier &choixFichier;        // where to save the report when there is no printer
 };

@@ -1,0 +1,85 @@
+#include "fenetre_test.h"
+#include "lecture_pdf.h"
+#include "travaux_cups.h"
+
+using namespace Qt::StringLiterals;
+
+// From the real window to the print queue: calculate, press PRINT, and read back the
+// documents the private CUPS server received, one job per page.
+class TestFenetreCups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void imprimer_data();
+    void imprimer();
+};
+
+void TestFenetreCups::initTestCase()
+{
+    QVERIFY2(!dossierCups().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
+             "lancer par ctest : le serveur CUPS privé est démarré par la fixture « cups »");
+}
+
+void TestFenetreCups::imprimer_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("jobs");
+
+    QTest::newRow("100 m: one job") << u"100"_s << u"01"_s << 1;
+    QTest::newRow("800 m: two jobs, rows 1-60 and 61-64") << u"800"_s << u"10"_s << 2;
+}
+
+void TestFenetreCups::imprimer()
+{
+    QFETCH(QString, distance);
+    QFETCH(QString, minutes);
+    QFETCH(int, jobs);
+
+    FabriqueImprimanteSysteme imprimanteParDefaut;
+    FenetreTest f(true, &imprimanteParDefaut);
+    f.choisirTemps(distance, u"00"_s, minutes, u"05"_s, u"30"_s, u"90"_s);
+    f.calculer();
+    QVERIFY(f.dialogues.boites.isEmpty());
+
+    const QStringList avant = travaux();
+    f.dialogues.reponses = {reponseOk};
+    f.cliquer(u"boutonImprimer"_s);
+
+    QCOMPARE(f.dialogues.boites.size(), 1);
+    QVERIFY(f.dialogues.boites.first().texte.contains(u"Imprimante par défaut: lanepace_test"_s));
+    const QStringList documents = nouveauxTravaux(avant);
+    QCOMPARE(documents.size(), jobs);
+
+    const GrilleResultats *g = f.grille();
+    const int n = f.fenetre->saisieCourse().nombreLignes;
+    int rangee = 1;
+    for (int k = 0; k < jobs; ++k) {
+        const QStringList texte = pagesPdf(documents[k]);
+        QCOMPARE(texte.size(), 1);
+        const QString page = resserre(texte.first());
+        QVERIFY(page.contains(u"https://www.lanepacev1.fr"_s));
+        QVERIFY2(page.contains(u"Page %1 sur %2"_s.arg(k + 1).arg(jobs)), qPrintable(page));
+        QVERIFY(page.contains(distance + u" m - Bassin de 25 m - "_s + f.controle<QLabel>(u"longueurs"_s)->text()));
+        QVERIFY(page.contains(u"Temps: 00 : "_s + minutes + u" ' : 05 '' : 30"_s));
+        QVERIFY(page.contains(u"Nager à 90 % : "_s + f.tempsCible()));
+        QVERIFY(page.contains(u"m\\Tps. Ecart théorique à 100% Tps de pass. théor. à 100% Ecart théorique à 90% "
+                              "Tps de pass. théor. à 90% Observations:"_s));
+        const int derniere = k == 0 ? std::min(n, 60) : n;
+        for (; rangee <= derniere; ++rangee) {
+            QStringList cellules;
+            for (int c = 0; c <= 4; ++c)
+                cellules << g->texte(rangee, c);
+            const QString ligne = cellules.join(u' ');
+            QVERIFY2(page.contains(u' ' + ligne + u'\n'), qPrintable(ligne));
+        }
+        QVERIFY(page.contains(f.controle<QLabel>(u"avertissement"_s)->text()));
+    }
+    QCOMPARE(rangee, n + 1);
+    QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
+}
+
+QTEST_MAIN(TestFenetreCups)
+#include "tst_fenetre_cups.moc"
