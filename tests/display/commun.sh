@@ -7,19 +7,7 @@
 
 attente=20   # seconds allowed for a window to appear or a copy to end
 
-echecs=0
-verifier() {   # verifier "what is expected" command...
-    local attendu=$1
-    shift
-    if "$@"; then
-        echo "ok   - $attendu"
-    else
-        echo "FAIL - $attendu"
-        echecs=$((echecs + 1))
-    fi
-}
-
-egal() { [ "$1" = "$2" ]; }
+. "$(dirname "${BASH_SOURCE[0]}")/../common/verifications.sh"
 
 vivant() { kill -0 "$1" 2>/dev/null; }
 

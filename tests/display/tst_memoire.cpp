@@ -36,6 +36,11 @@ private slots:
 
 void TestMemoire::initTestCase()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory in quarantine and pads every allocation: the
+    // resident size then says nothing of the program's own growth.
+    QSKIP("resident memory is not the program's under AddressSanitizer");
+#endif
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY2(memoireResidenteKo() > 0, "VmRSS cannot be read from /proc/self/status");
 }

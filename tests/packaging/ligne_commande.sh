@@ -33,17 +33,7 @@ nettoyer() {
 trap nettoyer EXIT
 trap 'exit 130' INT TERM
 
-echecs=0
-verifier() {   # verifier "what is expected" command...
-    local attendu=$1
-    shift
-    if "$@"; then
-        echo "ok   - $attendu"
-    else
-        echo "FAIL - $attendu"
-        echecs=$((echecs + 1))
-    fi
-}
+. "$(dirname "$0")/../common/verifications.sh"
 
 # Runs the program without any display; its status, output and errors go to $statut,
 # $dossier/sortie and $dossier/erreurs.
@@ -55,8 +45,6 @@ lancer() {
 }
 
 vide() { [ ! -s "$1" ]; }
-contient() { grep -qF -- "$2" "$1"; }
-egal() { [ "$1" = "$2" ]; }
 
 version_attendue="LANEPACEv1 $version"
 

@@ -22,20 +22,7 @@ done
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-paquet.XXXXXX") || exit 1
 trap 'rm -rf "$dossier"' EXIT
 
-echecs=0
-verifier() {   # verifier "what is expected" command...
-    local attendu=$1
-    shift
-    if "$@"; then
-        echo "ok   - $attendu"
-    else
-        echo "FAIL - $attendu"
-        echecs=$((echecs + 1))
-    fi
-}
-egal() { [ "$1" = "$2" ]; }
-correspond() { [[ $1 =~ $2 ]]; }
-contient() { grep -qF -- "$2" "$1"; }
+. "$(dirname "$0")/../common/verifications.sh"
 
 echo "# building the package"
 if ! "$cpack" -G DEB --config "$configuration" -B "$dossier/sortie" >"$dossier/cpack.log" 2>&1; then
