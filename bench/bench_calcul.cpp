@@ -8,6 +8,7 @@
 #include "fenetre_principale.h"
 #include "fenetre_test.h"
 #include "grille_resultats.h"
+#include "lancer_bancs.h"
 #include "listes.h"
 #include "nombres.h"
 #include "tableau.h"
@@ -168,10 +169,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }

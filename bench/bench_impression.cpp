@@ -8,6 +8,7 @@
 #include "contenu_rapport_test.h"
 #include "imprimante_enregistreuse.h"
 #include "imprimante_pdf.h"
+#include "lancer_bancs.h"
 #include "rapport.h"
 
 #include <QBuffer>
@@ -87,10 +88,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }

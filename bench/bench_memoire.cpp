@@ -7,6 +7,7 @@
 // offscreen platform paints the same widgets into memory.
 
 #include "fenetre_test.h"
+#include "lancer_bancs.h"
 #include "usage_memoire.h"
 
 #include <QApplication>
@@ -92,11 +93,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }
