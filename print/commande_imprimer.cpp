@@ -7,7 +7,6 @@
 #include "lanepace_version.h"
 #include "nombres.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,21 +75,6 @@ QString fichierPropose(const QString &distance)
 QString ligneVersion()
 {
     return QLatin1String(lanepace::nomProduit) + QStringLiteral(" - ") + QLatin1String(lanepace::anneesVersions);
-}
-
-MarqueurAction::MarqueurAction(QAction *action) : m_action(action)
-{
-}
-
-bool MarqueurAction::impressionEnCours() const
-{
-    return m_action && !m_action->isEnabled();
-}
-
-void MarqueurAction::setImpressionEnCours(bool enCours)
-{
-    if (m_action)
-        m_action->setEnabled(!enCours);
 }
 
 std::unique_ptr<Imprimante> FabriqueImprimanteSysteme::imprimanteParDefaut()

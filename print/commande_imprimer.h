@@ -11,7 +11,6 @@
 
 class Dialogues;
 class Imprimante;
-class QAction;
 class QWidget;
 
 // The print-in-progress marker. The mail and web operations read it and hold back while
@@ -22,18 +21,6 @@ public:
     virtual ~MarqueurImpression() = default;
     virtual bool impressionEnCours() const = 0;
     virtual void setImpressionEnCours(bool enCours) = 0;
-};
-
-// The marker as the Print action shows it: disabled while a print runs.
-class MarqueurAction : public MarqueurImpression
-{
-public:
-    explicit MarqueurAction(QAction *action);
-    bool impressionEnCours() const override;
-    void setImpressionEnCours(bool enCours) override;
-
-private:
-    QPointer<QAction> m_action;
 };
 
 // Gives the surface of the system's default printer as it is at the moment of asking.

@@ -81,6 +81,19 @@ void ceder()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The print in progress as the window shows it: the Print action (and so its button)
+// disabled for the whole run.
+class MarqueurAction : public MarqueurImpression
+{
+public:
+    explicit MarqueurAction(QAction *action) : m_action(action) {}
+    bool impressionEnCours() const override { return !m_action->isEnabled(); }
+    void setImpressionEnCours(bool enCours) override { m_action->setEnabled(!enCours); }
+
+private:
+    QAction *m_action;
+};
+
 // A list's number as a 16-bit field; none when it does not fit.
 std::optional<std::int16_t> entier16(double x)
 {
@@ -592,7 +605,6 @@ void FenetrePrincipale::ouvrirSiteWeb()
 
 bool FenetrePrincipale::impressionEnCours() const
 {
-    // The Print command disables its own action (and so its button) for its whole run.
     return m_marqueurImpression->impressionEnCours();
 }
 
