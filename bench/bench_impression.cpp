@@ -21,10 +21,10 @@ namespace {
 class SansBoites : public Dialogues
 {
 public:
-    int afficher(const Boite &) override
+    Reponse afficher(const Boite &) override
     {
         ++boites;
-        return reponseOk;
+        return Reponse::Ok;
     }
     int boites = 0;
 };

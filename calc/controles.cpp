@@ -32,7 +32,7 @@ const QString questionAfficher = QStringLiteral("Voulez-vous quand même affiche
 
 Boite question(const QString &texte, const QString &titre)
 {
-    return Boite{texte, titre, Icone::Information, Boutons::OkAnnuler, 2};
+    return Boite{texte, titre, Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
 }
 
 Boite questionVitesse(const QString &echo, const QString &piece, const QString &texteDistance)
@@ -71,7 +71,7 @@ QList<Controle> controlesSaisie(const SaisieCourse &saisie, const QString &echo,
     if (SecondesFixes::depuisEntier(secondesSansCentiemes) + saisie.centiemes == SecondesFixes()) {
         controles.append({1,
                           Boite{QStringLiteral("Vous n'avez pas proposé de temps !"),
-                                QStringLiteral("LANEPACEv1 - Saisie des données"), Icone::Information, Boutons::Ok, 1},
+                                QStringLiteral("LANEPACEv1 - Saisie des données"), Icone::Information, Boutons::Ok, Reponse::Ok},
                           true});
         return controles;
     }
@@ -79,7 +79,7 @@ QList<Controle> controlesSaisie(const SaisieCourse &saisie, const QString &echo,
         controles.append({2,
                           Boite{QStringLiteral("Pst ... Pst ...! un peu trop rapide pour un ") + texteDistance
                                     + QStringLiteral("m, non ?"),
-                                titreCoherence, Icone::Information, Boutons::Ok, 1},
+                                titreCoherence, Icone::Information, Boutons::Ok, Reponse::Ok},
                           true});
         return controles;
     }

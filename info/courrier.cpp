@@ -5,7 +5,7 @@
 Boite boiteEchecConnexion()
 {
     return Boite{QStringLiteral("Annuler la connection"), QStringLiteral("LANEPACEv1 - ERREUR/Mailing"),
-                 Icone::Critique, Boutons::Ok, 1};
+                 Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
 QUrl adresseMailto(const QString &destinataire, const QString &objet, const QString &texte)

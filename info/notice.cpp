@@ -29,5 +29,5 @@ Boite boiteNotice()
         QStringLiteral("L'auteur de LANEPACEv1"),
     };
     return Boite{lignes.join(retourChariot), QStringLiteral("LANEPACEv1 - CONTRAT DE LICENCE UTILISATEUR FINAL"),
-                 Icone::Information, Boutons::Ok, 1};
+                 Icone::Information, Boutons::Ok, Reponse::Ok};
 }

@@ -1,7 +1,7 @@
 #include "site_web.h"
 
 #include "contact.h"
-#include "disciplines.h"
+#include "garde_erreur.h"
 
 QUrl adresseSiteWeb()
 {

@@ -29,13 +29,13 @@ Boite boiteMessageCache()
 {
     return Boite{QStringLiteral("Bravo, vous avez trouvé le message caché:") + retourChariot + retourChariot
                      + ligneVersion(),
-                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, 1};
+                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 Boite boiteRienAImprimer()
 {
     return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression, Icone::Information,
-                 Boutons::Ok, 1};
+                 Boutons::Ok, Reponse::Ok};
 }
 
 Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port)
@@ -44,21 +44,21 @@ Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port)
                                     : QStringLiteral("Impression de la Page 1/1.");
     return Boite{pages + retourChariot + retourChariot + QStringLiteral("Imprimante par défaut: ") + nom
                      + retourChariot + QStringLiteral("Port: ") + port,
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, 1};
+                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteSansImprimante()
 {
     return Boite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + retourChariot + retourChariot
                      + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, 1};
+                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison)
 {
     return Boite{QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + retourChariot
                      + QDir::toNativeSeparators(chemin) + retourChariot + retourChariot + raison,
-                 titreImpression, Icone::Critique, Boutons::Ok, 1};
+                 titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
 QString fichierPropose(const QString &distance)
@@ -133,7 +133,7 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
         enregistrerPdf(contenu, nombreLignes, logo);
         return;
     }
-    if (m_dialogues.afficher(boiteQuestion(nombreLignes > lignesParPage, *nom, *port)) != reponseOk)
+    if (m_dialogues.afficher(boiteQuestion(nombreLignes > lignesParPage, *nom, *port)) != Reponse::Ok)
         return;
     // A failed page has shown its own box; the next one is still attempted.
     imprimerPages(contenu, nombreLignes, logo, *imprimante, false);
@@ -165,7 +165,7 @@ bool CommandeImprimer::imprimerPages(ContenuRapport &contenu, std::int16_t nombr
 
 void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo)
 {
-    if (m_dialogues.afficher(boiteSansImprimante()) != reponseOk)
+    if (m_dialogues.afficher(boiteSansImprimante()) != Reponse::Ok)
         return;
     const QString chemin = m_choixFichier.fichierPdf(fichierPropose(contenu.distance));
     if (chemin.isEmpty())

@@ -2,7 +2,7 @@
 
 #include "boite.h"
 #include "contact.h"
-#include "disciplines.h"
+#include "garde_erreur.h"
 #include "erreur.h"
 #include "imprimante.h"
 

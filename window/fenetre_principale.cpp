@@ -4,7 +4,7 @@
 #include "commande_imprimer.h"
 #include "controles.h"
 #include "courrier.h"
-#include "disciplines.h"
+#include "garde_erreur.h"
 #include "disposition.h"
 #include "grille_resultats.h"
 #include "images.h"
@@ -58,19 +58,19 @@ Boite boiteInformationGrille()
     return Boite{QStringLiteral("Rentrer des données cohérentes.") + retourChariot + retourChariot
                      + QStringLiteral("Attention aux anomalies statistiques.") + retourChariot + retourChariot
                      + QStringLiteral("Toutes les incohérences et anomalies statistiques ne sont pas taitées et/ou signalées !"),
-                 QStringLiteral("LANEPACEv1 - Information"), Icone::Information, Boutons::Ok, 1};
+                 QStringLiteral("LANEPACEv1 - Information"), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 Boite questionInitialiser()
 {
     return Boite{QStringLiteral("Effacer toutes les données et/ou initialiser."), QStringLiteral("LANEPACEv1 - Initialisation"),
-                 Icone::Information, Boutons::OkAnnuler, 2};
+                 Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
 }
 
 Boite questionQuitter()
 {
     return Boite{QStringLiteral("Quitter LANEPACEv1 !"), QStringLiteral("LANEPACEv1 - Quitter la session"), Icone::Information,
-                 Boutons::OkAnnuler, 2};
+                 Boutons::OkAnnuler, Reponse::Annuler};
 }
 
 // Lets the window paint what changed before a step that may block (handing a document
@@ -449,7 +449,7 @@ void FenetrePrincipale::initialiser()
     const bool rienAInitialiser = somme == SecondesFixes() && m_listes[listes::distance]->currentIndex() == 0;
     if (rienAInitialiser || !m_saisie.saisieModifiee)
         return;
-    if (m_dialogues.afficher(questionInitialiser()) != reponseOk)
+    if (m_dialogues.afficher(questionInitialiser()) != Reponse::Ok)
         return;
 
     m_grille->setVisible(false);
@@ -514,8 +514,8 @@ void FenetrePrincipale::calcul()
         const QString texteDistance = m_listes[listes::distance]->currentText();
 
         for (const Controle &controle : controlesSaisie(m_saisie, echo, texteDistance)) {
-            const int reponse = m_dialogues.afficher(controle.boite);
-            if (controle.arrete || reponse != reponseOk) {
+            const Reponse reponse = m_dialogues.afficher(controle.boite);
+            if (controle.arrete || reponse != Reponse::Ok) {
                 arreterCalcul();
                 return;
             }
@@ -613,7 +613,7 @@ bool FenetrePrincipale::impressionEnCours() const
 
 bool FenetrePrincipale::confirmerFermeture()
 {
-    return m_dialogues.afficher(questionQuitter()) != reponseAnnuler;
+    return m_dialogues.afficher(questionQuitter()) != Reponse::Annuler;
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent *evenement)

@@ -136,12 +136,12 @@ void TestControles::textesDesBoites()
 
     const SaisieCourse rien = saisie(u"25"_s, 0, 0, 0, 0, 0);
     QCOMPARE(controlesSaisie(rien, echo(rien), u"25"_s).first().boite,
-             (Boite{u"Vous n'avez pas proposé de temps !"_s, u"LANEPACEv1 - Saisie des données"_s, Icone::Information, Boutons::Ok, 1}));
+             (Boite{u"Vous n'avez pas proposé de temps !"_s, u"LANEPACEv1 - Saisie des données"_s, Icone::Information, Boutons::Ok, Reponse::Ok}));
 
     const SaisieCourse centiemes = saisie(u"25"_s, 0, 0, 0, 45, 0);
     const Controle deux = controlesSaisie(centiemes, echo(centiemes), u"25"_s).first();
     QCOMPARE(deux.boite, (Boite{u"Pst ... Pst ...! un peu trop rapide pour un 25m, non ?"_s, u"LANEPACEv1 - Cohérence espace/temps"_s,
-                                Icone::Information, Boutons::Ok, 1}));
+                                Icone::Information, Boutons::Ok, Reponse::Ok}));
     QVERIFY(deux.arrete);
 
     const SaisieCourse rapide = saisie(u"100"_s, 0, 0, 40, 0, 111);
@@ -150,11 +150,11 @@ void TestControles::textesDesBoites()
     QCOMPARE(questions[0].boite,
              (Boite{QStringLiteral("Quel pourcentage !") + cr + cr + afficher + cr
                         + QStringLiteral("[L'épreuve proposée sera certainement irréalisable]"),
-                    u"LANEPACEv1 - Pourcentage"_s, Icone::Information, Boutons::OkAnnuler, 2}));
+                    u"LANEPACEv1 - Pourcentage"_s, Icone::Information, Boutons::OkAnnuler, Reponse::Annuler}));
     QCOMPARE(questions[1].boite,
              (Boite{QStringLiteral("00  :  00' :  40'':  00  ?   Pst ... Pst ...! un peu rapide pour un 100m, non ?") + cr + cr
                         + afficher + cr + incoherents,
-                    u"LANEPACEv1 - Cohérence espace/temps"_s, Icone::Information, Boutons::OkAnnuler, 2}));
+                    u"LANEPACEv1 - Cohérence espace/temps"_s, Icone::Information, Boutons::OkAnnuler, Reponse::Annuler}));
     QVERIFY(!questions[0].arrete && !questions[1].arrete);
 
     const SaisieCourse lent = saisie(u"12.50"_s, 0, 0, 25, 0, 0);

@@ -11,18 +11,18 @@
 class DialoguesScript : public Dialogues
 {
 public:
-    int afficher(const Boite &boite) override
+    Reponse afficher(const Boite &boite) override
     {
         boites.append(boite);
         if (pendantAffichage)
             pendantAffichage(boite);
         if (reponses.isEmpty())
-            return boite.boutonParDefaut == 2 && boite.boutons == Boutons::OkAnnuler ? reponseAnnuler : reponseOk;
+            return boite.boutonParDefaut == Reponse::Annuler && boite.boutons == Boutons::OkAnnuler ? Reponse::Annuler : Reponse::Ok;
         return reponses.takeFirst();
     }
 
     QList<Boite> boites;
-    QList<int> reponses;
+    QList<Reponse> reponses;
     std::function<void(const Boite &)> pendantAffichage;
 };
 
@@ -35,7 +35,7 @@ inline char *toString(const Boite &b)
     return qstrdup(QStringLiteral("{\"%1\", \"%2\", %3, %4, défaut %5}")
                        .arg(texte, b.titre, b.icone == Icone::Critique ? QStringLiteral("critique") : QStringLiteral("information"),
                             b.boutons == Boutons::OkAnnuler ? QStringLiteral("OK/Annuler") : QStringLiteral("OK"))
-                       .arg(b.boutonParDefaut)
+                       .arg(b.boutonParDefaut == Reponse::Annuler ? QStringLiteral("Annuler") : QStringLiteral("OK"))
                        .toUtf8()
                        .constData());
 }

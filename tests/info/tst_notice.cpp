@@ -22,7 +22,7 @@ void TestNotice::boite()
     QCOMPARE(notice.titre, QStringLiteral("LANEPACEv1 - CONTRAT DE LICENCE UTILISATEUR FINAL"));
     QCOMPARE(notice.icone, Icone::Information);
     QCOMPARE(notice.boutons, Boutons::Ok);
-    QCOMPARE(notice.boutonParDefaut, 1);
+    QCOMPARE(notice.boutonParDefaut, Reponse::Ok);
 }
 
 void TestNotice::lignes_data()

@@ -83,20 +83,20 @@ Boite question(const QString &pages, const QString &nom = QStringLiteral("Imprim
                const QString &port = QStringLiteral("file:///dev/null"))
 {
     return Boite{pages + cr + cr + QStringLiteral("Imprimante par défaut: ") + nom + cr + QStringLiteral("Port: ") + port,
-                 titre, Icone::Information, Boutons::OkAnnuler, 1};
+                 titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 const Boite uneQuestion = question(QStringLiteral("Impression de la Page 1/1."));
 const Boite deuxQuestion = question(QStringLiteral("Impression des Pages 1/2 et 2/2."));
-const Boite rien{QStringLiteral("Il n'y a aucunes données à imprimer !"), titre, Icone::Information, Boutons::Ok, 1};
+const Boite rien{QStringLiteral("Il n'y a aucunes données à imprimer !"), titre, Icone::Information, Boutons::Ok, Reponse::Ok};
 const Boite sansImprimanteBoite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + cr + cr
                                     + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
-                                titre, Icone::Information, Boutons::OkAnnuler, 1};
+                                titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 
 Boite boiteCachee()
 {
     return Boite{QStringLiteral("Bravo, vous avez trouvé le message caché:") + cr + cr + ligneVersion(),
-                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, 1};
+                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 const QString *pageNumero(const ImprimanteEnregistreuse::Document &d)
@@ -166,7 +166,7 @@ void TestCommande::messageCache()
 void TestCommande::annuler()
 {
     Banc banc;
-    banc.dialogues.reponses = {reponseAnnuler};
+    banc.dialogues.reponses = {Reponse::Annuler};
     banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
 
     QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion});
@@ -287,7 +287,7 @@ void TestCommande::pannePremierePage()
     QCOMPARE(banc.dialogues.boites[0], deuxQuestion);
     QCOMPARE(banc.dialogues.boites[1],
              (Boite{QStringLiteral("Erreur N° 482\npanne simulée de l'imprimante"),
-                    QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok, 1}));
+                    QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok, Reponse::Ok}));
     const auto documents = banc.documents();
     QCOMPARE(documents.size(), 1);
     QCOMPARE(documents[0].etat, Etat::Fini);
@@ -300,24 +300,24 @@ void TestCommande::sansImprimante_data()
 {
     QTest::addColumn<QString>("distance");
     QTest::addColumn<bool>("nom");
-    QTest::addColumn<QList<int>>("reponses");
+    QTest::addColumn<QList<Reponse>>("reponses");
     QTest::addColumn<QString>("fichier");   // the dialog's answer, under the test's folder
     QTest::addColumn<int>("pages");         // -1: the file cannot be written
     QTest::addColumn<bool>("dialogue");
 
-    QTest::newRow("Annuler: nothing more") << QStringLiteral("800") << false << QList<int>{reponseAnnuler}
+    QTest::newRow("Annuler: nothing more") << QStringLiteral("800") << false << QList<Reponse>{Reponse::Annuler}
                                            << QString() << 0 << false;
-    QTest::newRow("file dialog closed: nothing written") << QStringLiteral("800") << false << QList<int>{}
+    QTest::newRow("file dialog closed: nothing written") << QStringLiteral("800") << false << QList<Reponse>{}
                                                          << QString() << 0 << true;
-    QTest::newRow("100 m: one page in the file") << QStringLiteral("100") << false << QList<int>{}
+    QTest::newRow("100 m: one page in the file") << QStringLiteral("100") << false << QList<Reponse>{}
                                                   << QStringLiteral("rapport 100.pdf") << 1 << true;
-    QTest::newRow("800 m: both pages in one file") << QStringLiteral("800") << false << QList<int>{}
+    QTest::newRow("800 m: both pages in one file") << QStringLiteral("800") << false << QList<Reponse>{}
                                                     << QStringLiteral("rapport 800.pdf") << 2 << true;
-    QTest::newRow("a name but no port: the same offer") << QStringLiteral("12.50") << true << QList<int>{}
+    QTest::newRow("a name but no port: the same offer") << QStringLiteral("12.50") << true << QList<Reponse>{}
                                                          << QStringLiteral("rapport 12.pdf") << 1 << true;
-    QTest::newRow("folder that does not exist") << QStringLiteral("800") << false << QList<int>{}
+    QTest::newRow("folder that does not exist") << QStringLiteral("800") << false << QList<Reponse>{}
                                                  << QStringLiteral("absent/rapport.pdf") << -1 << true;
-    QTest::newRow("a folder as the file") << QStringLiteral("800") << false << QList<int>{} << QStringLiteral(".")
+    QTest::newRow("a folder as the file") << QStringLiteral("800") << false << QList<Reponse>{} << QStringLiteral(".")
                                           << -1 << true;
 }
 
@@ -325,7 +325,7 @@ void TestCommande::sansImprimante()
 {
     QFETCH(QString, distance);
     QFETCH(bool, nom);
-    QFETCH(QList<int>, reponses);
+    QFETCH(QList<Reponse>, reponses);
     QFETCH(QString, fichier);
     QFETCH(int, pages);
     QFETCH(bool, dialogue);

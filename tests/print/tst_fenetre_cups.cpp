@@ -45,7 +45,7 @@ void TestFenetreCups::imprimer()
     QVERIFY(f.dialogues.boites.isEmpty());
 
     const QStringList avant = travaux();
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
     QCOMPARE(f.dialogues.boites.size(), 1);

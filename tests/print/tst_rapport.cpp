@@ -370,7 +370,7 @@ void TestRapport::panne()
     QCOMPARE(d.dialogues.boites.size(), 1);
     QCOMPARE(d.dialogues.boites.first(), (Boite{QStringLiteral("Erreur N° 482\npanne simulée de l'imprimante"),
                                       QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok,
-                                      1}));
+                                      Reponse::Ok}));
 }
 
 void TestRapport::demandeHorsGrille_data()
@@ -396,7 +396,7 @@ void TestRapport::demandeHorsGrille()
     QCOMPARE(d.dialogues.boites.size(), 1);
     QCOMPARE(d.dialogues.boites.first(), (Boite{QStringLiteral("Erreur N° 30009\nValeur de Row incorrecte"),
                                       QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok,
-                                      1}));
+                                      Reponse::Ok}));
 }
 
 QTEST_MAIN(TestRapport)

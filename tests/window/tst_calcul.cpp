@@ -93,7 +93,7 @@ void TestCalcul::secondCalculNeFaitRien()
 void TestCalcul::controles_data()
 {
     QTest::addColumn<QStringList>("entrees");
-    QTest::addColumn<QList<int>>("reponses");
+    QTest::addColumn<QList<Reponse>>("reponses");
     QTest::addColumn<QStringList>("titresAttendus");
     QTest::addColumn<bool>("tableau");
 
@@ -102,31 +102,31 @@ void TestCalcul::controles_data()
     const QString pourcentage = u"LANEPACEv1 - Pourcentage"_s;
 
     QTest::newRow("no time: informs and stops")
-        << QStringList{u"100"_s, u"00"_s, u"00"_s, u"00"_s, u"00"_s, u"90"_s} << QList<int>{} << QStringList{saisie} << false;
+        << QStringList{u"100"_s, u"00"_s, u"00"_s, u"00"_s, u"00"_s, u"90"_s} << QList<Reponse>{} << QStringList{saisie} << false;
     QTest::newRow("hundredths only: informs and stops")
-        << QStringList{u"200"_s, u"00"_s, u"00"_s, u"00"_s, u"45"_s, u"90"_s} << QList<int>{} << QStringList{coherence} << false;
+        << QStringList{u"200"_s, u"00"_s, u"00"_s, u"00"_s, u"45"_s, u"90"_s} << QList<Reponse>{} << QStringList{coherence} << false;
     QTest::newRow("percentage 111, Cancel")
-        << QStringList{u"100"_s, u"00"_s, u"01"_s, u"00"_s, u"00"_s, u"111"_s} << QList<int>{2} << QStringList{pourcentage} << false;
+        << QStringList{u"100"_s, u"00"_s, u"01"_s, u"00"_s, u"00"_s, u"111"_s} << QList<Reponse>{Reponse::Annuler} << QStringList{pourcentage} << false;
     QTest::newRow("percentage 111, OK")
-        << QStringList{u"100"_s, u"00"_s, u"01"_s, u"00"_s, u"00"_s, u"111"_s} << QList<int>{1} << QStringList{pourcentage} << true;
+        << QStringList{u"100"_s, u"00"_s, u"01"_s, u"00"_s, u"00"_s, u"111"_s} << QList<Reponse>{Reponse::Ok} << QStringList{pourcentage} << true;
     QTest::newRow("percentage before speed, OK then Cancel")
-        << QStringList{u"100"_s, u"00"_s, u"00"_s, u"40"_s, u"00"_s, u"150"_s} << QList<int>{1, 2}
+        << QStringList{u"100"_s, u"00"_s, u"00"_s, u"40"_s, u"00"_s, u"150"_s} << QList<Reponse>{Reponse::Ok, Reponse::Annuler}
         << QStringList{pourcentage, coherence} << false;
     QTest::newRow("percentage and speed, OK twice")
-        << QStringList{u"100"_s, u"00"_s, u"00"_s, u"40"_s, u"00"_s, u"150"_s} << QList<int>{1, 1}
+        << QStringList{u"100"_s, u"00"_s, u"00"_s, u"40"_s, u"00"_s, u"150"_s} << QList<Reponse>{Reponse::Ok, Reponse::Ok}
         << QStringList{pourcentage, coherence} << true;
     QTest::newRow("too slow, Cancel")
-        << QStringList{u"100"_s, u"00"_s, u"03"_s, u"06"_s, u"01"_s, u"90"_s} << QList<int>{2} << QStringList{coherence} << false;
+        << QStringList{u"100"_s, u"00"_s, u"03"_s, u"06"_s, u"01"_s, u"90"_s} << QList<Reponse>{Reponse::Annuler} << QStringList{coherence} << false;
     QTest::newRow("too slow, OK")
-        << QStringList{u"100"_s, u"00"_s, u"03"_s, u"06"_s, u"01"_s, u"90"_s} << QList<int>{1} << QStringList{coherence} << true;
+        << QStringList{u"100"_s, u"00"_s, u"03"_s, u"06"_s, u"01"_s, u"90"_s} << QList<Reponse>{Reponse::Ok} << QStringList{coherence} << true;
     QTest::newRow("percentage 110 asks nothing")
-        << QStringList{u"100"_s, u"00"_s, u"01"_s, u"00"_s, u"00"_s, u"110"_s} << QList<int>{} << QStringList{} << true;
+        << QStringList{u"100"_s, u"00"_s, u"01"_s, u"00"_s, u"00"_s, u"110"_s} << QList<Reponse>{} << QStringList{} << true;
 }
 
 void TestCalcul::controles()
 {
     QFETCH(QStringList, entrees);
-    QFETCH(QList<int>, reponses);
+    QFETCH(QList<Reponse>, reponses);
     QFETCH(QStringList, titresAttendus);
     QFETCH(bool, tableau);
 
@@ -158,7 +158,7 @@ void TestCalcul::boitesExactes()
 {
     FenetreTest f;
     f.choisirTemps(u"100"_s, u"00"_s, u"00"_s, u"40"_s, u"00"_s, u"90"_s);
-    f.dialogues.reponses = {2};
+    f.dialogues.reponses = {Reponse::Annuler};
     f.calculer();
     QCOMPARE(f.dialogues.boites.size(), 1);
     const QChar cr(13);
@@ -167,25 +167,25 @@ void TestCalcul::boitesExactes()
                         + u"Voulez-vous quand même afficher les résultats ?"_s + cr
                         + u"[Les calculs seront peut-être incohérents au regard de l'épreuve proposée qui sera "
                           "certainement irréalisable]"_s,
-                    u"LANEPACEv1 - Cohérence espace/temps"_s, Icone::Information, Boutons::OkAnnuler, 2}));
+                    u"LANEPACEv1 - Cohérence espace/temps"_s, Icone::Information, Boutons::OkAnnuler, Reponse::Annuler}));
 
     f.dialogues.boites.clear();
     f.choisirTemps(u"25"_s, u"00"_s, u"00"_s, u"00"_s, u"45"_s, u"90"_s);
     f.calculer();
     QCOMPARE(f.dialogues.boites.size(), 1);
     QCOMPARE(f.dialogues.boites.first(), (Boite{u"Pst ... Pst ...! un peu trop rapide pour un 25m, non ?"_s,
-                                                u"LANEPACEv1 - Cohérence espace/temps"_s, Icone::Information, Boutons::Ok, 1}));
+                                                u"LANEPACEv1 - Cohérence espace/temps"_s, Icone::Information, Boutons::Ok, Reponse::Ok}));
 }
 
 void TestCalcul::annulerPuisRecalculer()
 {
     FenetreTest f;
     f.choisirTemps(u"100"_s, u"00"_s, u"01"_s, u"00"_s, u"00"_s, u"111"_s);
-    f.dialogues.reponses = {2};
+    f.dialogues.reponses = {Reponse::Annuler};
     f.calculer();
     QVERIFY(grilleVide(f.grille()));
     // Calculate runs again at once, without touching a list.
-    f.dialogues.reponses = {1};
+    f.dialogues.reponses = {Reponse::Ok};
     f.calculer();
     QCOMPARE(f.dialogues.boites.size(), 2);
     QCOMPARE(f.tempsCible(), u"00 : 00 ' : 53 '' : 40"_s);
@@ -217,7 +217,7 @@ void TestCalcul::pourcentageDeuxCents()
 {
     FenetreTest f;
     f.choisirTemps(u"50"_s, u"00"_s, u"00"_s, u"30"_s, u"00"_s, u"200"_s);
-    f.dialogues.reponses = {1};
+    f.dialogues.reponses = {Reponse::Ok};
     f.calculer();
     QCOMPARE(f.tempsCible(), u"00 : 00 ' : 00 '' : 00"_s);
     for (int r = 1; r <= 4; ++r) {
@@ -238,7 +238,7 @@ void TestCalcul::texteQuiNeTientPas()
 
     QCOMPARE(f.dialogues.boites.size(), 1);
     QCOMPARE(f.dialogues.boites.first(), (Boite{u"Erreur N° 6"_s + QChar(10) + u"Dépassement de capacité"_s,
-                                                u"LANEPACEv1 - ERREUR"_s, Icone::Critique, Boutons::Ok, 1}));
+                                                u"LANEPACEv1 - ERREUR"_s, Icone::Critique, Boutons::Ok, Reponse::Ok}));
     QCOMPARE(f.fenetre->saisieCourse().distance, std::int16_t(100));
     QCOMPARE(f.fenetre->saisieCourse().heures, std::int16_t(0));
     QCOMPARE(f.tempsCible(), routeCible);

@@ -31,7 +31,7 @@ Boite aideAttendue()
     return Boite{QStringLiteral("Rentrer des données cohérentes.") + cr + cr + QStringLiteral("Attention aux anomalies statistiques.")
                      + cr + cr
                      + QStringLiteral("Toutes les incohérences et anomalies statistiques ne sont pas taitées et/ou signalées !"),
-                 QStringLiteral("LANEPACEv1 - Information"), Icone::Information, Boutons::Ok, 1};
+                 QStringLiteral("LANEPACEv1 - Information"), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 bool activer(FenetreTest &f)

@@ -62,7 +62,7 @@ void TestImpression::grilleVide()
     FenetreTest f;
     f.cliquer(u"boutonImprimer"_s);
     QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Il n'y a aucunes données à imprimer !"_s, u"LANEPACEv1 - Impression"_s,
-                                                     Icone::Information, Boutons::Ok, 1}}));
+                                                     Icone::Information, Boutons::Ok, Reponse::Ok}}));
     QVERIFY(documents(f).isEmpty());
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
     QVERIFY(f.action(u"actionImprimer"_s)->isEnabled());
@@ -88,7 +88,7 @@ void TestImpression::pages()
 
     FenetreTest f;
     calculer(f, distance);
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     if (parLeMenu)
         f.action(u"actionImprimer"_s)->trigger();
     else
@@ -129,7 +129,7 @@ void TestImpression::rangeeMasqueeImprimee()
     f.controle<QCheckBox>(u"masquer12m5"_s)->click();
     calculer(f, u"100"_s);
     QVERIFY(!f.grille()->rangeeVisible(1));
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
     const QList<Enregistreuse::Document> docs = documents(f);
@@ -154,7 +154,7 @@ void TestImpression::pendantLImpression()
         f.action(u"actionSiteWeb"_s)->trigger();
         f.action(u"actionImprimer"_s)->trigger();
     };
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
     QVERIFY(boutonInactif);
@@ -175,7 +175,7 @@ void TestImpression::annuler()
 {
     FenetreTest f;
     calculer(f, u"800"_s);
-    f.dialogues.reponses = {reponseAnnuler};
+    f.dialogues.reponses = {Reponse::Annuler};
     f.cliquer(u"boutonImprimer"_s);
     QCOMPARE(f.dialogues.boites.size(), 1);
     QVERIFY(documents(f).isEmpty());
@@ -206,7 +206,7 @@ void TestImpression::sansImprimante()
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     f.choixFichier.reponse = dossier.filePath(u"rapport.pdf"_s);
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
     QCOMPARE(f.dialogues.boites.size(), 1);

@@ -26,7 +26,7 @@ const QString tempsNul = QStringLiteral("00 : 00 ' : 00 '' : 00");
 Boite questionAttendue()
 {
     return Boite{QStringLiteral("Effacer toutes les données et/ou initialiser."), QStringLiteral("LANEPACEv1 - Initialisation"),
-                 Icone::Information, Boutons::OkAnnuler, 2};
+                 Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
 }
 
 void saisirEtCalculer(FenetreTest &f)
@@ -124,7 +124,7 @@ void TestInitialisation::annuler()
     QVERIFY(!f.grille()->texte(16, 4).isEmpty());
     const Etat avant(f);
 
-    f.dialogues.reponses = {reponseAnnuler};
+    f.dialogues.reponses = {Reponse::Annuler};
     f.initialiser();
 
     QCOMPARE(f.dialogues.boites, QList<Boite>{questionAttendue()});
@@ -137,7 +137,7 @@ void TestInitialisation::confirmer()
     saisirEtCalculer(f);
     QVERIFY(!f.grille()->texte(16, 4).isEmpty());
 
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     f.initialiser();
 
     QCOMPARE(f.dialogues.boites, QList<Boite>{questionAttendue()});
@@ -173,7 +173,7 @@ void TestInitialisation::confirmerPuisRienAReinitialiser()
 {
     FenetreTest f;
     saisirEtCalculer(f);
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     f.initialiser();
     QCOMPARE(f.dialogues.boites.size(), 1);
 

@@ -30,7 +30,7 @@ namespace {
 Boite questionQuitter()
 {
     return Boite{QStringLiteral("Quitter LANEPACEv1 !"), QStringLiteral("LANEPACEv1 - Quitter la session"), Icone::Information,
-                 Boutons::OkAnnuler, 2};
+                 Boutons::OkAnnuler, Reponse::Annuler};
 }
 
 QAction *action(const FenetreTest &f, const QString &nom)
@@ -129,7 +129,7 @@ void TestMenus::calculer()
     // 150 % asks whether to go on: each run of Calculate shows one more box.
     f.choisirTemps(QStringLiteral("100"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("05"), QStringLiteral("00"),
                    QStringLiteral("150"));
-    f.dialogues.reponses = {reponseOk, reponseOk};
+    f.dialogues.reponses = {Reponse::Ok, Reponse::Ok};
     QAction *calculer = action(f, QStringLiteral("actionCalculer"));
     QVERIFY(calculer);
 
@@ -159,10 +159,10 @@ void TestMenus::initialiser()
     QVERIFY(f.dialogues.boites.isEmpty());
 
     f.choisir(listes::minutes, QStringLiteral("03"));
-    f.dialogues.reponses = {reponseOk};
+    f.dialogues.reponses = {Reponse::Ok};
     initialiser->trigger();
     const Boite question{QStringLiteral("Effacer toutes les données et/ou initialiser."), QStringLiteral("LANEPACEv1 - Initialisation"),
-                         Icone::Information, Boutons::OkAnnuler, 2};
+                         Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
     QCOMPARE(f.dialogues.boites, QList<Boite>{question});
     QCOMPARE(f.liste(listes::minutes)->currentIndex(), 0);
     QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
@@ -171,19 +171,19 @@ void TestMenus::initialiser()
 void TestMenus::quitter_data()
 {
     QTest::addColumn<bool>("parLeMenu");
-    QTest::addColumn<int>("reponse");
+    QTest::addColumn<Reponse>("reponse");
     QTest::addColumn<bool>("resteOuverte");
 
-    QTest::newRow("Quitter, Cancel keeps the window") << true << reponseAnnuler << true;
-    QTest::newRow("Quitter, OK closes it") << true << reponseOk << false;
-    QTest::newRow("close box, Cancel keeps the window") << false << reponseAnnuler << true;
-    QTest::newRow("close box, OK closes it") << false << reponseOk << false;
+    QTest::newRow("Quitter, Cancel keeps the window") << true << Reponse::Annuler << true;
+    QTest::newRow("Quitter, OK closes it") << true << Reponse::Ok << false;
+    QTest::newRow("close box, Cancel keeps the window") << false << Reponse::Annuler << true;
+    QTest::newRow("close box, OK closes it") << false << Reponse::Ok << false;
 }
 
 void TestMenus::quitter()
 {
     QFETCH(bool, parLeMenu);
-    QFETCH(int, reponse);
+    QFETCH(Reponse, reponse);
     QFETCH(bool, resteOuverte);
 
     FenetreTest f(true);
@@ -201,7 +201,7 @@ void TestMenus::quitter()
     if (resteOuverte) {
         QCOMPARE(contenu(f), avant);
         // Asked again on the next attempt: a refusal is not remembered.
-        f.dialogues.reponses = {reponseOk};
+        f.dialogues.reponses = {Reponse::Ok};
         QVERIFY(f.fenetre->close());
         QCOMPARE(f.dialogues.boites.size(), 2);
         QVERIFY(!f.fenetre->isVisible());
@@ -210,17 +210,17 @@ void TestMenus::quitter()
 
 void TestMenus::demandeDeFermeture_data()
 {
-    QTest::addColumn<int>("reponse");
+    QTest::addColumn<Reponse>("reponse");
     QTest::addColumn<bool>("fermer");
 
-    QTest::newRow("Cancel keeps the window") << reponseAnnuler << false;
-    QTest::newRow("OK lets it close") << reponseOk << true;
+    QTest::newRow("Cancel keeps the window") << Reponse::Annuler << false;
+    QTest::newRow("OK lets it close") << Reponse::Ok << true;
 }
 
 void TestMenus::demandeDeFermeture()
 {
     // The question the session manager asks too when the user logs out.
-    QFETCH(int, reponse);
+    QFETCH(Reponse, reponse);
     QFETCH(bool, fermer);
 
     FenetreTest f;

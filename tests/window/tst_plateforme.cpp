@@ -102,7 +102,7 @@ private slots:
 
 private:
     // Runs `agir` on the message box once it is up; returns what afficher answered.
-    int afficherEt(const Boite &boite, const std::function<void(QMessageBox *)> &agir)
+    Reponse afficherEt(const Boite &boite, const std::function<void(QMessageBox *)> &agir)
     {
         QTimer::singleShot(0, this, [agir] {
             auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -121,31 +121,31 @@ void TestPlateforme::initTestCase()
 
 void TestPlateforme::boitesQt_data()
 {
-    QTest::addColumn<int>("boutons");
-    QTest::addColumn<int>("defaut");
+    QTest::addColumn<Boutons>("boutons");
+    QTest::addColumn<Reponse>("defaut");
     QTest::addColumn<QString>("touche");   // "enter" or "escape"
-    QTest::addColumn<int>("reponse");
+    QTest::addColumn<Reponse>("reponse");
 
-    QTest::newRow("OK only, Enter") << int(Boutons::Ok) << 1 << "enter" << reponseOk;
-    QTest::newRow("OK only, Escape still answers OK") << int(Boutons::Ok) << 1 << "escape" << reponseOk;
-    QTest::newRow("OK Cancel, default Cancel, Enter") << int(Boutons::OkAnnuler) << 2 << "enter" << reponseAnnuler;
-    QTest::newRow("OK Cancel, default OK, Enter") << int(Boutons::OkAnnuler) << 1 << "enter" << reponseOk;
-    QTest::newRow("OK Cancel, Escape cancels") << int(Boutons::OkAnnuler) << 1 << "escape" << reponseAnnuler;
+    QTest::newRow("OK only, Enter") << Boutons::Ok << Reponse::Ok << "enter" << Reponse::Ok;
+    QTest::newRow("OK only, Escape still answers OK") << Boutons::Ok << Reponse::Ok << "escape" << Reponse::Ok;
+    QTest::newRow("OK Cancel, default Cancel, Enter") << Boutons::OkAnnuler << Reponse::Annuler << "enter" << Reponse::Annuler;
+    QTest::newRow("OK Cancel, default OK, Enter") << Boutons::OkAnnuler << Reponse::Ok << "enter" << Reponse::Ok;
+    QTest::newRow("OK Cancel, Escape cancels") << Boutons::OkAnnuler << Reponse::Ok << "escape" << Reponse::Annuler;
 }
 
 void TestPlateforme::boitesQt()
 {
-    QFETCH(int, boutons);
-    QFETCH(int, defaut);
+    QFETCH(Boutons, boutons);
+    QFETCH(Reponse, defaut);
     QFETCH(QString, touche);
-    QFETCH(int, reponse);
+    QFETCH(Reponse, reponse);
 
     const Boite boite{QStringLiteral("Ligne un") + QChar(13) + QChar(13) + QStringLiteral("Ligne trois"),
-                      QStringLiteral("LANEPACEv1 - Essai"), Icone::Information, static_cast<Boutons>(boutons), defaut};
+                      QStringLiteral("LANEPACEv1 - Essai"), Icone::Information, boutons, defaut};
     QString texte, titre;
     QStringList libelles;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
-    const int resultat = afficherEt(boite, [&](QMessageBox *message) {
+    const Reponse resultat = afficherEt(boite, [&](QMessageBox *message) {
         texte = message->text();
         titre = message->windowTitle();
         icone = message->icon();
@@ -160,7 +160,7 @@ void TestPlateforme::boitesQt()
     QCOMPARE(icone, QMessageBox::Information);
     libelles.sort();
     // Qt's own French texts: the buttons read "OK" and "Annuler".
-    const QStringList attendus = boutons == int(Boutons::Ok) ? QStringList{u"OK"_s} : QStringList{u"Annuler"_s, u"OK"_s};
+    const QStringList attendus = boutons == Boutons::Ok ? QStringList{u"OK"_s} : QStringList{u"Annuler"_s, u"OK"_s};
     QCOMPARE(libelles, attendus);
 }
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
-int BoitesQt::afficher(const Boite &boite)
+Reponse BoitesQt::afficher(const Boite &boite)
 {
     QString texte = boite.texte;
     texte.replace(retourChariot, QLatin1Char('\n'));
@@ -16,10 +16,10 @@ int BoitesQt::afficher(const Boite &boite)
     message.setTextFormat(Qt::PlainText);
     QPushButton *ok = message.addButton(QMessageBox::Ok);
     QPushButton *annuler = boite.boutons == Boutons::OkAnnuler ? message.addButton(QMessageBox::Cancel) : nullptr;
-    message.setDefaultButton(boite.boutonParDefaut == 2 && annuler ? annuler : ok);
+    message.setDefaultButton(boite.boutonParDefaut == Reponse::Annuler && annuler ? annuler : ok);
     message.setEscapeButton(annuler ? annuler : ok);
     message.exec();
-    return annuler && message.clickedButton() == annuler ? reponseAnnuler : reponseOk;
+    return annuler && message.clickedButton() == annuler ? Reponse::Annuler : Reponse::Ok;
 }
 
 void chargerTraductionQt()

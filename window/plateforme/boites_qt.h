@@ -11,7 +11,7 @@ class BoitesQt : public Dialogues
 public:
     explicit BoitesQt(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
-    int afficher(const Boite &boite) override;
+    Reponse afficher(const Boite &boite) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,12 +1,12 @@
-#include "disciplines.h"
+#include "garde_erreur.h"
 
 Boite boiteErreur(const ErreurOutil &erreur, const QString &titre)
 {
     return Boite{QStringLiteral("Erreur N° ") + QString::number(erreur.numero()) + QChar(10) + erreur.description(),
-                 titre, Icone::Critique, Boutons::Ok, 1};
+                 titre, Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
-namespace disciplines_detail {
+namespace garde_detail {
 
 ErreurOutil commeErreurOutil(const std::exception &e)
 {
@@ -15,4 +15,4 @@ ErreurOutil commeErreurOutil(const std::exception &e)
     return ErreurOutil(erreurs::erreurInterne, QString::fromLocal8Bit(e.what()));
 }
 
-} // namespace disciplines_detail
+} // namespace garde_detail

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 enum class Icone { Information, Critique };
 enum class Boutons { Ok, OkAnnuler };
 
-inline constexpr int reponseOk = 1;
-inline constexpr int reponseAnnuler = 2;
+// What the user answered; the numbers are those the boxes have always given.
+enum class Reponse { Ok = 1, Annuler = 2 };
 
 // A modal message box as the tool describes it; a carriage return (13) in the text
 // breaks the line.
@@ -16,17 +17,17 @@ struct Boite
     QString titre;
     Icone icone = Icone::Information;
     Boutons boutons = Boutons::Ok;
-    int boutonParDefaut = 1;   // 1 = the first button (OK), 2 = the second (Cancel)
+    Reponse boutonParDefaut = Reponse::Ok;   // Annuler only for a box that has that button
 
     friend bool operator==(const Boite &, const Boite &) = default;
 };
 
-// Shows a box and answers reponseOk or reponseAnnuler.
+// Shows a box and answers with the button the user chose.
 class Dialogues
 {
 public:
     virtual ~Dialogues() = default;
-    virtual int afficher(const Boite &boite) = 0;
+    virtual Reponse afficher(const Boite &boite) = 0;
 };
 
 inline constexpr QChar retourChariot = QChar(13);

@@ -9,14 +9,16 @@
 #include <new>
 
 // The error box: "Erreur N° <n>", a line feed, the description; critical icon, OK only.
+// The line feed, not the carriage return of the other boxes: this box has always been
+// written that way, and the screen shows both as a line break.
 Boite boiteErreur(const ErreurOutil &erreur, const QString &titre);
 
-namespace disciplines_detail {
+namespace garde_detail {
 ErreurOutil commeErreurOutil(const std::exception &e);
 }
 
-// Guarded procedure: stops at the first failure, shows the error box under `titre`
-// and returns false; what was done before the failure stays done.
+// Runs `corps` as a guarded procedure: stops at the first failure, shows the error box
+// under `titre` and answers false; what was done before the failure stays done.
 template<typename Corps>
 bool garder(Dialogues &dialogues, const QString &titre, Corps &&corps)
 {
@@ -26,7 +28,7 @@ bool garder(Dialogues &dialogues, const QString &titre, Corps &&corps)
     } catch (const ErreurOutil &erreur) {
         dialogues.afficher(boiteErreur(erreur, titre));
     } catch (const std::exception &e) {
-        dialogues.afficher(boiteErreur(disciplines_detail::commeErreurOutil(e), titre));
+        dialogues.afficher(boiteErreur(garde_detail::commeErreurOutil(e), titre));
     }
     return false;
 }
