@@ -138,7 +138,7 @@ void BM_CalculateWindow1500(benchmark::State &state)
         state.PauseTiming();
         f.choisir(listes::heures, course.heures);
         QCoreApplication::processEvents();
-        if (!f.fenetre->saisieCourse().grilleEffacee || !grille->texte(120, 4).isEmpty()) {
+        if (!grille->texte(120, 4).isEmpty()) {
             state.SkipWithError("the inputs were not marked changed");
             break;
         }

@@ -343,7 +343,7 @@ bool FenetrePrincipale::demarrer()
     selectionner(listes::pourcentage, 0);
 
     // A freshly started window counts as untouched, whatever the reactions above set.
-    m_saisie.saisieModifiee = false;
+    m_saisieModifiee = false;
     return true;
 }
 
@@ -364,17 +364,17 @@ void FenetrePrincipale::listeChoisie(int liste)
     const int n = entier16(lireNombre(m_listes[listes::distance]->currentText()) / 12.5).value_or(0);
     const int p = entier16(lireNombre(m_listes[listes::pourcentage]->currentText())).value_or(0);
 
-    if (!m_saisie.grilleEffacee) {
+    if (!m_grilleEffacee) {
         m_grille->setVisible(false);
         effacerGrille();
         m_grille->setVisible(true);
-        m_saisie.grilleEffacee = true;
+        m_grilleEffacee = true;
     }
 
     switch (liste) {
     case listes::distance:
-        m_saisie.grilleEffacee = true;
-        m_saisie.saisieModifiee = true;
+        m_grilleEffacee = true;
+        m_saisieModifiee = true;
         m_cadreTemps->setTitle(QStringLiteral("TEMPS au ") + m_listes[listes::distance]->currentText() + QStringLiteral(" m (100%)"));
         majLongueurs();
         m_grille->setRangeeDistance(n);
@@ -383,12 +383,12 @@ void FenetrePrincipale::listeChoisie(int liste)
     case listes::minutes:
     case listes::secondes:
     case listes::centiemes:
-        m_saisie.grilleEffacee = true;
-        m_saisie.saisieModifiee = true;
+        m_grilleEffacee = true;
+        m_saisieModifiee = true;
         break;
     case listes::pourcentage:
-        m_saisie.grilleEffacee = true;
-        m_saisie.saisieModifiee = true;
+        m_grilleEffacee = true;
+        m_saisieModifiee = true;
         m_grille->setEntete(3, QStringLiteral("Ecart théorique à ") + QString::number(p) + QLatin1Char('%'));
         m_grille->setEntete(4, QStringLiteral("Tps de pass. théor. à ") + QString::number(p) + QLatin1Char('%'));
         break;
@@ -429,12 +429,12 @@ void FenetrePrincipale::masquerRangees()
 void FenetrePrincipale::calculer()
 {
     // The grid still shows the result of these very inputs.
-    if (!m_saisie.grilleEffacee)
+    if (!m_grilleEffacee)
         return;
     m_grille->setVisible(false);
     calcul();
     m_grille->setVisible(true);
-    m_saisie.saisieModifiee = true;
+    m_saisieModifiee = true;
 }
 
 void FenetrePrincipale::initialiser()
@@ -447,7 +447,7 @@ void FenetrePrincipale::initialiser()
     const SecondesFixes somme = SecondesFixes::depuisEntier(sommeEntiere(m_saisie.heures, m_saisie.minutes, m_saisie.secondes))
         + m_saisie.centiemes + SecondesFixes::depuisEntier(m_saisie.pourcentage);
     const bool rienAInitialiser = somme == SecondesFixes() && m_listes[listes::distance]->currentIndex() == 0;
-    if (rienAInitialiser || !m_saisie.saisieModifiee)
+    if (rienAInitialiser || !m_saisieModifiee)
         return;
     if (m_dialogues.afficher(questionInitialiser()) != Reponse::Ok)
         return;
@@ -457,8 +457,8 @@ void FenetrePrincipale::initialiser()
     effacerGrille();
     m_grille->setVisible(true);
     // After initSaisie: its list changes went through the reactions, which set both flags.
-    m_saisie.grilleEffacee = true;
-    m_saisie.saisieModifiee = false;
+    m_grilleEffacee = true;
+    m_saisieModifiee = false;
 }
 
 void FenetrePrincipale::imprimer()
@@ -508,7 +508,7 @@ void FenetrePrincipale::calcul()
     // Reading a list into a 16-bit field and the fixed-point arithmetic can fail; what was
     // written before the failure stays and the grid keeps no stale result.
     garder(m_dialogues, titreErreur, [this] {
-        m_saisie.grilleEffacee = false;
+        m_grilleEffacee = false;
         lireEntrees(true);
         const QString echo = texteSaisie(m_saisie.heures, m_saisie.minutes, m_saisie.secondes, m_saisie.centiemes);
         const QString texteDistance = m_listes[listes::distance]->currentText();
@@ -535,7 +535,7 @@ void FenetrePrincipale::calcul()
 void FenetrePrincipale::arreterCalcul()
 {
     effacerGrille();
-    m_saisie.grilleEffacee = true;
+    m_grilleEffacee = true;
 }
 
 void FenetrePrincipale::effacerGrille()

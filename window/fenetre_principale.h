@@ -35,8 +35,6 @@ public:
     // Start-up. False when another copy is running: the program must end, silently.
     bool demarrer();
 
-    const SaisieCourse &saisieCourse() const { return m_saisie; }
-
     // Asks the quit question; true when the user lets the window close.
     bool confirmerFermeture();
 
@@ -94,6 +92,9 @@ private:
     QMenu *m_menuAide = nullptr;
 
     SaisieCourse m_saisie;
+    // The two markers that keep the commands apart.
+    bool m_grilleEffacee = false;    // the grid holds no current result: Calculate may run
+    bool m_saisieModifiee = false;   // the inputs were touched since start-up or the last reset
     Plateforme m_plateforme;
     Dialogues &m_dialogues;
     std::unique_ptr<MarqueurImpression> m_marqueurImpression;

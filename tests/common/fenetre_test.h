@@ -63,6 +63,15 @@ struct FenetreTest
     GrilleResultats *grille() const { return controle<GrilleResultats>(QStringLiteral("grille")); }
     QString tempsCible() const { return controle<QLabel>(QStringLiteral("tempsCible"))->text(); }
 
+    // The rows of the grid that show a result: the calculated table runs from row 1 down.
+    int rangeesRemplies() const
+    {
+        int n = 0;
+        while (n + 1 < GrilleResultats::rangees && !grille()->texte(n + 1, 1).isEmpty())
+            ++n;
+        return n;
+    }
+
     // Chooses an item as the user does: the list raises its reaction.
     void choisir(int indice, const QString &item)
     {
@@ -93,4 +102,36 @@ struct FenetreTest
 
     void calculer() { cliquer(QStringLiteral("boutonCalculer")); }
     void initialiser() { cliquer(QStringLiteral("boutonInitialiser")); }
+
+    // Whether Calculate does anything when clicked now, as the user finds out: when it runs
+    // it shows a box or writes the target time; it stays still while the grid shows the
+    // result of these very inputs. The window is left as the click leaves it.
+    bool calculerAgit()
+    {
+        auto *etiquette = controle<QLabel>(QStringLiteral("tempsCible"));
+        const QString avant = etiquette->text();
+        const QString marque = QStringLiteral("<not written>");
+        etiquette->setText(marque);
+        const qsizetype boitesAvant = dialogues.boites.size();
+        calculer();
+        const bool agit = dialogues.boites.size() > boitesAvant || etiquette->text() != marque;
+        if (etiquette->text() == marque)
+            etiquette->setText(avant);
+        return agit;
+    }
+
+    // Whether Initialise asks its question now. The question is answered Cancel and taken
+    // off the record, so nothing changes.
+    bool initialiserDemande()
+    {
+        const qsizetype boitesAvant = dialogues.boites.size();
+        const QList<Reponse> reponsesAvant = dialogues.reponses;
+        dialogues.reponses = {Reponse::Annuler};
+        initialiser();
+        dialogues.reponses = reponsesAvant;
+        const bool demande = dialogues.boites.size() > boitesAvant;
+        if (demande)
+            dialogues.boites.removeLast();
+        return demande;
+    }
 };

@@ -54,7 +54,7 @@ void TestFenetreCups::imprimer()
     QCOMPARE(documents.size(), jobs);
 
     const GrilleResultats *g = f.grille();
-    const int n = f.fenetre->saisieCourse().nombreLignes;
+    const int n = f.rangeesRemplies();
     int rangee = 1;
     for (int k = 0; k < jobs; ++k) {
         const QStringList texte = pagesPdf(documents[k]);

@@ -62,10 +62,6 @@ void TestCalcul::routeUnCalcul()
 
     QVERIFY(f.dialogues.boites.isEmpty());
     QCOMPARE(f.tempsCible(), routeCible);
-    QCOMPARE(int(f.fenetre->saisieCourse().nombreLignes), 8);
-    QCOMPARE(f.fenetre->saisieCourse().distance, std::int16_t(100));
-    QVERIFY(!f.fenetre->saisieCourse().grilleEffacee);
-    QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
     QVERIFY(g->isVisible());
 
     // 61.23 / 8 = 7.65375: six decimals 7.653750, a tie at the fifth that goes to 7.6538.
@@ -76,6 +72,7 @@ void TestCalcul::routeUnCalcul()
     QCOMPARE(g->texte(8, 4), routeCible);
     for (int c = 1; c <= 4; ++c)
         QCOMPARE(g->texte(9, c), QString());
+    QVERIFY(f.initialiserDemande());
 }
 
 void TestCalcul::secondCalculNeFaitRien()
@@ -141,17 +138,17 @@ void TestCalcul::controles()
     QCOMPARE(titres(f.dialogues), titresAttendus);
     const GrilleResultats *g = f.grille();
     QVERIFY(g->isVisible());
-    QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
+    QVERIFY(f.initialiserDemande());
     if (tableau) {
-        QVERIFY(!f.fenetre->saisieCourse().grilleEffacee);
         QVERIFY(!g->texte(1, 1).isEmpty());
         QVERIFY(f.tempsCible() != routeCible);
     } else {
-        // Stopped: empty grid, the previous target time left as it was, Calculate available.
-        QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
+        // Stopped: empty grid, the previous target time left as it was.
         QVERIFY(grilleVide(g));
         QCOMPARE(f.tempsCible(), routeCible);
     }
+    // Calculate runs again only when it stopped.
+    QCOMPARE(f.calculerAgit(), !tableau);
 }
 
 void TestCalcul::boitesExactes()
@@ -198,14 +195,12 @@ void TestCalcul::pasDeLignesPerimees()
     f.choisirTemps(u"1500"_s, u"00"_s, u"16"_s, u"00"_s, u"01"_s, u"90"_s);
     f.calculer();
     const GrilleResultats *g = f.grille();
-    QCOMPARE(int(f.fenetre->saisieCourse().nombreLignes), 120);
     QCOMPARE(g->texte(120, 2), u"00 : 16 ' : 00 '' : 01"_s);
     QCOMPARE(g->texte(120, 4), u"00 : 17 ' : 36 '' : 01"_s);
 
     f.choisirTemps(u"100"_s, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"90"_s);
     f.calculer();
     QVERIFY(f.dialogues.boites.isEmpty());
-    QCOMPARE(int(f.fenetre->saisieCourse().nombreLignes), 8);
     QVERIFY(!g->texte(8, 4).isEmpty());
     for (int r = 9; r <= 120; ++r) {
         for (int c = 1; c <= 4; ++c)
@@ -229,7 +224,7 @@ void TestCalcul::pourcentageDeuxCents()
 void TestCalcul::texteQuiNeTientPas()
 {
     // A list text whose number does not fit its 16-bit field stops the calculation with the
-    // error box; what was read before it stays, nothing is computed.
+    // error box; nothing is computed.
     FenetreTest f;
     calculerRoute(f);
     f.liste(listes::minutes)->addItem(u"40000"_s);
@@ -239,16 +234,13 @@ void TestCalcul::texteQuiNeTientPas()
     QCOMPARE(f.dialogues.boites.size(), 1);
     QCOMPARE(f.dialogues.boites.first(), (Boite{u"Erreur N° 6"_s + QChar(10) + u"Dépassement de capacité"_s,
                                                 u"LANEPACEv1 - ERREUR"_s, Icone::Critique, Boutons::Ok, Reponse::Ok}));
-    QCOMPARE(f.fenetre->saisieCourse().distance, std::int16_t(100));
-    QCOMPARE(f.fenetre->saisieCourse().heures, std::int16_t(0));
     QCOMPARE(f.tempsCible(), routeCible);
     QVERIFY(grilleVide(f.grille()));
     QVERIFY(f.grille()->isVisible());
-    QVERIFY(!f.fenetre->saisieCourse().grilleEffacee);
-    QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
+    QVERIFY(f.initialiserDemande());
 
     // Until a list changes, Calculate does not run again.
-    f.calculer();
+    QVERIFY(!f.calculerAgit());
     QCOMPARE(f.dialogues.boites.size(), 1);
 }
 

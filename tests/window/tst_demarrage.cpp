@@ -165,9 +165,6 @@ void TestDemarrage::etatApresDemarrage()
 {
     FenetreTest f;
     QVERIFY(f.demarre);
-    const SaisieCourse &s = f.fenetre->saisieCourse();
-    QVERIFY(s.grilleEffacee);
-    QVERIFY(!s.saisieModifiee);
     QCOMPARE(f.controle<QGroupBox>(u"cadreTemps"_s)->title(), QStringLiteral("TEMPS au 12.50 m (100%)"));
     QCOMPARE(f.controle<QLabel>(u"longueurs"_s)->text(), QStringLiteral("1/2 Longueur(s)"));
     QCOMPARE(f.tempsCible(), QStringLiteral("00 : 00 ' : 00 '' : 00"));
@@ -176,6 +173,9 @@ void TestDemarrage::etatApresDemarrage()
                             "l'exactitude et la cohérence des résultats des calculs."));
     QVERIFY(f.dialogues.boites.isEmpty());
     QCOMPARE(f.fenetre->windowTitle(), QStringLiteral("LANEPACEv1"));
+    // Nothing to reset yet; Calculate runs (and says that no time was given).
+    QVERIFY(!f.initialiserDemande());
+    QVERIFY(f.calculerAgit());
 }
 
 void TestDemarrage::secondeCopieSeTermine()

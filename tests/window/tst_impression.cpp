@@ -119,7 +119,7 @@ void TestImpression::pages()
         }
         QVERIFY(t.contains(f.controle<QLabel>(u"avertissement"_s)->text()));
     }
-    QCOMPARE(rangee - 1, int(f.fenetre->saisieCourse().nombreLignes));
+    QCOMPARE(rangee - 1, f.rangeesRemplies());
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
 }
 

@@ -37,14 +37,12 @@ void saisirEtCalculer(FenetreTest &f)
     f.calculer();
 }
 
-// What the user sees and what the commands rely on.
+// What the user sees.
 struct Etat
 {
     QList<int> positions;
     QStringList textes;
     QStringList grille;
-    bool grilleEffacee = false;
-    bool saisieModifiee = false;
 
     explicit Etat(const FenetreTest &f)
     {
@@ -58,8 +56,6 @@ struct Etat
             for (int c = 0; c < GrilleResultats::colonnes; ++c)
                 grille << g.texte(r, c);
         }
-        grilleEffacee = f.fenetre->saisieCourse().grilleEffacee;
-        saisieModifiee = f.fenetre->saisieCourse().saisieModifiee;
     }
     bool operator==(const Etat &) const = default;
 };
@@ -82,13 +78,13 @@ void TestInitialisation::rienQuandLesListesSontRevenues()
                    QStringLiteral("5"));
     f.choisirTemps(QStringLiteral("12.50"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00"),
                    QStringLiteral("0"));
-    QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
     const Etat avant(f);
 
     f.initialiser();
 
     QVERIFY(f.dialogues.boites.isEmpty());
     QVERIFY(Etat(f) == avant);
+    QVERIFY(f.calculerAgit());
 }
 
 void TestInitialisation::question_data()
@@ -129,6 +125,9 @@ void TestInitialisation::annuler()
 
     QCOMPARE(f.dialogues.boites, QList<Boite>{questionAttendue()});
     QVERIFY(Etat(f) == avant);
+    // Both commands answer as before: the question again, the result still current.
+    QVERIFY(f.initialiserDemande());
+    QVERIFY(!f.calculerAgit());
 }
 
 void TestInitialisation::confirmer()
@@ -158,9 +157,6 @@ void TestInitialisation::confirmer()
     QCOMPARE(f.controle<QLabel>(QStringLiteral("longueurs"))->text(), QStringLiteral("1/4 de Longueur(s)"));
     QCOMPARE(g.couleurTexte(1, 0), QColor(0, 0, 255));
     QCOMPARE(g.couleurTexte(16, 0), QColor(0, 0, 128));
-
-    QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
-    QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
 
     // Calculate runs again: with every list on zero it says that no time was given.
     f.dialogues.boites.clear();

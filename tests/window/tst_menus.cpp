@@ -139,7 +139,6 @@ void TestMenus::calculer()
     const GrilleResultats &g = *f.grille();
     for (int r = 1; r <= 8; ++r)
         QVERIFY(!g.texte(r, 4).isEmpty());
-    QVERIFY(!f.fenetre->saisieCourse().grilleEffacee);
     const QStringList apres = contenu(f);
 
     // The result is on show: a second Calculate does nothing.
@@ -165,7 +164,7 @@ void TestMenus::initialiser()
                          Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
     QCOMPARE(f.dialogues.boites, QList<Boite>{question});
     QCOMPARE(f.liste(listes::minutes)->currentIndex(), 0);
-    QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
+    QVERIFY(!f.initialiserDemande());
 }
 
 void TestMenus::quitter_data()

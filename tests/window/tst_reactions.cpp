@@ -252,20 +252,23 @@ void TestReactions::choixMarqueLaSaisie()
     // From start-up, where nothing was touched yet...
     {
         FenetreTest f;
-        QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
+        QVERIFY(!f.initialiserDemande());
         f.choisir(liste, item);
-        QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
-        QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
+        // Initialise asks once a list is off its first entry; the first entry chosen
+        // again leaves nothing to reset.
+        QCOMPARE(f.initialiserDemande(), item != f.liste(liste)->itemText(0));
+        QVERIFY(f.calculerAgit());
     }
     // ... and with a result on show, which the choice wipes.
     {
         FenetreTest f;
         calculerCentMetres(f);
-        QVERIFY(!f.fenetre->saisieCourse().grilleEffacee);
+        QVERIFY(resultatsAffiches(*f.grille()));
         f.choisir(liste, item);
-        QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
-        QVERIFY(f.fenetre->saisieCourse().saisieModifiee);
         QVERIFY(resultatsVides(*f.grille()));
+        QVERIFY(f.initialiserDemande());
+        // Calculate runs again, even after the same item chosen again.
+        QVERIFY(f.calculerAgit());
     }
 }
 
@@ -273,8 +276,6 @@ void TestReactions::bassinSeulNeMarquePasLaSaisie()
 {
     FenetreTest f;
     f.choisir(listes::bassin, QStringLiteral("Bassin de 50"));
-    QVERIFY(!f.fenetre->saisieCourse().saisieModifiee);
-    QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
     // Nothing was entered, so Initialise still has nothing to ask.
     f.initialiser();
     QVERIFY(f.dialogues.boites.isEmpty());
@@ -286,13 +287,11 @@ void TestReactions::bassinEffaceResultats()
     calculerCentMetres(f);
     GrilleResultats &g = *f.grille();
     QVERIFY(resultatsAffiches(g));
-    const auto saisieAvant = f.fenetre->saisieCourse().saisieModifiee;
 
     f.choisir(listes::bassin, QStringLiteral("Bassin de 50"));
 
     QVERIFY(resultatsVides(g));
-    QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
-    QCOMPARE(f.fenetre->saisieCourse().saisieModifiee, saisieAvant);
+    QVERIFY(f.initialiserDemande());
     // The distance stays marked: the pool does not touch column 0.
     QCOMPARE(g.couleurTexte(8, 0), bleu);
     // With the grid cleared, Calculate runs again.
@@ -305,7 +304,6 @@ void TestReactions::memeHeureSansResultat()
     FenetreTest f;
     f.choisirTemps(QStringLiteral("75"), QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("50"), QStringLiteral("10"),
                    QStringLiteral("95"));
-    QVERIFY(f.fenetre->saisieCourse().grilleEffacee);
     const EtatGrille grilleAvant(*f.grille());
     QStringList textesAvant;
     for (const QString &nom : {QStringLiteral("tempsCible"), QStringLiteral("longueurs")})
@@ -328,6 +326,7 @@ void TestReactions::memeHeureSansResultat()
         positionsApres << f.liste(i)->currentIndex();
     QCOMPARE(positionsApres, positionsAvant);
     QVERIFY(f.dialogues.boites.isEmpty());
+    QVERIFY(f.calculerAgit());
 }
 
 void TestReactions::tempsCalculeResteAffiche_data()
