@@ -6,7 +6,7 @@
 
 std::int16_t nombreLignes(std::int16_t distance)
 {
-    return versEntier16(static_cast<double>(distance) / 12.5);
+    return versEntier16(ligneDeMetres(distance));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "boite.h"
 #include "contact.h"
+#include "couleurs.h"
 #include "garde_erreur.h"
 #include "erreur.h"
 #include "imprimante.h"
@@ -55,15 +56,6 @@ float selonLignes(double constante, int lignes)
     return static_cast<float>(constante + hauteurLigne * lignes);
 }
 } // namespace geometrie
-
-namespace couleurs {
-const QColor noir(0, 0, 0);
-const QColor gris(128, 128, 128);
-const QColor bleu(0, 0, 255);
-const QColor vert(0, 192, 0);
-const QColor rouge(255, 0, 0);
-const QColor marine(0, 0, 128);
-} // namespace couleurs
 
 struct Style
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tableau.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -11,8 +13,6 @@
 class Dialogues;
 class Imprimante;
 
-inline constexpr int lignesGrille = 121;    // row 0 holds the heads, rows 1 to 120 the 12.5 m marks
-inline constexpr int colonnesGrille = 5;
 inline constexpr int lignesParPage = 60;
 
 using GrilleTextes = std::array<std::array<QString, colonnesGrille>, lignesGrille>;

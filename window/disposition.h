@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tableau.h"
+
 #include <QColor>
 #include <QSize>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -12,6 +15,10 @@
 namespace disposition {
 
 inline constexpr QSize zoneClientTwips{11745, 8250};
+
+// Inside the results grid: every row's height, and each column's width from column 0.
+inline constexpr int hauteurLigneGrilleTwips = 250;
+inline constexpr std::array<int, colonnesGrille> largeursColonnesGrilleTwips{1650, 2100, 2500, 2100, 2500};
 
 // Every control of the window, and the window's own client area that holds them.
 enum class Id {

@@ -152,8 +152,12 @@ QWidget *creer(const disposition::Controle &c, QWidget *conteneur)
         return new QComboBox(conteneur);
     case disposition::Genre::Case:
         return new QCheckBox(texte(c.legende), conteneur);
-    case disposition::Genre::Grille:
-        return new GrilleResultats(QLocale(), conteneur);
+    case disposition::Genre::Grille: {
+        DimensionsGrille dimensions{twips::enPixels(disposition::hauteurLigneGrilleTwips), {}};
+        for (std::size_t c = 0; c < dimensions.largeurs.size(); ++c)
+            dimensions.largeurs[c] = twips::enPixels(disposition::largeursColonnesGrilleTwips[c]);
+        return new GrilleResultats(QLocale(), dimensions, conteneur);
+    }
     }
     Q_UNREACHABLE();
 }
@@ -361,7 +365,7 @@ void FenetrePrincipale::selectionner(int liste, int position)
 
 void FenetrePrincipale::listeChoisie(int liste)
 {
-    const int n = entier16(lireNombre(m_listes[listes::distance]->currentText()) / 12.5).value_or(0);
+    const int n = entier16(ligneDeMetres(lireNombre(m_listes[listes::distance]->currentText()))).value_or(0);
     const int p = entier16(lireNombre(m_listes[listes::pourcentage]->currentText())).value_or(0);
 
     if (!m_grilleEffacee) {
@@ -408,16 +412,13 @@ void FenetrePrincipale::majLongueurs()
 }
 
 // ---------------------------------------------------------------------------------------
-// Row display options: "12.5 M" hides the odd rows, "25 M" the odd multiples of 25 m
-// (rows 2, 6, 10 ...). The two sets never meet, so each box acts on its own rows only.
+// Row display options
 
 void FenetrePrincipale::masquerRangees()
 {
-    const bool masquer12m5 = m_masquer12m5->isChecked();
-    const bool masquer25m = m_masquer25m->isChecked();
     QList<int> masquees;
-    for (int r = 1; r < GrilleResultats::rangees; ++r) {
-        if ((masquer12m5 && r % 2 == 1) || (masquer25m && r % 4 == 2))
+    for (int r = 1; r < lignesGrille; ++r) {
+        if (ligneMasquee(r, m_masquer12m5->isChecked(), m_masquer25m->isChecked()))
             masquees << r;
     }
     m_grille->setRangeesMasquees(masquees);
@@ -484,8 +485,8 @@ ContenuRapport FenetrePrincipale::contenuRapport() const
     contenu.longueurs = m_longueurs->text();
     contenu.tempsCible = m_tempsCible->text();
     contenu.avertissement = m_avertissement->text();
-    for (int r = 0; r < GrilleResultats::rangees; ++r) {
-        for (int c = 0; c < GrilleResultats::colonnes; ++c)
+    for (int r = 0; r < lignesGrille; ++r) {
+        for (int c = 0; c < colonnesGrille; ++c)
             contenu.grille[std::size_t(r)][std::size_t(c)] = m_grille->texte(r, c);
     }
     return contenu;

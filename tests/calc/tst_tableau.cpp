@@ -11,6 +11,8 @@ class TestTableau : public QObject
 private slots:
     void nombreLignes_data();
     void nombreLignes();
+    void lignesMasquees_data();
+    void lignesMasquees();
     void exemples_data();
     void exemples();
     void passagesDepuisSixDecimales();
@@ -58,6 +60,36 @@ void TestTableau::nombreLignes()
     QFETCH(QString, item);
     QFETCH(int, lignes);
     QCOMPARE(int(::nombreLignes(versEntier16(lireNombre(item)))), lignes);
+}
+
+void TestTableau::lignesMasquees_data()
+{
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<bool>("par12m5");
+    QTest::addColumn<bool>("par25m");
+
+    QTest::newRow("heads") << 0 << false << false;
+    QTest::newRow("12.5 m") << 1 << true << false;
+    QTest::newRow("25 m") << 2 << false << true;
+    QTest::newRow("37.5 m") << 3 << true << false;
+    QTest::newRow("50 m") << 4 << false << false;
+    QTest::newRow("75 m") << 6 << false << true;
+    QTest::newRow("100 m") << 8 << false << false;
+    QTest::newRow("1475 m") << 118 << false << true;
+    QTest::newRow("1487.5 m") << 119 << true << false;
+    QTest::newRow("1500 m") << 120 << false << false;
+}
+
+void TestTableau::lignesMasquees()
+{
+    QFETCH(int, ligne);
+    QFETCH(bool, par12m5);
+    QFETCH(bool, par25m);
+
+    QCOMPARE(ligneMasquee(ligne, false, false), false);
+    QCOMPARE(ligneMasquee(ligne, true, false), par12m5);
+    QCOMPARE(ligneMasquee(ligne, false, true), par25m);
+    QCOMPARE(ligneMasquee(ligne, true, true), par12m5 || par25m);
 }
 
 void TestTableau::exemples_data()

@@ -67,7 +67,7 @@ struct FenetreTest
     int rangeesRemplies() const
     {
         int n = 0;
-        while (n + 1 < GrilleResultats::rangees && !grille()->texte(n + 1, 1).isEmpty())
+        while (n + 1 < lignesGrille && !grille()->texte(n + 1, 1).isEmpty())
             ++n;
         return n;
     }

@@ -287,7 +287,7 @@ void TestCapture::grilleBlanche()
     const double blanc = part(image, r.adjusted(2, 2, -2, -2), Qt::white, 0);
     QVERIFY2(blanc > 0.7, QByteArray::number(blanc));
     // The distance column carries its captions: navy text in the fixed column.
-    const QRect colonneDistances(r.topLeft() + QPoint(2, 20), QSize(qRound(grille->largeurColonneTwips(0) / 15.0) - 4, 60));
+    const QRect colonneDistances(r.topLeft() + QPoint(2, 20), QSize(grille->largeurColonne(0) - 4, 60));
     QVERIFY2(part(image, colonneDistances, Qt::white, 0) < 0.98, "distance captions missing");
 }
 
@@ -330,11 +330,11 @@ void TestCapture::calculAffiche()
     QVERIFY(part(apres, etiquette, Qt::red, 80) > 0.02);
 
     // The first body cell now holds text; the ninth row, past 100 m, stays empty.
-    const int gauche = qRound(grille->largeurColonneTwips(0) / 15.0);
+    const int gauche = grille->largeurColonne(0);
     const int hauteur = grille->findChild<QTableView *>()->rowHeight(0);
     const QRect grilleZone = zone(grille);
     const QRect cellule1(grilleZone.topLeft() + QPoint(gauche + 4, hauteur + 3),
-                         QSize(qRound(grille->largeurColonneTwips(1) / 15.0) - 8, hauteur - 4));
+                         QSize(grille->largeurColonne(1) - 8, hauteur - 4));
     const QRect cellule9 = cellule1.translated(0, 8 * hauteur);
     QVERIFY2(part(avant, cellule1, Qt::white, 0) > 0.97, QByteArray::number(part(avant, cellule1, Qt::white, 0)));
     QVERIFY2(part(apres, cellule1, Qt::white, 0) < 0.95, QByteArray::number(part(apres, cellule1, Qt::white, 0)));

@@ -141,7 +141,7 @@ void TestDemarrage::grilleLargeurs()
     const GrilleResultats *g = f.grille();
     const int largeurs[] = {1650, 2100, 2500, 2100, 2500};
     for (int c = 0; c < 5; ++c)
-        QCOMPARE(g->largeurColonneTwips(c), qRound(largeurs[c] / 15.0) * 15);
+        QCOMPARE(g->largeurColonne(c), qRound(largeurs[c] / 15.0));
     // Result cells are centred, not bold, in the grid's ordinary text colour.
     QCOMPARE(int(g->alignement(7, 3) & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
     QVERIFY(!g->gras(7, 3));

@@ -52,8 +52,8 @@ struct Etat
             textes << f.controle<QLabel>(nom)->text();
         textes << f.controle<QGroupBox>(QStringLiteral("cadreTemps"))->title();
         const GrilleResultats &g = *f.grille();
-        for (int r = 0; r < GrilleResultats::rangees; ++r) {
-            for (int c = 0; c < GrilleResultats::colonnes; ++c)
+        for (int r = 0; r < lignesGrille; ++r) {
+            for (int c = 0; c < colonnesGrille; ++c)
                 grille << g.texte(r, c);
         }
     }
@@ -146,8 +146,8 @@ void TestInitialisation::confirmer()
     QCOMPARE(f.tempsCible(), tempsNul);
 
     const GrilleResultats &g = *f.grille();
-    for (int r = 1; r < GrilleResultats::rangees; ++r) {
-        for (int c = 1; c < GrilleResultats::colonnes; ++c)
+    for (int r = 1; r < lignesGrille; ++r) {
+        for (int c = 1; c < colonnesGrille; ++c)
             QVERIFY2(g.texte(r, c).isEmpty(), qPrintable(QStringLiteral("cell %1, %2").arg(r).arg(c)));
     }
     QCOMPARE(g.texte(0, 3), QStringLiteral("Ecart théorique à 0%"));

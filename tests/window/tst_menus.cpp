@@ -57,8 +57,8 @@ QStringList contenu(const FenetreTest &f)
         textes << f.liste(i)->currentText();
     textes << f.controle<QLabel>(QStringLiteral("tempsCible"))->text();
     const GrilleResultats &g = *f.grille();
-    for (int r = 0; r < GrilleResultats::rangees; ++r) {
-        for (int c = 0; c < GrilleResultats::colonnes; ++c)
+    for (int r = 0; r < lignesGrille; ++r) {
+        for (int c = 0; c < colonnesGrille; ++c)
             textes << g.texte(r, c);
     }
     return textes;

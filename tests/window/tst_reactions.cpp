@@ -56,8 +56,8 @@ bool resultatsAffiches(const GrilleResultats &g)
 
 bool resultatsVides(const GrilleResultats &g)
 {
-    for (int r = 1; r < GrilleResultats::rangees; ++r) {
-        for (int c = 1; c < GrilleResultats::colonnes; ++c) {
+    for (int r = 1; r < lignesGrille; ++r) {
+        for (int c = 1; c < colonnesGrille; ++c) {
             if (!g.texte(r, c).isEmpty())
                 return false;
         }
@@ -74,8 +74,8 @@ struct EtatGrille
 
     explicit EtatGrille(const GrilleResultats &g)
     {
-        for (int r = 0; r < GrilleResultats::rangees; ++r) {
-            for (int c = 0; c < GrilleResultats::colonnes; ++c) {
+        for (int r = 0; r < lignesGrille; ++r) {
+            for (int c = 0; c < colonnesGrille; ++c) {
                 textes << g.texte(r, c);
                 couleurs << g.couleurTexte(r, c);
                 gras << g.gras(r, c);
@@ -119,7 +119,7 @@ void TestReactions::distanceEffaceResultats()
     f.choisir(listes::distance, distance);
 
     QVERIFY(resultatsVides(g));
-    for (int r = 1; r < GrilleResultats::rangees; ++r)
+    for (int r = 1; r < lignesGrille; ++r)
         QCOMPARE(g.couleurTexte(r, 0), r == rangee ? bleu : navy);
     // The distances themselves stay.
     QCOMPARE(g.texte(8, 0), QStringLiteral("100"));

@@ -4,7 +4,6 @@
 #include "erreur.h"
 #include "modele_grille.h"
 #include "tableau.h"
-#include "twips.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -14,14 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int hauteurRangeeTwips = 250;
-constexpr std::array<int, GrilleResultats::colonnes> largeursTwips{1650, 2100, 2500, 2100, 2500};
-
-} // namespace
-
-GrilleResultats::GrilleResultats(const QLocale &locale, QWidget *parent)
+GrilleResultats::GrilleResultats(const QLocale &locale, const DimensionsGrille &dimensions, QWidget *parent)
     : QWidget(parent), m_modele(new ModeleGrille(locale, this)), m_vue(new QTableView(this)), m_coin(new QLabel(m_vue))
 {
     auto *disposition = new QVBoxLayout(this);
@@ -53,12 +45,12 @@ GrilleResultats::GrilleResultats(const QLocale &locale, QWidget *parent)
     distances->setSectionResizeMode(QHeaderView::Fixed);
     entetes->setHighlightSections(false);
     distances->setHighlightSections(false);
-    entetes->setFixedHeight(twips::enPixels(hauteurRangeeTwips));
+    entetes->setFixedHeight(dimensions.hauteurLigne);
     distances->setMinimumSectionSize(0);
-    distances->setDefaultSectionSize(twips::enPixels(hauteurRangeeTwips));
-    distances->setFixedWidth(twips::enPixels(largeursTwips[0]));
-    for (int c = 1; c < colonnes; ++c)
-        m_vue->setColumnWidth(c - 1, twips::enPixels(largeursTwips[c]));
+    distances->setDefaultSectionSize(dimensions.hauteurLigne);
+    distances->setFixedWidth(dimensions.largeurs[0]);
+    for (int c = 1; c < colonnesGrille; ++c)
+        m_vue->setColumnWidth(c - 1, dimensions.largeurs[std::size_t(c)]);
 
     m_coin->setAutoFillBackground(true);
     m_coin->setContentsMargins(3, 0, 3, 0);
@@ -98,15 +90,15 @@ void GrilleResultats::setRangeesMasquees(const QList<int> &rangees)
 {
     // A hidden row is taken out of the view rather than squeezed, so keyboard navigation
     // skips it; row 0 holds the heads and is never hidden.
-    for (int r = 1; r < GrilleResultats::rangees; ++r)
+    for (int r = 1; r < lignesGrille; ++r)
         m_vue->setRowHidden(r - 1, rangees.contains(r));
 }
 
 void GrilleResultats::verifier(int rangee, int colonne) const
 {
-    if (rangee < 0 || rangee >= rangees)
+    if (rangee < 0 || rangee >= lignesGrille)
         throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
-    if (colonne < 0 || colonne >= colonnes)
+    if (colonne < 0 || colonne >= colonnesGrille)
         throw ErreurOutil(erreurs::colonneIncorrecte, QStringLiteral("Valeur de Col incorrecte"));
 }
 
@@ -134,10 +126,10 @@ Qt::Alignment GrilleResultats::alignement(int rangee, int colonne) const
     return m_modele->alignement(rangee, colonne);
 }
 
-int GrilleResultats::largeurColonneTwips(int colonne) const
+int GrilleResultats::largeurColonne(int colonne) const
 {
     verifier(0, colonne);
-    return twips::depuisPixels(colonne == 0 ? m_vue->verticalHeader()->width() : m_vue->columnWidth(colonne - 1));
+    return colonne == 0 ? m_vue->verticalHeader()->width() : m_vue->columnWidth(colonne - 1);
 }
 
 bool GrilleResultats::rangeeVisible(int rangee) const

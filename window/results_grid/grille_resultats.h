@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tableau.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -11,19 +13,24 @@ class QLocale;
 class QTableView;
 struct TableauTemps;
 
-// The results grid: 121 rows by 5 columns. Row r (1 to 120) is the mark at r x 12.5 m;
-// row 0 holds the heads and column 0 the distances, both fixed: they stay in view while
-// the body scrolls. The window hands it whole values (the table, the heads, the chosen
-// distance, the hidden rows); colours and alignments follow from them.
+// The grid's sizes in pixels: every row's height and each column's width, column 0 first.
+struct DimensionsGrille
+{
+    int hauteurLigne = 0;
+    std::array<int, colonnesGrille> largeurs{};
+};
+
+// The results grid, lignesGrille rows by colonnesGrille columns laid out as the table of
+// the calculation core (tableau.h); row 0 holds the heads and column 0 the distances, both
+// fixed: they stay in view while the body scrolls. The window hands it whole values (the
+// table, the heads, the chosen distance, the hidden rows); colours and alignments follow
+// from them.
 class GrilleResultats : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int rangees = 121;
-    static constexpr int colonnes = 5;
-
-    explicit GrilleResultats(const QLocale &locale, QWidget *parent = nullptr);
+    GrilleResultats(const QLocale &locale, const DimensionsGrille &dimensions, QWidget *parent = nullptr);
     ~GrilleResultats() override;
 
     void afficherTableau(const TableauTemps &tableau);
@@ -37,7 +44,7 @@ public:
     QColor couleurTexte(int rangee, int colonne) const;
     bool gras(int rangee, int colonne) const;
     Qt::Alignment alignement(int rangee, int colonne) const;
-    int largeurColonneTwips(int colonne) const;
+    int largeurColonne(int colonne) const;   // in pixels
     bool rangeeVisible(int rangee) const;
 
 signals:

@@ -1,34 +1,26 @@
 #include "modele_grille.h"
 
+#include "couleurs.h"
 #include "nombres.h"
 
 #include <QSize>
 
-namespace {
-
-const QColor navy(0, 0, 128);
-const QColor bleu(0, 0, 255);
-const QColor vert(0, 192, 0);
-const QColor rouge(255, 0, 0);
-
-} // namespace
-
 ModeleGrille::ModeleGrille(const QLocale &locale, QObject *parent) : QAbstractTableModel(parent)
 {
-    m_distances.reserve(rangees);
+    m_distances.reserve(lignesGrille);
     m_distances << QStringLiteral("METRES\\TEMPS");
-    for (int r = 1; r < rangees; ++r)
-        m_distances << texteCourt(r * 12.5, locale);
+    for (int r = 1; r < lignesGrille; ++r)
+        m_distances << texteCourt(metresDeLigne(r), locale);
 }
 
 int ModeleGrille::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : rangees - 1;
+    return parent.isValid() ? 0 : lignesGrille - 1;
 }
 
 int ModeleGrille::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : colonnes - 1;
+    return parent.isValid() ? 0 : colonnesGrille - 1;
 }
 
 QString ModeleGrille::texte(int rangee, int colonne) const
@@ -45,9 +37,9 @@ QString ModeleGrille::texte(int rangee, int colonne) const
 QColor ModeleGrille::couleur(int rangee, int colonne) const
 {
     if (colonne == 0)
-        return rangee != 0 && rangee == m_rangeeDistance ? bleu : navy;
+        return rangee != 0 && rangee == m_rangeeDistance ? couleurs::bleu : couleurs::marine;
     if (rangee == 0)
-        return colonne <= 2 ? vert : rouge;
+        return colonne <= 2 ? couleurs::vert : couleurs::rouge;
     return m_couleurCorps;
 }
 
@@ -62,9 +54,9 @@ Qt::Alignment ModeleGrille::alignement(int rangee, int colonne) const
         return Qt::AlignCenter;
     // Distances step across their column: 12.5 m marks at the left, 25 m marks in the
     // middle, 100 m marks at the right (1500 m is all three: right wins).
-    if (rangee != 0 && rangee % 8 == 0)
+    if (rangee != 0 && marque100m(rangee))
         return Qt::AlignRight | Qt::AlignVCenter;
-    if (rangee != 0 && rangee % 2 == 0)
+    if (rangee != 0 && marque25m(rangee))
         return Qt::AlignCenter;
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -91,7 +83,7 @@ void ModeleGrille::setRangeeDistance(int rangee)
 
 void ModeleGrille::signalerColonneDistance(int rangee)
 {
-    if (rangee >= 1 && rangee < rangees)
+    if (rangee >= 1 && rangee < lignesGrille)
         emit headerDataChanged(Qt::Vertical, rangee - 1, rangee - 1);
 }
 

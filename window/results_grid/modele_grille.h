@@ -10,10 +10,10 @@
 
 #include <array>
 
-// The split-time table as the grid shows it, in the grid's own coordinates: row r
-// (1 to 120) is the mark at r x 12.5 m, column 0 the distance, columns 1 to 4 the
-// results; row 0 holds the heads. Texts, colours, bold and alignment are answered by rule
-// from a few whole values, never stored cell by cell.
+// The split-time table as the grid shows it, in the grid's own coordinates, those of the
+// core's table (tableau.h): row 0 holds the heads, column 0 the distances. Texts, colours,
+// bold and alignment are answered by rule from a few whole values, never stored cell by
+// cell.
 //
 // The view shows row 0 and column 0 as its header sections (so they stay in view while
 // the body scrolls) and cell (r, c), r, c >= 1, as item (r - 1, c - 1); a screen reader
@@ -23,9 +23,6 @@ class ModeleGrille : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    static constexpr int rangees = 121;
-    static constexpr int colonnes = 5;
-
     explicit ModeleGrille(const QLocale &locale, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -52,7 +49,7 @@ private:
 
     TableauTemps m_tableau;
     QStringList m_distances;   // column 0, rows 0 to 120, written once in the user's locale
-    std::array<QString, colonnes - 1> m_entetes;
+    std::array<QString, colonnesGrille - 1> m_entetes;
     int m_rangeeDistance = 0;
     QColor m_couleurCorps;
     QFont m_police;

@@ -3,6 +3,7 @@
 #include "tableau.h"
 
 #include <QFont>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -27,9 +28,13 @@ private slots:
     void horsLimites();
     void rangeesMasquees();
     void distancesEnLocaleAVirgule();
+    void dimensionsRecues();
 };
 
 namespace {
+
+// Each size different, so that a column given another's width shows.
+const DimensionsGrille dimensions{17, {110, 140, 167, 141, 166}};
 
 QTableView *vue(GrilleResultats &g)
 {
@@ -65,7 +70,7 @@ TableauTemps tableauDe(int lignes, const QString &prefixe)
 
 void TestGrille::tableau()
 {
-    GrilleResultats g(QLocale::c());
+    GrilleResultats g(QLocale::c(), dimensions);
     QSignalSpy changements(vue(g)->model(), &QAbstractItemModel::dataChanged);
     g.afficherTableau(tableauDe(12, QStringLiteral("a")));
     QCOMPARE(changements.size(), 1);
@@ -87,8 +92,8 @@ void TestGrille::tableau()
     QCOMPARE(g.texte(12, 4), QString());
 
     g.effacer();
-    for (int r = 1; r < GrilleResultats::rangees; ++r) {
-        for (int c = 1; c < GrilleResultats::colonnes; ++c)
+    for (int r = 1; r < lignesGrille; ++r) {
+        for (int c = 1; c < colonnesGrille; ++c)
             QCOMPARE(roleModele(g, r, c, Qt::DisplayRole).toString(), QString());
     }
     // The heads and the distances are not results: clearing leaves them.
@@ -129,7 +134,7 @@ void TestGrille::regles()
     QFETCH(bool, gras);
     QFETCH(Qt::Alignment, alignement);
 
-    GrilleResultats g(QLocale::c());
+    GrilleResultats g(QLocale::c(), dimensions);
     QCOMPARE(g.couleurTexte(r, c), couleur);
     QCOMPARE(g.gras(r, c), gras);
     QCOMPARE(g.alignement(r, c), alignement);
@@ -149,7 +154,7 @@ void TestGrille::regles()
 void TestGrille::rangeeDistanceSuitLeChoix()
 {
     const QColor navy(0, 0, 128), bleu(0, 0, 255);
-    GrilleResultats g(QLocale::c());
+    GrilleResultats g(QLocale::c(), dimensions);
     g.setRangeeDistance(5);
     QCOMPARE(g.couleurTexte(5, 0), bleu);
     QCOMPARE(roleModele(g, 5, 0, Qt::ForegroundRole).value<QColor>(), bleu);
@@ -166,7 +171,7 @@ void TestGrille::rangeeDistanceSuitLeChoix()
 
 void TestGrille::entetes()
 {
-    GrilleResultats g(QLocale::c());
+    GrilleResultats g(QLocale::c(), dimensions);
     g.setEntete(3, QStringLiteral("Ecart théorique à 95%"));
     QCOMPARE(g.texte(0, 3), QStringLiteral("Ecart théorique à 95%"));
     QCOMPARE(roleModele(g, 0, 3, Qt::DisplayRole).toString(), QStringLiteral("Ecart théorique à 95%"));
@@ -192,7 +197,7 @@ void TestGrille::horsLimites()
     QFETCH(OperationGrille, operation);
     QFETCH(int, numero);
 
-    GrilleResultats g(QLocale::c());
+    GrilleResultats g(QLocale::c(), dimensions);
     try {
         operation(g);
         QFAIL("no error raised");
@@ -204,9 +209,9 @@ void TestGrille::horsLimites()
 
 void TestGrille::rangeesMasquees()
 {
-    GrilleResultats g(QLocale::c());
+    GrilleResultats g(QLocale::c(), dimensions);
     QTableView *v = vue(g);
-    QCOMPARE(v->rowHeight(9), 17);   // 250 twips
+    QCOMPARE(v->rowHeight(9), dimensions.hauteurLigne);
 
     g.setRangeesMasquees({3, 10});
     QVERIFY(!g.rangeeVisible(3));
@@ -218,7 +223,7 @@ void TestGrille::rangeesMasquees()
     // Exactly the rows handed: the others come back at their height.
     g.setRangeesMasquees({10});
     QVERIFY(g.rangeeVisible(3));
-    QCOMPARE(v->rowHeight(2), 17);
+    QCOMPARE(v->rowHeight(2), dimensions.hauteurLigne);
     QVERIFY(!g.rangeeVisible(10));
 
     // Results reach hidden rows too.
@@ -228,10 +233,21 @@ void TestGrille::rangeesMasquees()
 
 void TestGrille::distancesEnLocaleAVirgule()
 {
-    GrilleResultats g(QLocale(QLocale::French, QLocale::France));
+    GrilleResultats g(QLocale(QLocale::French, QLocale::France), dimensions);
     QCOMPARE(g.texte(1, 0), QStringLiteral("12,5"));
     QCOMPARE(g.texte(119, 0), QStringLiteral("1487,5"));
     QCOMPARE(g.texte(120, 0), QStringLiteral("1500"));
+}
+
+void TestGrille::dimensionsRecues()
+{
+    GrilleResultats g(QLocale::c(), dimensions);
+    for (int c = 0; c < colonnesGrille; ++c)
+        QCOMPARE(g.largeurColonne(c), dimensions.largeurs[std::size_t(c)]);
+    QTableView *v = vue(g);
+    QCOMPARE(v->horizontalHeader()->height(), dimensions.hauteurLigne);
+    QCOMPARE(v->rowHeight(0), dimensions.hauteurLigne);
+    QCOMPARE(v->rowHeight(119), dimensions.hauteurLigne);
 }
 
 QTEST_MAIN(TestGrille)
