@@ -1,6 +1,7 @@
 #include "disposition.h"
 
 #include "contact.h"
+#include "textes.h"
 
 #include <array>
 
@@ -29,43 +30,55 @@ constexpr Id zone = Id::ZoneClient;
 
 // clang-format off
 constexpr std::array tableau{
-    //       id                      object name            container           kind              caption                     tooltip                                             left   top   width  height tab  pt    bold   text    back     align   border hand   picture
-    Controle{Id::Logo,               "logo",                zone,               Genre::Image,     "",                         "LANEPACEv1 - Licence",                             135,   60,   2475,  855,   -1,  8.25, false, defaut, defaut,  gauche, true,  true,  nullptr, false},
-    Controle{Id::AdresseWeb,         "adresseWeb",          zone,               Genre::Etiquette, contact::adresseSiteWeb,    "Site Web",                                         6180,  0,    5340,  345,   23,  13.5, true,  argent, lavande, gauche, false, false, nullptr, false},
-    Controle{Id::BoutonInitialiser,  "boutonInitialiser",   zone,               Genre::Bouton,    "",                         "Initialiser",                                      5490,  855,  1245,  675,   4,   9.75, true,  defaut, defaut,  centre, false, true,  "bouton_ac", false},
-    Controle{Id::BoutonCalculer,     "boutonCalculer",      zone,               Genre::Bouton,    "",                         "Calculer",                                         8115,  855,  1245,  675,   5,   9.75, true,  defaut, defaut,  centre, false, true,  "bouton_ok", false},
-    Controle{Id::BoutonImprimer,     "boutonImprimer",      zone,               Genre::Bouton,    "",                         "Imprimer",                                         10400, 855,  1245,  675,   3,   8.25, true,  defaut, defaut,  centre, false, true,  "bouton_print", true},
-    Controle{Id::CadreDistance,      "cadreDistance",       zone,               Genre::Cadre,     "Distance en mètres",       "",                                                 165,   990,  1935,  1410,  18,  8.25, true,  navy,   blanc,   gauche, false, false, nullptr, false},
-    Controle{Id::ListeBassin,        "listeBassin",         Id::CadreDistance,  Genre::Liste,     "",                         "Bassin",                                           75,    225,  1785,  360,   19,  9.75, true,  bleu,   defaut,  gauche, false, true,  nullptr, false},
-    Controle{Id::ListeDistance,      "listeDistance",       Id::CadreDistance,  Genre::Liste,     "",                         "Distance",                                         465,   660,  975,   360,   20,  9.75, true,  bleu,   defaut,  gauche, false, true,  nullptr, false},
-    Controle{Id::Longueurs,          "longueurs",           Id::CadreDistance,  Genre::Etiquette, "Longueur(s)",              "Nombre de longueur(s)",                            195,   1080, 1515,  255,   21,  8.25, false, bleu,   blanc,   centre, false, false, nullptr, false},
-    Controle{Id::CadreMasquer,       "cadreMasquer",        zone,               Genre::Cadre,     "Masquer tout les ...",     "Options",                                          2160,  1005, 1980,  570,   0,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr, false},
-    Controle{Id::Masquer12m5,        "masquer12m5",         Id::CadreMasquer,   Genre::Case,      "12.5 M",                   "",                                                 150,   240,  840,   240,   2,   8.25, false, bleu,   blanc,   gauche, false, true,  nullptr, false},
-    Controle{Id::Masquer25m,         "masquer25m",          Id::CadreMasquer,   Genre::Case,      "25 M",                     "",                                                 1065,  240,  705,   240,   1,   8.25, false, bleu,   blanc,   gauche, false, true,  nullptr, false},
-    Controle{Id::CadreTemps,         "cadreTemps",          zone,               Genre::Cadre,     "Temps",                    anomalies,                                          2145,  1635, 4590,  750,   10,  8.25, true,  navy,   blanc,   gauche, false, false, nullptr, false},
-    Controle{Id::ListeHeures,        "listeHeures",         Id::CadreTemps,     Genre::Liste,     "",                         "Heure",                                            105,   255,  810,   360,   11,  9.75, true,  vert,   noir,    gauche, false, true,  nullptr, false},
-    Controle{Id::SeparateurHeures,   "separateurHeures",    Id::CadreTemps,     Genre::Etiquette, ":",                        "",                                                 980,   210,  285,   345,   15,  13.5, true,  defaut, blanc,   centre, false, false, nullptr, false},
-    Controle{Id::ListeMinutes,       "listeMinutes",        Id::CadreTemps,     Genre::Liste,     "",                         "Minute",                                           1230,  255,  810,   360,   12,  9.75, true,  vert,   noir,    gauche, false, true,  nullptr, false},
-    Controle{Id::SeparateurMinutes,  "separateurMinutes",   Id::CadreTemps,     Genre::Etiquette, "' :",                      "",                                                 2070,  210,  300,   315,   16,  13.5, true,  defaut, blanc,   centre, false, false, nullptr, false},
-    Controle{Id::ListeSecondes,      "listeSecondes",       Id::CadreTemps,     Genre::Liste,     "",                         "Seconde",                                          2415,  255,  810,   360,   13,  9.75, true,  vert,   noir,    gauche, false, true,  nullptr, false},
-    Controle{Id::SeparateurSecondes, "separateurSecondes",  Id::CadreTemps,     Genre::Etiquette, "'' :",                     "",                                                 3240,  210,  435,   315,   17,  13.5, true,  defaut, blanc,   centre, false, false, nullptr, false},
-    Controle{Id::ListeCentiemes,     "listeCentiemes",      Id::CadreTemps,     Genre::Liste,     "",                         "Centième",                                         3690,  255,  810,   360,   14,  9.75, true,  vert,   noir,    gauche, false, true,  nullptr, false},
-    Controle{Id::CadrePourcentage,   "cadrePourcentage",    zone,               Genre::Cadre,     "Nager à ...",              anomalies,                                          6915,  1620, 4260,  765,   6,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr, false},
-    Controle{Id::ListePourcentage,   "listePourcentage",    Id::CadrePourcentage, Genre::Liste,   "",                         "Pourcentage",                                      195,   255,  810,   360,   7,   9.75, true,  rouge,  defaut,  gauche, false, true,  nullptr, false},
-    Controle{Id::SignePourcent,      "signePourcent",       Id::CadrePourcentage, Genre::Etiquette, "%",                      "",                                                 1080,  280,  285,   315,   9,   12.0, true,  rouge,  blanc,   centre, false, false, nullptr, false},
-    Controle{Id::TempsCible,         "tempsCible",          Id::CadrePourcentage, Genre::Etiquette, "00 : 00 ' : 00 '' : 00", "Temps à effectuer en fonction du pourcentage",     1815,  255,  2025,  360,   8,   9.75, true,  rouge,  noir,    centre, true,  false, nullptr, false},
-    Controle{Id::Grille,             "grille",              zone,               Genre::Grille,    "",                         "Calculs (Estimations) - Infos: Double-Cliquer !",  435,   2460, 11205, 5325,  22,  8.25, false, defaut, defaut,  gauche, false, true,  nullptr, false},
-    Controle{Id::Avertissement,      "avertissement",       zone,               Genre::Etiquette, avertissement,              "Avertissement aux utilisateurs",                   435,   7890, 11205, 255,   24,  8.25, false, navy,   blanc,   centre, false, false, nullptr, false},
+    //       id                      object name           container             kind              caption                   tooltip                                            left   top   width  height pt    bold   text    back     align   border hand   picture
+    Controle{Id::Logo,               "logo",               zone,                 Genre::Image,     "",                       "LANEPACEv1 - Licence",                            135,   60,   2475,  855,   8.25, false, defaut, defaut,  gauche, true,  true,  nullptr,        false},
+    Controle{Id::AdresseWeb,         "adresseWeb",         zone,                 Genre::Etiquette, contact::adresseSiteWeb,  "Site Web",                                        6180,  0,    5340,  345,   13.5, true,  argent, lavande, gauche, false, false, nullptr,        false},
+    Controle{Id::BoutonInitialiser,  "boutonInitialiser",  zone,                 Genre::Bouton,    "",                       "Initialiser",                                     5490,  855,  1245,  675,   9.75, true,  defaut, defaut,  centre, false, true,  "bouton_ac",    false},
+    Controle{Id::BoutonCalculer,     "boutonCalculer",     zone,                 Genre::Bouton,    "",                       "Calculer",                                        8115,  855,  1245,  675,   9.75, true,  defaut, defaut,  centre, false, true,  "bouton_ok",    false},
+    Controle{Id::BoutonImprimer,     "boutonImprimer",     zone,                 Genre::Bouton,    "",                       "Imprimer",                                        10400, 855,  1245,  675,   8.25, true,  defaut, defaut,  centre, false, true,  "bouton_print", true},
+    Controle{Id::CadreDistance,      "cadreDistance",      zone,                 Genre::Cadre,     "Distance en mètres",     "",                                                165,   990,  1935,  1410,  8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::ListeBassin,        "listeBassin",        Id::CadreDistance,    Genre::Liste,     "",                       "Bassin",                                          75,    225,  1785,  360,   9.75, true,  bleu,   defaut,  gauche, false, true,  nullptr,        false},
+    Controle{Id::ListeDistance,      "listeDistance",      Id::CadreDistance,    Genre::Liste,     "",                       "Distance",                                        465,   660,  975,   360,   9.75, true,  bleu,   defaut,  gauche, false, true,  nullptr,        false},
+    Controle{Id::Longueurs,          "longueurs",          Id::CadreDistance,    Genre::Etiquette, "Longueur(s)",            "Nombre de longueur(s)",                           195,   1080, 1515,  255,   8.25, false, bleu,   blanc,   centre, false, false, nullptr,        false},
+    Controle{Id::CadreMasquer,       "cadreMasquer",       zone,                 Genre::Cadre,     "Masquer tout les ...",   "Options",                                         2160,  1005, 1980,  570,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::Masquer12m5,        "masquer12m5",        Id::CadreMasquer,     Genre::Case,      "12.5 M",                 "",                                                150,   240,  840,   240,   8.25, false, bleu,   blanc,   gauche, false, true,  nullptr,        false},
+    Controle{Id::Masquer25m,         "masquer25m",         Id::CadreMasquer,     Genre::Case,      "25 M",                   "",                                                1065,  240,  705,   240,   8.25, false, bleu,   blanc,   gauche, false, true,  nullptr,        false},
+    Controle{Id::CadreTemps,         "cadreTemps",         zone,                 Genre::Cadre,     "Temps",                  anomalies,                                         2145,  1635, 4590,  750,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::ListeHeures,        "listeHeures",        Id::CadreTemps,       Genre::Liste,     "",                       "Heure",                                           105,   255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
+    Controle{Id::SeparateurHeures,   "separateurHeures",   Id::CadreTemps,       Genre::Etiquette, ":",                      "",                                                980,   210,  285,   345,   13.5, true,  defaut, blanc,   centre, false, false, nullptr,        false},
+    Controle{Id::ListeMinutes,       "listeMinutes",       Id::CadreTemps,       Genre::Liste,     "",                       "Minute",                                          1230,  255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
+    Controle{Id::SeparateurMinutes,  "separateurMinutes",  Id::CadreTemps,       Genre::Etiquette, "' :",                    "",                                                2070,  210,  300,   315,   13.5, true,  defaut, blanc,   centre, false, false, nullptr,        false},
+    Controle{Id::ListeSecondes,      "listeSecondes",      Id::CadreTemps,       Genre::Liste,     "",                       "Seconde",                                         2415,  255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
+    Controle{Id::SeparateurSecondes, "separateurSecondes", Id::CadreTemps,       Genre::Etiquette, "'' :",                   "",                                                3240,  210,  435,   315,   13.5, true,  defaut, blanc,   centre, false, false, nullptr,        false},
+    Controle{Id::ListeCentiemes,     "listeCentiemes",     Id::CadreTemps,       Genre::Liste,     "",                       "Centième",                                        3690,  255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
+    Controle{Id::CadrePourcentage,   "cadrePourcentage",   zone,                 Genre::Cadre,     "Nager à ...",            anomalies,                                         6915,  1620, 4260,  765,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::ListePourcentage,   "listePourcentage",   Id::CadrePourcentage, Genre::Liste,     "",                       "Pourcentage",                                     195,   255,  810,   360,   9.75, true,  rouge,  defaut,  gauche, false, true,  nullptr,        false},
+    Controle{Id::SignePourcent,      "signePourcent",      Id::CadrePourcentage, Genre::Etiquette, "%",                      "",                                                1080,  280,  285,   315,   12.0, true,  rouge,  blanc,   centre, false, false, nullptr,        false},
+    Controle{Id::TempsCible,         "tempsCible",         Id::CadrePourcentage, Genre::Etiquette, textes::tempsNul,         "Temps à effectuer en fonction du pourcentage",    1815,  255,  2025,  360,   9.75, true,  rouge,  noir,    centre, true,  false, nullptr,        false},
+    Controle{Id::Grille,             "grille",             zone,                 Genre::Grille,    "",                       "Calculs (Estimations) - Infos: Double-Cliquer !", 435,   2460, 11205, 5325,  8.25, false, defaut, defaut,  gauche, false, true,  nullptr,        false},
+    Controle{Id::Avertissement,      "avertissement",      zone,                 Genre::Etiquette, avertissement,            "Avertissement aux utilisateurs",                  435,   7890, 11205, 255,   8.25, false, navy,   blanc,   centre, false, false, nullptr,        false},
 };
 // clang-format on
 
 static_assert(tableau.size() == nombreIds - 1, "every control has one row, the client area none");
+
+// Frames and labels take no focus, so the "25 M" box holds it when the window opens.
+constexpr std::array tabulation{
+    Id::Masquer25m,       Id::Masquer12m5, Id::BoutonImprimer, Id::BoutonInitialiser, Id::BoutonCalculer,
+    Id::ListePourcentage, Id::ListeHeures, Id::ListeMinutes,   Id::ListeSecondes,     Id::ListeCentiemes,
+    Id::ListeBassin,      Id::ListeDistance, Id::Grille,
+};
 
 } // namespace
 
 std::span<const Controle> controles()
 {
     return tableau;
+}
+
+std::span<const Id> ordreTabulation()
+{
+    return tabulation;
 }
 
 std::optional<QColor> couleur(int rgb)

@@ -73,7 +73,6 @@ struct Controle
     int haut;
     int largeur;
     int hauteur;
-    int tabulation;           // place in the focus order, -1 for none
     double points;            // "MS Sans Serif" at this size
     bool gras;
     int couleurTexte;         // 0xRRGGBB or parDefaut
@@ -88,6 +87,10 @@ struct Controle
 // Containers come before what they hold.
 std::span<const Controle> controles();
 std::optional<QColor> couleur(int rgb);
+
+// The controls that take the keyboard focus, in the order Tab visits them; the first holds
+// the focus when the window opens.
+std::span<const Id> ordreTabulation();
 
 inline constexpr const char *policeFenetre = "MS Sans Serif";
 

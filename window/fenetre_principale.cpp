@@ -4,8 +4,8 @@
 #include "commande_imprimer.h"
 #include "controles.h"
 #include "courrier.h"
+#include "fabrique_controles.h"
 #include "garde_erreur.h"
-#include "disposition.h"
 #include "grille_resultats.h"
 #include "images.h"
 #include "instance_unique.h"
@@ -17,13 +17,11 @@
 #include "site_web.h"
 #include "tableau.h"
 #include "temps.h"
-#include "twips.h"
+#include "textes.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,67 +30,9 @@
 #include <QMenuBar>
 #include <QSessionManager>
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace {
-
-using disposition::Id;
-using Widgets = std::array<QWidget *, disposition::nombreIds>;
-
-const QString titreErreur = QStringLiteral("LANEPACEv1 - ERREUR");
-const QString tempsNul = QStringLiteral("00 : 00 ' : 00 '' : 00");
-
-// The lists in the order of the listes:: constants.
-constexpr std::array<Id, 7> idsListes{Id::ListeDistance, Id::ListeHeures,      Id::ListeMinutes, Id::ListeSecondes,
-                                      Id::ListeCentiemes, Id::ListePourcentage, Id::ListeBassin};
-
-QString texte(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-Boite boiteInformationGrille()
-{
-    return Boite{QStringLiteral("Rentrer des données cohérentes.") + retourChariot + retourChariot
-                     + QStringLiteral("Attention aux anomalies statistiques.") + retourChariot + retourChariot
-                     + QStringLiteral("Toutes les incohérences et anomalies statistiques ne sont pas taitées et/ou signalées !"),
-                 QStringLiteral("LANEPACEv1 - Information"), Icone::Information, Boutons::Ok, Reponse::Ok};
-}
-
-Boite questionInitialiser()
-{
-    return Boite{QStringLiteral("Effacer toutes les données et/ou initialiser."), QStringLiteral("LANEPACEv1 - Initialisation"),
-                 Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
-}
-
-Boite questionQuitter()
-{
-    return Boite{QStringLiteral("Quitter LANEPACEv1 !"), QStringLiteral("LANEPACEv1 - Quitter la session"), Icone::Information,
-                 Boutons::OkAnnuler, Reponse::Annuler};
-}
-
-// Lets the window paint what changed before a step that may block (handing a document
-// to the print service). User input stays queued until the command returns: a click
-// handled here would start a command inside the one that is still running.
-void ceder()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// The print in progress as the window shows it: the Print action (and so its button)
-// disabled for the whole run.
-class MarqueurAction : public MarqueurImpression
-{
-public:
-    explicit MarqueurAction(QAction *action) : m_action(action) {}
-    bool impressionEnCours() const override { return !m_action->isEnabled(); }
-    void setImpressionEnCours(bool enCours) override { m_action->setEnabled(!enCours); }
-
-private:
-    QAction *m_action;
-};
 
 // A list's number as a 16-bit field; none when it does not fit.
 std::optional<std::int16_t> entier16(double x)
@@ -104,72 +44,6 @@ std::optional<std::int16_t> entier16(double x)
     }
 }
 
-QFont policeControle(const disposition::Controle &c)
-{
-    QFont police(QLatin1String(disposition::policeFenetre));
-    police.setPointSizeF(c.points);
-    police.setBold(c.gras);
-    return police;
-}
-
-void colorer(QWidget *widget, const disposition::Controle &c)
-{
-    QPalette p = widget->palette();
-    // A label's "control default" text is the ordinary black, not its frame's navy.
-    const QColor texteParDefaut = c.genre == disposition::Genre::Etiquette ? QColor(Qt::black) : QColor();
-    if (const auto t = disposition::couleur(c.couleurTexte).value_or(texteParDefaut); t.isValid()) {
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(role, t);
-    }
-    if (const auto f = disposition::couleur(c.couleurFond)) {
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            p.setColor(role, *f);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(p);
-}
-
-QWidget *creer(const disposition::Controle &c, QWidget *conteneur)
-{
-    switch (c.genre) {
-    case disposition::Genre::Image:
-        return new ImageCliquable(ressources::logo, ressources::tailleLogo, conteneur);
-    case disposition::Genre::Etiquette: {
-        auto *etiquette = new QLabel(texte(c.legende), conteneur);
-        etiquette->setAlignment(c.alignement);
-        if (c.bordure)
-            etiquette->setFrameStyle(QFrame::Box | QFrame::Plain);
-        return etiquette;
-    }
-    case disposition::Genre::Bouton: {
-        const QString base = QStringLiteral(":/lanepace/") + QLatin1String(c.image);
-        return new BoutonImage(base + QStringLiteral(".svg"), base + QStringLiteral("_enfonce.svg"),
-                               c.imageInactive ? base + QStringLiteral("_inactif.svg") : QString(), conteneur);
-    }
-    case disposition::Genre::Cadre:
-        return new QGroupBox(texte(c.legende), conteneur);
-    case disposition::Genre::Liste:
-        return new QComboBox(conteneur);
-    case disposition::Genre::Case:
-        return new QCheckBox(texte(c.legende), conteneur);
-    case disposition::Genre::Grille: {
-        DimensionsGrille dimensions{twips::enPixels(disposition::hauteurLigneGrilleTwips), {}};
-        for (std::size_t c = 0; c < dimensions.largeurs.size(); ++c)
-            dimensions.largeurs[c] = twips::enPixels(disposition::largeursColonnesGrilleTwips[c]);
-        return new GrilleResultats(QLocale(), dimensions, conteneur);
-    }
-    }
-    Q_UNREACHABLE();
-}
-
-template<typename T>
-T *widget(const Widgets &widgets, Id id)
-{
-    auto *w = qobject_cast<T *>(widgets[disposition::rang(id)]);
-    Q_ASSERT(w);
-    return w;
-}
-
 } // namespace
 
 FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *parent)
@@ -179,7 +53,7 @@ FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *pare
     // has, Liberation Sans keeps the captions and grid heads inside their controls where
     // the wider DejaVu Sans would cut them.
     QFont::insertSubstitution(QLatin1String(disposition::policeFenetre), QStringLiteral("Liberation Sans"));
-    setWindowTitle(QStringLiteral("LANEPACEv1"));
+    setWindowTitle(QLatin1String(textes::titreFenetre));
     QIcon icone;
     for (const int cote : {16, 24, 32, 48})
         icone.addPixmap(imageSvg(ressources::icone, QSize(cote, cote), devicePixelRatioF()));
@@ -187,11 +61,43 @@ FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *pare
 
     construireControles();
     construireCommandes();
-    m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer);
-    m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
-                                                            m_plateforme.choixFichier, &ceder);
+    relierBoutons();
+    construireImpression();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    relierControles();
+    relierSession();
+}
 
+FenetrePrincipale::~FenetrePrincipale() = default;
+
+void FenetrePrincipale::construireControles()
+{
+    using disposition::Id;
+    const Controles controles = fabriquerControles(this);
+    setCentralWidget(controles[disposition::rang(Id::ZoneClient)]);
+
+    constexpr std::array<Id, listes::nombre> idsListes{Id::ListeDistance, Id::ListeHeures,      Id::ListeMinutes, Id::ListeSecondes,
+                                                      Id::ListeCentiemes, Id::ListePourcentage, Id::ListeBassin};
+    for (std::size_t liste = 0; liste < m_listes.size(); ++liste)
+        m_listes[liste] = controle<QComboBox>(controles, idsListes[liste]);
+    prendreControles<QLabel>(controles, {{&m_longueurs, Id::Longueurs},
+                                         {&m_tempsCible, Id::TempsCible},
+                                         {&m_avertissement, Id::Avertissement},
+                                         {&m_adresseWeb, Id::AdresseWeb}});
+    prendreControles<QCheckBox>(controles, {{&m_masquer12m5, Id::Masquer12m5}, {&m_masquer25m, Id::Masquer25m}});
+    prendreControles<BoutonImage>(controles, {{&m_boutonCalculer, Id::BoutonCalculer},
+                                              {&m_boutonInitialiser, Id::BoutonInitialiser},
+                                              {&m_boutonImprimer, Id::BoutonImprimer}});
+    m_cadreTemps = controle<QGroupBox>(controles, Id::CadreTemps);
+    m_logo = controle<ImageCliquable>(controles, Id::Logo);
+    m_grille = controle<GrilleResultats>(controles, Id::Grille);
+
+    // The web address waits for the grid or the logo to show it.
+    m_adresseWeb->hide();
+}
+
+void FenetrePrincipale::relierControles()
+{
     for (int liste = 0; liste < int(m_listes.size()); ++liste)
         connect(m_listes[liste], &QComboBox::activated, this, [this, liste] { listeChoisie(liste); });
     connect(m_masquer12m5, &QCheckBox::clicked, this, &FenetrePrincipale::masquerRangees);
@@ -203,6 +109,10 @@ FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *pare
     connect(m_logo, &ImageCliquable::clique, this, &FenetrePrincipale::afficherNotice);
     m_adresseWeb->setMouseTracking(true);
     m_adresseWeb->installEventFilter(this);
+}
+
+void FenetrePrincipale::relierSession()
+{
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &session) {
         if (!isVisible() || !session.allowsInteraction())
@@ -217,107 +127,6 @@ FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *pare
 #endif
 }
 
-FenetrePrincipale::~FenetrePrincipale() = default;
-
-void FenetrePrincipale::construireControles()
-{
-    auto *fond = new ImageFond(ressources::fond, ressources::tailleFond, this);
-    fond->setObjectName(QStringLiteral("zoneClient"));
-    fond->setFixedSize(twips::enPixels(disposition::zoneClientTwips.width()), twips::enPixels(disposition::zoneClientTwips.height()));
-    setCentralWidget(fond);
-
-    Widgets widgets{};
-    widgets[disposition::rang(Id::ZoneClient)] = fond;
-    const QCursor main = curseurMain();
-    std::vector<std::pair<int, QWidget *>> ordreTabulation;
-    for (const disposition::Controle &c : disposition::controles()) {
-        QWidget *w = creer(c, widgets[disposition::rang(c.conteneur)]);
-        widgets[disposition::rang(c.id)] = w;
-        w->setObjectName(QLatin1String(c.nomObjet));
-        w->setGeometry(twips::enPixels(c.gauche, c.haut, c.largeur, c.hauteur));
-        w->setFont(policeControle(c));
-        colorer(w, c);
-        w->setToolTip(texte(c.infobulle));
-        // Labels, frames and lists are read by what they show (their tooltip becomes the
-        // description); a picture has nothing to read but its tooltip.
-        if (c.genre == disposition::Genre::Bouton || c.genre == disposition::Genre::Image)
-            w->setAccessibleName(texte(c.infobulle));
-        if (c.mainPointee)
-            w->setCursor(main);
-        if (c.tabulation >= 0 && w->focusPolicy() != Qt::NoFocus)
-            ordreTabulation.emplace_back(c.tabulation, w);
-    }
-
-    for (std::size_t liste = 0; liste < m_listes.size(); ++liste)
-        m_listes[liste] = widget<QComboBox>(widgets, idsListes[liste]);
-    m_longueurs = widget<QLabel>(widgets, Id::Longueurs);
-    m_tempsCible = widget<QLabel>(widgets, Id::TempsCible);
-    m_avertissement = widget<QLabel>(widgets, Id::Avertissement);
-    m_adresseWeb = widget<QLabel>(widgets, Id::AdresseWeb);
-    m_cadreTemps = widget<QGroupBox>(widgets, Id::CadreTemps);
-    m_masquer12m5 = widget<QCheckBox>(widgets, Id::Masquer12m5);
-    m_masquer25m = widget<QCheckBox>(widgets, Id::Masquer25m);
-    m_boutonCalculer = widget<BoutonImage>(widgets, Id::BoutonCalculer);
-    m_boutonInitialiser = widget<BoutonImage>(widgets, Id::BoutonInitialiser);
-    m_boutonImprimer = widget<BoutonImage>(widgets, Id::BoutonImprimer);
-    m_logo = widget<ImageCliquable>(widgets, Id::Logo);
-    m_grille = widget<GrilleResultats>(widgets, Id::Grille);
-
-    m_adresseWeb->hide();
-
-    std::stable_sort(ordreTabulation.begin(), ordreTabulation.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < ordreTabulation.size(); ++i)
-        setTabOrder(ordreTabulation[i - 1].second, ordreTabulation[i].second);
-    if (!ordreTabulation.empty())
-        ordreTabulation.front().second->setFocus(Qt::OtherFocusReason);
-}
-
-void FenetrePrincipale::construireCommandes()
-{
-    enum Menu { Fichier, Calculs, Aide };
-    struct Commande
-    {
-        QAction *FenetrePrincipale::*action;
-        const char *nomObjet;
-        Menu menu;
-        const char *legende;
-        void (FenetrePrincipale::*executer)();   // none yet for the commands still to come
-    };
-    static const Commande commandes[] = {
-        {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, "&Imprimer", &FenetrePrincipale::imprimer},
-        {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, "&Quitter", nullptr},
-        {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, "C&alculer", &FenetrePrincipale::calculer},
-        {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, "I&nitialiser", &FenetrePrincipale::initialiser},
-        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, "À &propos d'LANEPACEv1", &FenetrePrincipale::afficherNotice},
-        {&FenetrePrincipale::m_actionContact, "actionContact", Aide, "Contact  -  &E-Mail", &FenetrePrincipale::envoyerMail},
-        {&FenetrePrincipale::m_actionSiteWeb, "actionSiteWeb", Aide, "Site &Web", &FenetrePrincipale::ouvrirSiteWeb},
-    };
-
-    const std::array menus{menuBar()->addMenu(QStringLiteral("&Fichier")), menuBar()->addMenu(QStringLiteral("&Calculs")),
-                           menuBar()->addMenu(QStringLiteral("&?"))};
-    menus[Fichier]->setObjectName(QStringLiteral("menuFichier"));
-    menus[Calculs]->setObjectName(QStringLiteral("menuCalculs"));
-    menus[Aide]->setObjectName(QStringLiteral("menuAide"));
-    m_menuAide = menus[Aide];
-
-    for (const Commande &c : commandes) {
-        QAction *action = menus[c.menu]->addAction(texte(c.legende));
-        action->setObjectName(QLatin1String(c.nomObjet));
-        if (c.executer)
-            connect(action, &QAction::triggered, this, c.executer);
-        this->*c.action = action;
-    }
-    connect(m_actionQuitter, &QAction::triggered, this, &QWidget::close);
-
-    // Each button is its command's action: it triggers it and is enabled with it.
-    for (const auto &[bouton, action] : {std::pair{m_boutonCalculer, m_actionCalculer}, std::pair{m_boutonInitialiser, m_actionInitialiser},
-                                         std::pair{m_boutonImprimer, m_actionImprimer}}) {
-        connect(bouton, &QAbstractButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::enabledChanged, bouton, &QWidget::setEnabled);
-    }
-}
-
 // ---------------------------------------------------------------------------------------
 // Start-up
 
@@ -326,11 +135,16 @@ bool FenetrePrincipale::demarrer()
     if (m_plateforme.instance.autreCopieEnCours())
         return false;
 
-    m_grille->setEntete(1, QStringLiteral("Ecart théorique à 100%"));
-    m_grille->setEntete(2, QStringLiteral("Tps de pass. théor. à 100%"));
-    m_grille->setEntete(3, QStringLiteral("Ecart théorique à 0%"));
-    m_grille->setEntete(4, QStringLiteral("Tps de pass. théor. à 0%"));
+    ecrireEntetes(1, 100);
+    ecrireEntetes(3, 0);
+    remplirListes();
+    // A freshly started window counts as untouched, whatever the list reactions set.
+    m_saisieModifiee = false;
+    return true;
+}
 
+void FenetrePrincipale::remplirListes()
+{
     // Each first selection runs the list's reaction, as a choice of the user would: that
     // sets the time frame's caption, the lengths label and the highlighted distance.
     m_listes[listes::distance]->addItems(listes::distancesFixes() + listes::distancesLongues());
@@ -345,10 +159,6 @@ bool FenetrePrincipale::demarrer()
     m_listes[listes::pourcentage]->addItems(listes::pourcentagesComplets());
     m_listes[listes::pourcentage]->removeItem(100);
     selectionner(listes::pourcentage, 0);
-
-    // A freshly started window counts as untouched, whatever the reactions above set.
-    m_saisieModifiee = false;
-    return true;
 }
 
 void FenetrePrincipale::selectionner(int liste, int position)
@@ -359,45 +169,41 @@ void FenetrePrincipale::selectionner(int liste, int position)
     listeChoisie(liste);
 }
 
+void FenetrePrincipale::ecrireEntetes(int colonneEcart, int pourcentage)
+{
+    m_grille->setEntete(colonneEcart, textes::enteteEcart(pourcentage));
+    m_grille->setEntete(colonneEcart + 1, textes::entetePassage(pourcentage));
+}
+
 // ---------------------------------------------------------------------------------------
 // Reactions to the lists. Nothing here can fail but reading a number, which leaves its
 // value at 0, as an unreadable list text would.
 
 void FenetrePrincipale::listeChoisie(int liste)
 {
-    const int n = entier16(ligneDeMetres(lireNombre(m_listes[listes::distance]->currentText()))).value_or(0);
-    const int p = entier16(lireNombre(m_listes[listes::pourcentage]->currentText())).value_or(0);
-
+    // A result on show no longer matches the inputs.
     if (!m_grilleEffacee) {
         m_grille->setVisible(false);
         effacerGrille();
         m_grille->setVisible(true);
         m_grilleEffacee = true;
     }
+    // A change of pool alone does not count as touching the inputs.
+    if (liste != listes::bassin)
+        m_saisieModifiee = true;
 
     switch (liste) {
-    case listes::distance:
-        m_grilleEffacee = true;
-        m_saisieModifiee = true;
-        m_cadreTemps->setTitle(QStringLiteral("TEMPS au ") + m_listes[listes::distance]->currentText() + QStringLiteral(" m (100%)"));
+    case listes::distance: {
+        const QString distance = m_listes[listes::distance]->currentText();
+        m_cadreTemps->setTitle(textes::titreCadreTemps(distance));
         majLongueurs();
-        m_grille->setRangeeDistance(n);
+        m_grille->setRangeeDistance(entier16(ligneDeMetres(lireNombre(distance))).value_or(0));
         break;
-    case listes::heures:
-    case listes::minutes:
-    case listes::secondes:
-    case listes::centiemes:
-        m_grilleEffacee = true;
-        m_saisieModifiee = true;
-        break;
+    }
     case listes::pourcentage:
-        m_grilleEffacee = true;
-        m_saisieModifiee = true;
-        m_grille->setEntete(3, QStringLiteral("Ecart théorique à ") + QString::number(p) + QLatin1Char('%'));
-        m_grille->setEntete(4, QStringLiteral("Tps de pass. théor. à ") + QString::number(p) + QLatin1Char('%'));
+        ecrireEntetes(3, entier16(lireNombre(m_listes[listes::pourcentage]->currentText())).value_or(0));
         break;
     case listes::bassin:
-        // A change of pool alone does not count as touching the inputs.
         majLongueurs();
         break;
     default:
@@ -450,7 +256,7 @@ void FenetrePrincipale::initialiser()
     const bool rienAInitialiser = somme == SecondesFixes() && m_listes[listes::distance]->currentIndex() == 0;
     if (rienAInitialiser || !m_saisieModifiee)
         return;
-    if (m_dialogues.afficher(questionInitialiser()) != Reponse::Ok)
+    if (m_dialogues.afficher(textes::questionInitialiser()) != Reponse::Ok)
         return;
 
     m_grille->setVisible(false);
@@ -508,7 +314,7 @@ void FenetrePrincipale::calcul()
 {
     // Reading a list into a 16-bit field and the fixed-point arithmetic can fail; what was
     // written before the failure stays and the grid keeps no stale result.
-    garder(m_dialogues, titreErreur, [this] {
+    garder(m_dialogues, QLatin1String(textes::titreErreur), [this] {
         m_grilleEffacee = false;
         lireEntrees(true);
         const QString echo = texteSaisie(m_saisie.heures, m_saisie.minutes, m_saisie.secondes, m_saisie.centiemes);
@@ -549,7 +355,7 @@ void FenetrePrincipale::initSaisie()
     // Every list but the pool's back on its first entry, each through its reaction.
     for (int liste = listes::distance; liste <= listes::pourcentage; ++liste)
         selectionner(liste, 0);
-    m_tempsCible->setText(tempsNul);
+    m_tempsCible->setText(QString::fromUtf8(textes::tempsNul));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -557,7 +363,7 @@ void FenetrePrincipale::initSaisie()
 
 void FenetrePrincipale::afficherAideGrille()
 {
-    m_dialogues.afficher(boiteInformationGrille());
+    m_dialogues.afficher(textes::informationGrille());
 }
 
 void FenetrePrincipale::grilleActive(bool active)
@@ -614,7 +420,7 @@ bool FenetrePrincipale::impressionEnCours() const
 
 bool FenetrePrincipale::confirmerFermeture()
 {
-    return m_dialogues.afficher(questionQuitter()) != Reponse::Annuler;
+    return m_dialogues.afficher(textes::questionQuitter()) != Reponse::Annuler;
 }
 
 void FenetrePrincipale::closeEvent(QCloseEvent *evenement)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listes.h"
 #include "plateforme.h"
 #include "saisie_course.h"
 
@@ -56,9 +57,17 @@ protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+    // Building (the controls from the layout table; the commands in commandes.cpp).
     void construireControles();
+    void relierControles();
+    void relierSession();
     void construireCommandes();
+    void relierBoutons();
+    void construireImpression();
+
+    void remplirListes();
     void selectionner(int liste, int position);
+    void ecrireEntetes(int colonneEcart, int pourcentage);
     void majLongueurs();
     void lireEntrees(bool avecDistance);
     void calcul();
@@ -68,7 +77,7 @@ private:
     bool impressionEnCours() const;
     ContenuRapport contenuRapport() const;
 
-    std::array<QComboBox *, 7> m_listes{};   // indexed by the listes:: constants
+    std::array<QComboBox *, listes::nombre> m_listes{};
     QLabel *m_longueurs = nullptr;
     QLabel *m_tempsCible = nullptr;
     QLabel *m_avertissement = nullptr;

@@ -12,6 +12,7 @@ inline constexpr int secondes = 3;
 inline constexpr int centiemes = 4;
 inline constexpr int pourcentage = 5;
 inline constexpr int bassin = 6;
+inline constexpr int nombre = 7;
 
 QStringList distancesFixes();     // "12.50" .. "100"
 QStringList distancesLongues();   // "150" .. "1500" by 50

@@ -40,6 +40,23 @@ GrilleResultats::GrilleResultats(const QLocale &locale, const DimensionsGrille &
     m_vue->setTabKeyNavigation(false);
     m_vue->setCornerButtonEnabled(false);
     m_vue->setWordWrap(false);
+    dimensionner(dimensions);
+
+    m_coin->setAutoFillBackground(true);
+    m_coin->setContentsMargins(3, 0, 3, 0);
+    appliquerStyleCoin();
+    QHeaderView *entetes = m_vue->horizontalHeader();
+    QHeaderView *distances = m_vue->verticalHeader();
+    connect(entetes, &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
+    connect(distances, &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
+
+    for (QObject *objet : std::initializer_list<QObject *>{m_vue, m_vue->viewport(), entetes, distances, entetes->viewport(),
+                                                           distances->viewport(), m_coin})
+        objet->installEventFilter(this);
+}
+
+void GrilleResultats::dimensionner(const DimensionsGrille &dimensions)
+{
     QHeaderView *entetes = m_vue->horizontalHeader();
     QHeaderView *distances = m_vue->verticalHeader();
     entetes->setSectionResizeMode(QHeaderView::Fixed);
@@ -52,16 +69,6 @@ GrilleResultats::GrilleResultats(const QLocale &locale, const DimensionsGrille &
     distances->setFixedWidth(dimensions.largeurs[0]);
     for (int c = 1; c < colonnesGrille; ++c)
         m_vue->setColumnWidth(c - 1, dimensions.largeurs[std::size_t(c)]);
-
-    m_coin->setAutoFillBackground(true);
-    m_coin->setContentsMargins(3, 0, 3, 0);
-    appliquerStyleCoin();
-    connect(entetes, &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
-    connect(distances, &QHeaderView::geometriesChanged, this, &GrilleResultats::placerCoin);
-
-    for (QObject *objet : std::initializer_list<QObject *>{m_vue, m_vue->viewport(), entetes, distances, entetes->viewport(),
-                                                           distances->viewport(), m_coin})
-        objet->installEventFilter(this);
 }
 
 GrilleResultats::~GrilleResultats() = default;

@@ -58,6 +58,7 @@ protected:
     void changeEvent(QEvent *evenement) override;
 
 private:
+    void dimensionner(const DimensionsGrille &dimensions);
     void verifier(int rangee, int colonne) const;
     void garderEnVue(int rangee);
     void placerCoin();

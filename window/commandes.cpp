@@ -1,0 +1,101 @@
+// The window's commands: one QAction per command, in its menu, triggered by its button
+// when it has one, and the Print command behind the Print action.
+
+#include "fenetre_principale.h"
+
+#include "commande_imprimer.h"
+#include "images.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <array>
+
+namespace {
+
+// Lets the window paint what changed before a step that may block (handing a document
+// to the print service). User input stays queued until the command returns: a click
+// handled here would start a command inside the one that is still running.
+void ceder()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The print in progress as the window shows it: the Print action (and so its button)
+// disabled for the whole run.
+class MarqueurAction : public MarqueurImpression
+{
+public:
+    explicit MarqueurAction(QAction *action) : m_action(action) {}
+    bool impressionEnCours() const override { return !m_action->isEnabled(); }
+    void setImpressionEnCours(bool enCours) override { m_action->setEnabled(!enCours); }
+
+private:
+    QAction *m_action;
+};
+
+enum Menu { Fichier, Calculs, Aide };
+using Menus = std::array<QMenu *, 3>;
+
+Menus construireMenus(QMenuBar *barre)
+{
+    const Menus menus{barre->addMenu(QStringLiteral("&Fichier")), barre->addMenu(QStringLiteral("&Calculs")),
+                      barre->addMenu(QStringLiteral("&?"))};
+    menus[Fichier]->setObjectName(QStringLiteral("menuFichier"));
+    menus[Calculs]->setObjectName(QStringLiteral("menuCalculs"));
+    menus[Aide]->setObjectName(QStringLiteral("menuAide"));
+    return menus;
+}
+
+} // namespace
+
+void FenetrePrincipale::construireCommandes()
+{
+    struct Commande
+    {
+        QAction *FenetrePrincipale::*action;
+        const char *nomObjet;
+        Menu menu;
+        const char *legende;
+        void (FenetrePrincipale::*executer)();   // none for Quit, which closes the window
+    };
+    static const Commande commandes[] = {
+        {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, "&Imprimer", &FenetrePrincipale::imprimer},
+        {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, "&Quitter", nullptr},
+        {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, "C&alculer", &FenetrePrincipale::calculer},
+        {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, "I&nitialiser", &FenetrePrincipale::initialiser},
+        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, "À &propos d'LANEPACEv1", &FenetrePrincipale::afficherNotice},
+        {&FenetrePrincipale::m_actionContact, "actionContact", Aide, "Contact  -  &E-Mail", &FenetrePrincipale::envoyerMail},
+        {&FenetrePrincipale::m_actionSiteWeb, "actionSiteWeb", Aide, "Site &Web", &FenetrePrincipale::ouvrirSiteWeb},
+    };
+
+    const Menus menus = construireMenus(menuBar());
+    m_menuAide = menus[Aide];
+    for (const Commande &c : commandes) {
+        QAction *action = menus[c.menu]->addAction(QString::fromUtf8(c.legende));
+        action->setObjectName(QLatin1String(c.nomObjet));
+        if (c.executer)
+            connect(action, &QAction::triggered, this, c.executer);
+        this->*c.action = action;
+    }
+    connect(m_actionQuitter, &QAction::triggered, this, &QWidget::close);
+}
+
+void FenetrePrincipale::relierBoutons()
+{
+    // Each button is its command's action: it triggers it and is enabled with it.
+    for (const auto &[bouton, action] : {std::pair{m_boutonCalculer, m_actionCalculer}, std::pair{m_boutonInitialiser, m_actionInitialiser},
+                                         std::pair{m_boutonImprimer, m_actionImprimer}}) {
+        connect(bouton, &QAbstractButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::enabledChanged, bouton, &QWidget::setEnabled);
+    }
+}
+
+void FenetrePrincipale::construireImpression()
+{
+    m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer);
+    m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
+                                                            m_plateforme.choixFichier, &ceder);
+}

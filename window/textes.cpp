@@ -1,0 +1,40 @@
+#include "textes.h"
+
+namespace textes {
+
+QString titreCadreTemps(const QString &distance)
+{
+    return QStringLiteral("TEMPS au ") + distance + QStringLiteral(" m (100%)");
+}
+
+QString enteteEcart(int pourcentage)
+{
+    return QStringLiteral("Ecart théorique à ") + QString::number(pourcentage) + QLatin1Char('%');
+}
+
+QString entetePassage(int pourcentage)
+{
+    return QStringLiteral("Tps de pass. théor. à ") + QString::number(pourcentage) + QLatin1Char('%');
+}
+
+Boite informationGrille()
+{
+    return Boite{QStringLiteral("Rentrer des données cohérentes.") + retourChariot + retourChariot
+                     + QStringLiteral("Attention aux anomalies statistiques.") + retourChariot + retourChariot
+                     + QStringLiteral("Toutes les incohérences et anomalies statistiques ne sont pas taitées et/ou signalées !"),
+                 QStringLiteral("LANEPACEv1 - Information"), Icone::Information, Boutons::Ok, Reponse::Ok};
+}
+
+Boite questionInitialiser()
+{
+    return Boite{QStringLiteral("Effacer toutes les données et/ou initialiser."), QStringLiteral("LANEPACEv1 - Initialisation"),
+                 Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
+}
+
+Boite questionQuitter()
+{
+    return Boite{QStringLiteral("Quitter LANEPACEv1 !"), QStringLiteral("LANEPACEv1 - Quitter la session"), Icone::Information,
+                 Boutons::OkAnnuler, Reponse::Annuler};
+}
+
+} // namespace textes
