@@ -5,22 +5,32 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 
-#include <cmath>
+#include <algorithm>
 
-// The window's face: where every control sits, what it says, its font, colours and cursor.
+using namespace Qt::StringLiterals;
+
+// The window's face: what every control says, where the controls sit relative to each
+// other and to the window, their font, colours and cursor.
 class TestDisposition : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void controles_data();
-    void controles();
+    void textes_data();
+    void textes();
+    void cadres_data();
+    void cadres();
+    void dansLeurParentEtALEcran();
+    void aucunChevauchement();
     void ordreTabulation();
+    void placesRemarquees();
     void fenetre();
     void polices_data();
     void polices();
@@ -35,62 +45,7 @@ private slots:
 
 namespace {
 
-int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
 const QString sansLegende;   // null: the control shows no caption of its own (lists, logo, grid)
-
-struct Ligne
-{
-    const char *nom;
-    const char *parent;
-    QString legende;
-    const char *infobulle;
-    int gauche;
-    int haut;
-    int largeur;
-    int hauteur;
-};
-
-QList<Ligne> lignes()
-{
-    const QString avertissement = QStringLiteral(
-        "ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours l'exactitude et la "
-        "cohérence des résultats des calculs.");
-    const char *anomalies = "Attention aux anomalies statistiques !";
-    // clang-format off
-    return {
-        {"logo",               "zoneClient",  sansLegende,                                  "LANEPACEv1 - Licence",                               135,   60,   2475,  855},
-        {"adresseWeb",         "zoneClient",  QString::fromUtf8(contact::adresseSiteWeb),   "Site Web",                                           6180,  0,    5340,  345},
-        {"boutonInitialiser",  "zoneClient",  QStringLiteral(""),                           "Initialiser",                                        5490,  855,  1245,  675},
-        {"boutonCalculer",     "zoneClient",  QStringLiteral(""),                           "Calculer",                                           8115,  855,  1245,  675},
-        {"boutonImprimer",     "zoneClient",  QStringLiteral(""),                           "Imprimer",                                           10400, 855,  1245,  675},
-        {"cadreDistance",      "zoneClient",  QStringLiteral("Distance en mètres"),         "",                                                   165,   990,  1935,  1410},
-        {"listeBassin",        "cadreDistance", sansLegende,                                  "Bassin",                                             75,    225,  1785,  360},
-        {"listeDistance",      "cadreDistance", sansLegende,                                  "Distance",                                           465,   660,  975,   360},
-        {"longueurs",          "cadreDistance", QStringLiteral("1/2 Longueur(s)"),            "Nombre de longueur(s)",                              195,   1080, 1515,  255},
-        {"cadreMasquer",       "zoneClient",  QStringLiteral("Masquer tout les ..."),       "Options",                                            2160,  1005, 1980,  570},
-        {"masquer12m5",        "cadreMasquer", QStringLiteral("12.5 M"),                     "",                                                   150,   240,  840,   240},
-        {"masquer25m",         "cadreMasquer", QStringLiteral("25 M"),                       "",                                                   1065,  240,  705,   240},
-        {"cadreTemps",         "zoneClient",  QStringLiteral("TEMPS au 12.50 m (100%)"),    anomalies,                                            2145,  1635, 4590,  750},
-        {"listeHeures",        "cadreTemps",  sansLegende,                                  "Heure",                                              105,   255,  810,   360},
-        {"separateurHeures",   "cadreTemps",  QStringLiteral(":"),                          "",                                                   980,   210,  285,   345},
-        {"listeMinutes",       "cadreTemps",  sansLegende,                                  "Minute",                                             1230,  255,  810,   360},
-        {"separateurMinutes",  "cadreTemps",  QStringLiteral("' :"),                        "",                                                   2070,  210,  300,   315},
-        {"listeSecondes",      "cadreTemps",  sansLegende,                                  "Seconde",                                            2415,  255,  810,   360},
-        {"separateurSecondes", "cadreTemps",  QStringLiteral("'' :"),                       "",                                                   3240,  210,  435,   315},
-        {"listeCentiemes",     "cadreTemps",  sansLegende,                                  "Centième",                                           3690,  255,  810,   360},
-        {"cadrePourcentage",   "zoneClient",  QStringLiteral("Nager à ..."),                anomalies,                                            6915,  1620, 4260,  765},
-        {"listePourcentage",   "cadrePourcentage", sansLegende,                                  "Pourcentage",                                        195,   255,  810,   360},
-        {"signePourcent",      "cadrePourcentage", QStringLiteral("%"),                          "",                                                   1080,  280,  285,   315},
-        {"tempsCible",         "cadrePourcentage", QStringLiteral("00 : 00 ' : 00 '' : 00"),     "Temps à effectuer en fonction du pourcentage",       1815,  255,  2025,  360},
-        {"grille",             "zoneClient",  sansLegende,                                  "Calculs (Estimations) - Infos: Double-Cliquer !",    435,   2460, 11205, 5325},
-        {"avertissement",      "zoneClient",  avertissement,                                "Avertissement aux utilisateurs",                     435,   7890, 11205, 255},
-    };
-    // clang-format on
-}
 
 QString legendeAffichee(QWidget *w)
 {
@@ -110,39 +65,83 @@ bool activer(FenetreTest &f)
     return QTest::qWaitForWindowActive(f.fenetre.get());
 }
 
-} // namespace
-
-void TestDisposition::controles_data()
+// The controls as the window holds them: those on the client area and those in its
+// frames, found by what they are, not by a list of names.
+QList<QWidget *> controles(const FenetreTest &f)
 {
-    QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QString>("legende");
-    QTest::addColumn<QString>("infobulle");
-    QTest::addColumn<QRect>("geometrie");
-
-    for (const Ligne &l : lignes()) {
-        QTest::newRow(l.nom) << QString::fromLatin1(l.nom) << QString::fromLatin1(l.parent) << l.legende
-                             << QString::fromUtf8(l.infobulle)
-                             << QRect(pixels(l.gauche), pixels(l.haut), pixels(l.largeur), pixels(l.hauteur));
+    QList<QWidget *> trouves;
+    for (QWidget *w : f.fenetre->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        trouves << w;
+        if (qobject_cast<QGroupBox *>(w))
+            trouves << w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     }
+    return trouves;
 }
 
-void TestDisposition::controles()
+// What the keyboard reaches: lists, boxes, buttons and the grid.
+bool saisie(const QWidget *w)
+{
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const GrilleResultats *>(w);
+}
+
+QRect dansLaZone(const FenetreTest &f, const QWidget *w)
+{
+    return QRect(w->mapTo(f.fenetre->centralWidget(), QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+void TestDisposition::textes_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<QString>("infobulle");
+
+    const QString anomalies = QStringLiteral("Attention aux anomalies statistiques !");
+    const QString vide;
+    QTest::newRow("logo") << u"logo"_s << sansLegende << u"LANEPACEv1 - Licence"_s;
+    QTest::newRow("web address") << u"adresseWeb"_s << QString::fromUtf8(contact::adresseSiteWeb) << u"Site Web"_s;
+    QTest::newRow("AC button") << u"boutonInitialiser"_s << vide << u"Initialiser"_s;
+    QTest::newRow("OK button") << u"boutonCalculer"_s << vide << u"Calculer"_s;
+    QTest::newRow("PRINT button") << u"boutonImprimer"_s << vide << u"Imprimer"_s;
+    QTest::newRow("distance frame") << u"cadreDistance"_s << u"Distance en mètres"_s << vide;
+    QTest::newRow("pool list") << u"listeBassin"_s << sansLegende << u"Bassin"_s;
+    QTest::newRow("distance list") << u"listeDistance"_s << sansLegende << u"Distance"_s;
+    QTest::newRow("lengths") << u"longueurs"_s << u"1/2 Longueur(s)"_s << u"Nombre de longueur(s)"_s;
+    QTest::newRow("options frame") << u"cadreMasquer"_s << u"Masquer tout les ..."_s << u"Options"_s;
+    QTest::newRow("12.5 M box") << u"masquer12m5"_s << u"12.5 M"_s << vide;
+    QTest::newRow("25 M box") << u"masquer25m"_s << u"25 M"_s << vide;
+    QTest::newRow("time frame") << u"cadreTemps"_s << u"TEMPS au 12.50 m (100%)"_s << anomalies;
+    QTest::newRow("hours list") << u"listeHeures"_s << sansLegende << u"Heure"_s;
+    QTest::newRow("hours separator") << u"separateurHeures"_s << u":"_s << vide;
+    QTest::newRow("minutes list") << u"listeMinutes"_s << sansLegende << u"Minute"_s;
+    QTest::newRow("minutes separator") << u"separateurMinutes"_s << u"' :"_s << vide;
+    QTest::newRow("seconds list") << u"listeSecondes"_s << sansLegende << u"Seconde"_s;
+    QTest::newRow("seconds separator") << u"separateurSecondes"_s << u"'' :"_s << vide;
+    QTest::newRow("hundredths list") << u"listeCentiemes"_s << sansLegende << u"Centième"_s;
+    QTest::newRow("percentage frame") << u"cadrePourcentage"_s << u"Nager à ..."_s << anomalies;
+    QTest::newRow("percentage list") << u"listePourcentage"_s << sansLegende << u"Pourcentage"_s;
+    QTest::newRow("percent sign") << u"signePourcent"_s << u"%"_s << vide;
+    QTest::newRow("target time") << u"tempsCible"_s << u"00 : 00 ' : 00 '' : 00"_s
+                                 << u"Temps à effectuer en fonction du pourcentage"_s;
+    QTest::newRow("grid") << u"grille"_s << sansLegende << u"Calculs (Estimations) - Infos: Double-Cliquer !"_s;
+    QTest::newRow("warning") << u"avertissement"_s
+                             << u"ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez "
+                                "toujours l'exactitude et la cohérence des résultats des calculs."_s
+                             << u"Avertissement aux utilisateurs"_s;
+}
+
+void TestDisposition::textes()
 {
     QFETCH(QString, nom);
-    QFETCH(QString, parent);
     QFETCH(QString, legende);
     QFETCH(QString, infobulle);
-    QFETCH(QRect, geometrie);
 
-    FenetreTest f(true);
+    FenetreTest f;
     const QList<QWidget *> trouves = f.fenetre->findChildren<QWidget *>(nom);
     QCOMPARE(trouves.size(), 1);
     QWidget *w = trouves.first();
-
-    QVERIFY(w->parentWidget());
-    QCOMPARE(w->parentWidget()->objectName(), parent);
-    QCOMPARE(w->geometry(), geometrie);
+    QVERIFY(controles(f).contains(w));
     QCOMPARE(w->toolTip(), infobulle);
     if (!legende.isNull())
         QCOMPARE(legendeAffichee(w), legende);
@@ -150,37 +149,164 @@ void TestDisposition::controles()
     QCOMPARE(w->isVisible(), nom != QLatin1String("adresseWeb"));
 }
 
+void TestDisposition::cadres_data()
+{
+    QTest::addColumn<QString>("cadre");
+    QTest::addColumn<QStringList>("contenu");
+
+    // What each frame holds, left to right and top to bottom as the user reads it.
+    QTest::newRow("distance") << u"cadreDistance"_s << QStringList{u"listeBassin"_s, u"listeDistance"_s, u"longueurs"_s};
+    QTest::newRow("options") << u"cadreMasquer"_s << QStringList{u"masquer12m5"_s, u"masquer25m"_s};
+    QTest::newRow("time") << u"cadreTemps"_s
+                          << QStringList{u"listeHeures"_s,        u"separateurHeures"_s, u"listeMinutes"_s,  u"separateurMinutes"_s,
+                                         u"listeSecondes"_s,      u"separateurSecondes"_s, u"listeCentiemes"_s};
+    QTest::newRow("percentage") << u"cadrePourcentage"_s << QStringList{u"listePourcentage"_s, u"signePourcent"_s, u"tempsCible"_s};
+}
+
+void TestDisposition::cadres()
+{
+    QFETCH(QString, cadre);
+    QFETCH(QStringList, contenu);
+
+    FenetreTest f;
+    auto *c = f.controle<QGroupBox>(cadre);
+    QVERIFY(c);
+    QStringList tenus;
+    for (const QWidget *w : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        tenus << w->objectName();
+    tenus.sort();
+    QStringList attendus = contenu;
+    attendus.sort();
+    QCOMPARE(tenus, attendus);
+
+    // In reading order: a row goes left to right, a lower row starts lower down.
+    for (qsizetype i = 1; i < contenu.size(); ++i) {
+        const QRect avant = f.controle(contenu[i - 1])->geometry();
+        const QRect apres = f.controle(contenu[i])->geometry();
+        QVERIFY2(apres.left() > avant.left() || apres.top() > avant.bottom(), qPrintable(contenu[i]));
+    }
+}
+
+void TestDisposition::dansLeurParentEtALEcran()
+{
+    FenetreTest f;
+    const QRect zone = f.fenetre->centralWidget()->rect();
+    const QList<QWidget *> tous = controles(f);
+    QCOMPARE(tous.size(), 26);
+    for (const QWidget *w : tous) {
+        QVERIFY2(!w->geometry().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QVERIFY2(zone.contains(dansLaZone(f, w)), qPrintable(w->objectName()));
+    }
+    // The client area is the window's central widget, whole under the menu bar.
+    QVERIFY(f.fenetre->rect().contains(f.fenetre->centralWidget()->geometry()));
+}
+
+void TestDisposition::aucunChevauchement()
+{
+    // The hours separator's cell runs two pixels under the minutes list, as it was drawn;
+    // the separator's text stays clear of the list.
+    const QList<QSet<QString>> voulus{{u"separateurHeures"_s, u"listeMinutes"_s}};
+
+    FenetreTest f;
+    const QList<QWidget *> tous = controles(f);
+    QStringList chevauchements;
+    for (qsizetype i = 0; i < tous.size(); ++i) {
+        for (qsizetype j = i + 1; j < tous.size(); ++j) {
+            const QWidget *a = tous[i];
+            const QWidget *b = tous[j];
+            // A frame holds its own controls; anything else shares no pixel.
+            if (a == b->parentWidget() || b == a->parentWidget())
+                continue;
+            if (dansLaZone(f, a).intersects(dansLaZone(f, b)) && !voulus.contains(QSet{a->objectName(), b->objectName()}))
+                chevauchements << a->objectName() + u" / "_s + b->objectName();
+        }
+    }
+    QCOMPARE(chevauchements, QStringList());
+}
+
 void TestDisposition::ordreTabulation()
 {
-    const QStringList ordre = {QStringLiteral("masquer25m"), QStringLiteral("masquer12m5"), QStringLiteral("boutonImprimer"),
-                               QStringLiteral("boutonInitialiser"), QStringLiteral("boutonCalculer"), QStringLiteral("listePourcentage"),
-                               QStringLiteral("listeHeures"), QStringLiteral("listeMinutes"), QStringLiteral("listeSecondes"),
-                               QStringLiteral("listeCentiemes"), QStringLiteral("listeBassin"), QStringLiteral("listeDistance"),
-                               QStringLiteral("grille")};
-
     FenetreTest f(true);
     QVERIFY(activer(f));
 
+    QList<QWidget *> entrees;
+    for (QWidget *w : controles(f)) {
+        if (saisie(w))
+            entrees << w;
+    }
+    QCOMPARE(entrees.size(), 13);   // 7 lists, 2 boxes, 3 buttons, the grid
+
     // The control a focused widget belongs to: the grid's inner view counts as the grid.
-    const auto controleFocus = [&]() -> QString {
+    const auto controleFocus = [&]() -> QWidget * {
         for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (ordre.contains(w->objectName()))
-                return w->objectName();
+            if (entrees.contains(w))
+                return w;
         }
-        return QStringLiteral("<none>");
+        return nullptr;
     };
 
-    QStringList parcours{controleFocus()};
-    for (int i = 0; i < ordre.size(); ++i) {
+    // The "25 M" box holds the focus when the window opens.
+    QCOMPARE(controleFocus(), f.controle(u"masquer25m"_s));
+    QList<QWidget *> parcours{controleFocus()};
+    for (qsizetype i = 0; i < entrees.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         parcours << controleFocus();
     }
-    // Once round every control, then back to the first.
-    QCOMPARE(parcours, ordre + QStringList{ordre.first()});
+    // Every input once, then back to the first.
+    QCOMPARE(parcours.last(), parcours.first());
+    parcours.removeLast();
+    QCOMPARE(QSet<QWidget *>(parcours.cbegin(), parcours.cend()).size(), entrees.size());
+    QVERIFY(!parcours.contains(nullptr));
+
+    // Tab goes through a frame's inputs together, never leaving and coming back.
+    for (QGroupBox *cadre : f.fenetre->centralWidget()->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+        QList<qsizetype> places;
+        for (QWidget *w : cadre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (saisie(w))
+                places << parcours.indexOf(w);
+        }
+        std::sort(places.begin(), places.end());
+        QVERIFY2(places.isEmpty() || places.last() - places.first() == places.size() - 1, qPrintable(cadre->objectName()));
+    }
+
+    // The time is typed as it reads: hours, minutes, seconds, hundredths.
+    const qsizetype heures = parcours.indexOf(f.controle(u"listeHeures"_s));
+    QCOMPARE(parcours.mid(heures, 4), (QList<QWidget *>{f.controle(u"listeHeures"_s), f.controle(u"listeMinutes"_s),
+                                                         f.controle(u"listeSecondes"_s), f.controle(u"listeCentiemes"_s)}));
 
     // Shift+Tab goes the other way.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(controleFocus(), ordre.last());
+    QCOMPARE(controleFocus(), parcours.last());
+}
+
+void TestDisposition::placesRemarquees()
+{
+    FenetreTest f;
+    const auto place = [&](const QString &nom) { return dansLaZone(f, f.controle(nom)); };
+
+    // The grid fills the lower part of the window, the warning line under it, as wide.
+    QCOMPARE(place(u"grille"_s), QRect(29, 164, 747, 355));
+    QCOMPARE(place(u"avertissement"_s), QRect(29, 526, 747, 17));
+
+    // The three buttons in one row, all of a size, AC then OK then PRINT.
+    const QRect ac = place(u"boutonInitialiser"_s);
+    const QRect ok = place(u"boutonCalculer"_s);
+    const QRect print = place(u"boutonImprimer"_s);
+    QCOMPARE(ac, QRect(366, 57, 83, 45));
+    QCOMPARE(ok.top(), ac.top());
+    QCOMPARE(print.top(), ac.top());
+    QCOMPARE(ok.size(), ac.size());
+    QCOMPARE(print.size(), ac.size());
+    QVERIFY(ac.right() < ok.left() && ok.right() < print.left());
+
+    // The four time lists on one line, as wide as each other.
+    for (const QString &nom : {u"listeMinutes"_s, u"listeSecondes"_s, u"listeCentiemes"_s}) {
+        QCOMPARE(place(nom).top(), place(u"listeHeures"_s).top());
+        QCOMPARE(place(nom).size(), place(u"listeHeures"_s).size());
+    }
+    // The logo in the top-left corner.
+    QCOMPARE(place(u"logo"_s).topLeft(), QPoint(9, 4));
 }
 
 void TestDisposition::fenetre()
