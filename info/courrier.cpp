@@ -1,6 +1,34 @@
 #include "courrier.h"
 
 #include "contact.h"
+#include "hors_impression.h"
+
+namespace {
+
+void preparerCourriel(SessionCourrier &session, Dialogues &dialogues)
+{
+    int erreur = session.ouvrirSession();
+    if (erreur == erreursCourrier::aucune)
+        erreur = session.rattacherMessage();
+    if (erreur != erreursCourrier::aucune) {
+        // Any other failure (the user giving up a logon dialog, say) is the user's own
+        // doing or has nothing useful to say: silence.
+        if (erreur == erreursCourrier::echecConnexion)
+            dialogues.afficher(boiteEchecConnexion());
+        return;
+    }
+
+    // From here on answers are dropped: a message the user abandons in the mail program
+    // is no failure of ours, and the session must be closed whatever happened to it.
+    session.composer();
+    session.definirDestinataire(QString::fromUtf8(contact::adresseCourriel));
+    session.definirObjet(objetCourriel.toString());
+    session.definirTexte(texteCourriel.toString());
+    session.envoyer(true);
+    session.fermerSession();
+}
+
+} // namespace
 
 Boite boiteEchecConnexion()
 {
@@ -32,28 +60,5 @@ QUrl adresseMailto(const QString &destinataire, const QString &objet, const QStr
 
 void envoyerMail(SessionCourrier &session, Dialogues &dialogues, bool impressionEnCours)
 {
-    // The print command yields to the event loop between pages, so this can be chosen
-    // in the middle of a print.
-    if (impressionEnCours)
-        return;
-
-    int erreur = session.ouvrirSession();
-    if (erreur == erreursCourrier::aucune)
-        erreur = session.rattacherMessage();
-    if (erreur != erreursCourrier::aucune) {
-        // Any other failure (the user giving up a logon dialog, say) is the user's own
-        // doing or has nothing useful to say: silence.
-        if (erreur == erreursCourrier::echecConnexion)
-            dialogues.afficher(boiteEchecConnexion());
-        return;
-    }
-
-    // From here on answers are dropped: a message the user abandons in the mail program
-    // is no failure of ours, and the session must be closed whatever happened to it.
-    session.composer();
-    session.definirDestinataire(QString::fromUtf8(contact::adresseCourriel));
-    session.definirObjet(objetCourriel.toString());
-    session.definirTexte(texteCourriel.toString());
-    session.envoyer(true);
-    session.fermerSession();
+    horsImpression(impressionEnCours, [&] { preparerCourriel(session, dialogues); });
 }

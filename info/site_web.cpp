@@ -2,6 +2,7 @@
 
 #include "contact.h"
 #include "garde_erreur.h"
+#include "hors_impression.h"
 
 QUrl adresseSiteWeb()
 {
@@ -10,13 +11,11 @@ QUrl adresseSiteWeb()
 
 void ouvrirSiteWeb(OuvreurAdresses &ouvreur, Dialogues &dialogues, bool impressionEnCours)
 {
-    // The print command yields to the event loop between pages, so this can be chosen
-    // in the middle of a print.
-    if (impressionEnCours)
-        return;
-    garder(dialogues, titreErreurNavigateur.toString(), [&] {
-        // Whether a browser took the address is the desktop's business: its answer is
-        // deliberately not looked at.
-        ouvreur.ouvrir(adresseSiteWeb());
+    horsImpression(impressionEnCours, [&] {
+        garder(dialogues, titreErreurNavigateur.toString(), [&] {
+            // Whether a browser took the address is the desktop's business: its answer is
+            // deliberately not looked at.
+            ouvreur.ouvrir(adresseSiteWeb());
+        });
     });
 }

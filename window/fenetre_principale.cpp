@@ -4,6 +4,7 @@
 #include "commande_imprimer.h"
 #include "controles.h"
 #include "courrier.h"
+#include "disposition.h"
 #include "fabrique_controles.h"
 #include "garde_erreur.h"
 #include "grille_resultats.h"
@@ -34,11 +35,13 @@
 
 namespace {
 
-// A list's number as a 16-bit field; none when it does not fit.
-std::optional<std::int16_t> entier16(double x)
+// A number read from a list as a 16-bit field; none when the text's number is too large
+// to read or the result does not fit.
+template<typename Lecture>
+std::optional<std::int16_t> entier16(Lecture lecture)
 {
     try {
-        return versEntier16(x);
+        return versEntier16(lecture());
     } catch (const ErreurOutil &) {
         return std::nullopt;
     }
@@ -46,13 +49,17 @@ std::optional<std::int16_t> entier16(double x)
 
 } // namespace
 
-FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *parent)
-    : QMainWindow(parent), m_plateforme(plateforme), m_dialogues(plateforme.dialogues)
+void substituerPoliceFenetre()
 {
     // The window's face was designed in a narrow sans serif; of the fonts a Linux desktop
     // has, Liberation Sans keeps the captions and grid heads inside their controls where
     // the wider DejaVu Sans would cut them.
     QFont::insertSubstitution(QLatin1String(disposition::policeFenetre), QStringLiteral("Liberation Sans"));
+}
+
+FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *parent)
+    : QMainWindow(parent), m_plateforme(plateforme), m_dialogues(plateforme.dialogues)
+{
     setWindowTitle(QLatin1String(textes::titreFenetre));
     QIcon icone;
     for (const int cote : {16, 24, 32, 48})
@@ -176,16 +183,14 @@ void FenetrePrincipale::ecrireEntetes(int colonneEcart, int pourcentage)
 }
 
 // ---------------------------------------------------------------------------------------
-// Reactions to the lists. Nothing here can fail but reading a number, which leaves its
-// value at 0, as an unreadable list text would.
+// Reactions to the lists. Nothing here can fail but reading a number: a number too large
+// counts as 0, as an unreadable list text would, and leaves the lengths label as it was.
 
 void FenetrePrincipale::listeChoisie(int liste)
 {
     // A result on show no longer matches the inputs.
     if (!m_grilleEffacee) {
-        m_grille->setVisible(false);
         effacerGrille();
-        m_grille->setVisible(true);
         m_grilleEffacee = true;
     }
     // A change of pool alone does not count as touching the inputs.
@@ -197,11 +202,11 @@ void FenetrePrincipale::listeChoisie(int liste)
         const QString distance = m_listes[listes::distance]->currentText();
         m_cadreTemps->setTitle(textes::titreCadreTemps(distance));
         majLongueurs();
-        m_grille->setRangeeDistance(entier16(ligneDeMetres(lireNombre(distance))).value_or(0));
+        m_grille->setRangeeDistance(entier16([&] { return ligneDeMetres(lireNombre(distance)); }).value_or(0));
         break;
     }
     case listes::pourcentage:
-        ecrireEntetes(3, entier16(lireNombre(m_listes[listes::pourcentage]->currentText())).value_or(0));
+        ecrireEntetes(3, entier16([this] { return lireNombre(m_listes[listes::pourcentage]->currentText()); }).value_or(0));
         break;
     case listes::bassin:
         majLongueurs();
@@ -213,8 +218,12 @@ void FenetrePrincipale::listeChoisie(int liste)
 
 void FenetrePrincipale::majLongueurs()
 {
-    if (const auto libelle = libelleLongueurs(m_listes[listes::distance]->currentText(), m_listes[listes::bassin]->currentIndex(), QLocale()))
-        m_longueurs->setText(*libelle);
+    try {
+        if (const auto libelle = libelleLongueurs(m_listes[listes::distance]->currentText(), m_listes[listes::bassin]->currentIndex(), QLocale()))
+            m_longueurs->setText(*libelle);
+    } catch (const ErreurOutil &) {
+        // A length count past what the label can say: the label stays as it was.
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -238,9 +247,7 @@ void FenetrePrincipale::calculer()
     // The grid still shows the result of these very inputs.
     if (!m_grilleEffacee)
         return;
-    m_grille->setVisible(false);
     calcul();
-    m_grille->setVisible(true);
     m_saisieModifiee = true;
 }
 
@@ -259,10 +266,8 @@ void FenetrePrincipale::initialiser()
     if (m_dialogues.afficher(textes::questionInitialiser()) != Reponse::Ok)
         return;
 
-    m_grille->setVisible(false);
     initSaisie();
     effacerGrille();
-    m_grille->setVisible(true);
     // After initSaisie: its list changes went through the reactions, which set both flags.
     m_grilleEffacee = true;
     m_saisieModifiee = false;

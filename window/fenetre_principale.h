@@ -22,6 +22,10 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 
+// The window's face asks for "MS Sans Serif" (disposition::policeFenetre). Called once at
+// start-up, before the window is built.
+void substituerPoliceFenetre();
+
 // The tool's one window: the input lists, the three commands, the results grid and the
 // menus. The calculation's procedures live here because they work on the window's
 // controls and its race record; the rules themselves are in the calc library.

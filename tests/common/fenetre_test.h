@@ -17,6 +17,9 @@
 #include <array>
 #include <memory>
 
+// The window's font substitution, made once at start-up as the program makes it.
+Q_COREAPP_STARTUP_FUNCTION(substituerPoliceFenetre)
+
 // A started window with scripted boxes, as a user finds it after start-up, and the
 // gestures a user makes on it: choosing list items, clicking buttons, menu commands.
 struct FenetreTest

@@ -78,6 +78,10 @@ public:
             calculer->trigger();
             if (m_f.grille()->texte(120, 4).isEmpty() || !m_f.dialogues.boites.isEmpty())
                 return false;
+            // Calculate changes the body only. The heads and the distances are painted
+            // again too, as when the window is uncovered: their painting is where memory went.
+            m_entetes->update();
+            m_distances->update();
             peindre();
             const auto apres = peintures();
             for (std::size_t j = 0; j < apres.size(); ++j) {

@@ -27,6 +27,7 @@ private slots:
     void memeHeureSansResultat();
     void tempsCalculeResteAffiche_data();
     void tempsCalculeResteAffiche();
+    void nombreTropGrand();
 };
 
 namespace {
@@ -357,6 +358,29 @@ void TestReactions::tempsCalculeResteAffiche()
     f.choisir(liste, item);
 
     QCOMPARE(temps->text(), calcule);
+}
+
+void TestReactions::nombreTropGrand()
+{
+    // No list item comes near, but a list text whose number is too large to read, or to
+    // count in rows and lengths, is taken as 0 without a word; the lengths label stays.
+    FenetreTest f;
+    const QString longueurs = f.controle<QLabel>(QStringLiteral("longueurs"))->text();
+    for (const QString &texte : {QStringLiteral("1e308"), QStringLiteral("1e400")}) {
+        f.liste(listes::distance)->addItem(texte);
+        f.choisir(listes::distance, texte);
+        QCOMPARE(f.controle<QGroupBox>(QStringLiteral("cadreTemps"))->title(), QStringLiteral("TEMPS au ") + texte + QStringLiteral(" m (100%)"));
+        QCOMPARE(f.controle<QLabel>(QStringLiteral("longueurs"))->text(), longueurs);
+        for (int r = 1; r < lignesGrille; ++r)
+            QCOMPARE(f.grille()->couleurTexte(r, 0), navy);
+
+        f.choisir(listes::pourcentage, QStringLiteral("90"));
+        f.liste(listes::pourcentage)->addItem(texte);
+        f.choisir(listes::pourcentage, texte);
+        QCOMPARE(f.grille()->texte(0, 3), QStringLiteral("Ecart théorique à 0%"));
+        QCOMPARE(f.grille()->texte(0, 4), QStringLiteral("Tps de pass. théor. à 0%"));
+    }
+    QVERIFY(f.dialogues.boites.isEmpty());
 }
 
 QTEST_MAIN(TestReactions)

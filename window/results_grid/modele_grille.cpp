@@ -134,8 +134,8 @@ QVariant ModeleGrille::data(const QModelIndex &index, int r) const
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int r) const
 {
     // The fixed row and column have fixed sizes, so their size hint is never used for
-    // layout; answering it spares the headers measuring 120 captions each time the grid
-    // is shown again after a calculation.
+    // layout; answering it spares the headers measuring 120 captions each time they lay
+    // themselves out again.
     if (r == Qt::SizeHintRole)
         return QSize(1, 1);
     if (orientation == Qt::Horizontal)
