@@ -1,7 +1,8 @@
 // How long the 1500 m table takes: the calculation core alone, and the Calculate command
-// through the window, which reads the lists, runs the checks, clears the grid, writes the
-// label and hands the 120-row table to the grid. The command has to feel instant (well
-// within a 60 Hz frame), and the window should not cost much more than the core it wraps.
+// through the window, which reads the lists, runs the checks, writes the label and hands
+// the 120-row table to the grid. The command has to feel instant (well within a 60 Hz
+// frame), and the window should not cost much more than the core it wraps. Then how long
+// start-up takes, the window alone and the whole program beside a bare Qt program.
 
 #include "controles.h"
 #include "dialogues_script.h"
@@ -16,8 +17,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +93,8 @@ void BM_CalculateCore1500(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateCore1500)->Unit(benchmark::kMicrosecond);
 
+// The window's part of start-up, in an application already running: the window built,
+// started, shown and painted once.
 void BM_Demarrer(benchmark::State &state)
 {
     DialoguesScript dialogues;
@@ -99,10 +106,12 @@ void BM_Demarrer(benchmark::State &state)
     for (auto _ : state) {
         auto fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier, imprimantes, choixFichier});
         const bool demarre = fenetre->demarrer();
+        fenetre->show();
+        const bool montree = QTest::qWaitForWindowExposed(fenetre.get());
         benchmark::DoNotOptimize(demarre);
         state.PauseTiming();
-        if (!demarre || fenetre->findChild<QComboBox *>(QStringLiteral("listePourcentage"))->count() != 200) {
-            state.SkipWithError("start-up did not fill the window");
+        if (!demarre || !montree || fenetre->findChild<QComboBox *>(QStringLiteral("listePourcentage"))->count() != 200) {
+            state.SkipWithError("start-up did not fill and show the window");
             break;
         }
         fenetre.reset();
@@ -111,6 +120,36 @@ void BM_Demarrer(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Demarrer)->Unit(benchmark::kMillisecond);
+
+// Start-up as the user waits for it, from the command to the window shown and painted:
+// the whole program, beside a bare Qt program whose window has the same size and menus
+// (fenetre_nue.cpp). Each process is ended by the plugin quitter_apres_affichage.cpp
+// once its window is painted; both run under the offscreen platform.
+void BM_DemarrerProcessus(benchmark::State &state, const char *programme)
+{
+    QTemporaryDir execution;
+    if (!execution.isValid() || !QFile::setPermissions(execution.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        state.SkipWithError("no private runtime folder");
+        return;
+    }
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environnement.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quitterapresaffichage"));
+    environnement.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(LANEPACE_GREFFONS));
+    environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution.path());
+    for (auto _ : state) {
+        QProcess processus;
+        processus.setProcessEnvironment(environnement);
+        processus.start(QString::fromLocal8Bit(programme), {});
+        const bool fini = processus.waitForFinished(10000);
+        if (!fini || processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0) {
+            state.SkipWithError("the program did not show its window and end");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_DemarrerProcessus, Programme, LANEPACE_PROGRAMME)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DemarrerProcessus, FenetreNue, LANEPACE_FENETRE_NUE)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CalculateWindow1500(benchmark::State &state)
 {

@@ -333,7 +333,8 @@ void FenetrePrincipale::calcul()
             }
         }
 
-        effacerGrille();
+        // Calculate runs only on a cleared grid: the table is handed over whole, and the
+        // grid repaints once for all its rows.
         const QLocale locale;
         const SecondesFixes tc = tempsReference(m_saisie.heures, m_saisie.minutes, m_saisie.secondes, m_saisie.centiemes, locale);
         const SecondesFixes tx = tempsPourcentage(tc, m_saisie.pourcentage, locale);
