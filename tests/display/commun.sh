@@ -25,6 +25,9 @@ nettoyer() {
 trap nettoyer EXIT
 trap 'exit 130' INT TERM
 
+# The program's own command-line arguments for the copies that lancer and executer start.
+options=()
+
 # Starts a copy in the background, its output in $dossier/sortie.<name> and
 # $dossier/erreurs.<name>; its PID goes to the variable named by $1. Arguments after the
 # name are `env` arguments (-u NAME, NAME=value).
@@ -32,7 +35,7 @@ lancer() {
     local -n _pid=$1
     local nom=$1
     shift
-    env "$@" "$programme" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom" &
+    env "$@" "$programme" "${options[@]}" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom" &
     _pid=$!
     processus+=("$_pid")
 }
@@ -59,7 +62,7 @@ executer() {   # executer name [env arguments...]
     local nom=$1 debut
     shift
     debut=$(date +%s%N)
-    env "$@" timeout "$attente" "$programme" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom"
+    env "$@" timeout "$attente" "$programme" "${options[@]}" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom"
     code=$?
     duree=$((($(date +%s%N) - debut) / 1000000))
 }

@@ -94,7 +94,12 @@ private slots:
     void dossierExecutionRendQtSilencieux();
     void plateformesATenter_data();
     void plateformesATenter();
+    void lireOptionsAffichage_data();
+    void lireOptionsAffichage();
+    void argumentsQt_data();
     void argumentsQt();
+    void choisirAffichageSelonLaLigneDeCommande_data();
+    void choisirAffichageSelonLaLigneDeCommande();
 
 private:
     // Runs `agir` on the message box once it is up; returns what afficher answered.
@@ -534,18 +539,127 @@ void TestPlateforme::plateformesATenter()
     QCOMPARE(::plateformesATenter(qpa, wayland, session), attendu);
 }
 
+namespace {
+
+// argv as main receives it, for the words given.
+class Argv
+{
+public:
+    explicit Argv(QByteArrayList mots) : m_mots(std::move(mots))
+    {
+        for (QByteArray &mot : m_mots)
+            m_argv << mot.data();
+        m_argv << nullptr;
+    }
+    int argc() const { return int(m_mots.size()); }
+    char **argv() { return m_argv.data(); }
+
+private:
+    QByteArrayList m_mots;
+    QList<char *> m_argv;
+};
+
+QByteArray decrire(const OptionsAffichage &o)
+{
+    const auto valeur = [](const std::optional<QByteArray> &v) { return v ? *v : QByteArray("(none)"); };
+    return "platform=" + valeur(o.plateforme) + " display=" + valeur(o.display) + " path=" + valeur(o.dossierModules);
+}
+
+} // namespace
+
+void TestPlateforme::lireOptionsAffichage_data()
+{
+    QTest::addColumn<QByteArrayList>("mots");
+    QTest::addColumn<QByteArray>("attendu");
+
+    const QByteArray rien = "platform=(none) display=(none) path=(none)";
+    QTest::newRow("no option") << QByteArrayList{} << rien;
+    QTest::newRow("-platform value") << QByteArrayList{"-platform", "offscreen"} << QByteArray("platform=offscreen display=(none) path=(none)");
+    QTest::newRow("--platform value") << QByteArrayList{"--platform", "vnc"} << QByteArray("platform=vnc display=(none) path=(none)");
+    QTest::newRow("--platform=list") << QByteArrayList{"--platform=wayland;xcb"} << QByteArray("platform=wayland;xcb display=(none) path=(none)");
+    QTest::newRow("the last one counts") << QByteArrayList{"-platform", "a", "-platform=b"} << QByteArray("platform=b display=(none) path=(none)");
+    QTest::newRow("-display among others") << QByteArrayList{"-reverse", "-display", ":3", "-style", "fusion"}
+                                           << QByteArray("platform=(none) display=:3 path=(none)");
+    QTest::newRow("-display=value") << QByteArrayList{"-display=host:1.0"} << QByteArray("platform=(none) display=host:1.0 path=(none)");
+    QTest::newRow("plugin folder") << QByteArrayList{"-platformpluginpath", "/d", "-platform", "x"} << QByteArray("platform=x display=(none) path=/d");
+    QTest::newRow("-platformtheme is another option") << QByteArrayList{"-platformtheme", "gtk3"} << rien;
+    QTest::newRow("a value word is not read as an option") << QByteArrayList{"-display", "-platform"} << QByteArray("platform=(none) display=-platform path=(none)");
+    QTest::newRow("-platform without its value") << QByteArrayList{"-platform"} << rien;
+}
+
+void TestPlateforme::lireOptionsAffichage()
+{
+    QFETCH(QByteArrayList, mots);
+    QFETCH(QByteArray, attendu);
+    Argv argv(QByteArrayList{"lanepacev1"} + mots);
+    QCOMPARE(decrire(::lireOptionsAffichage(argv.argc(), argv.argv())), attendu);
+}
+
+void TestPlateforme::argumentsQt_data()
+{
+    QTest::addColumn<QByteArrayList>("mots");
+    QTest::addColumn<QByteArray>("plateforme");
+    QTest::addColumn<QByteArrayList>("pourQt");
+
+    QTest::newRow("other options kept, in order") << QByteArrayList{"-reverse", "-style=fusion"} << QByteArray("xcb:nograb")
+                                                  << QByteArrayList{"-platform", "xcb:nograb", "-reverse", "-style=fusion"};
+    QTest::newRow("the user's platform gives way to the one that answered")
+        << QByteArrayList{"-platform", "wayland;xcb", "-reverse", "--platform=bogus"} << QByteArray("xcb")
+        << QByteArrayList{"-platform", "xcb", "-reverse"};
+    QTest::newRow("-display=value in the form Qt reads") << QByteArrayList{"-display=:5"} << QByteArray("xcb")
+                                                         << QByteArrayList{"-platform", "xcb", "-display", ":5"};
+    QTest::newRow("--display value") << QByteArrayList{"--display", ":5"} << QByteArray("xcb")
+                                     << QByteArrayList{"-platform", "xcb", "-display", ":5"};
+    QTest::newRow("plugin folder") << QByteArrayList{"--platformpluginpath=/d"} << QByteArray("vnc")
+                                   << QByteArrayList{"-platform", "vnc", "-platformpluginpath", "/d"};
+}
+
 void TestPlateforme::argumentsQt()
 {
-    char programme[] = "LANEPACEv1";
-    char option[] = "-reverse";
-    char *argv[] = {programme, option, nullptr};
-    ArgumentsQt arguments(2, argv, QByteArray("xcb:nograb"));
-    QCOMPARE(arguments.argc(), 4);
-    QCOMPARE(QByteArray(arguments.argv()[0]), QByteArray("LANEPACEv1"));
-    QCOMPARE(QByteArray(arguments.argv()[1]), QByteArray("-platform"));
-    QCOMPARE(QByteArray(arguments.argv()[2]), QByteArray("xcb:nograb"));
-    QCOMPARE(QByteArray(arguments.argv()[3]), QByteArray("-reverse"));
-    QCOMPARE(arguments.argv()[4], nullptr);
+    QFETCH(QByteArrayList, mots);
+    QFETCH(QByteArray, plateforme);
+    QFETCH(QByteArrayList, pourQt);
+    Argv argv(QByteArrayList{"LANEPACEv1"} + mots);
+    ArgumentsQt arguments(argv.argc(), argv.argv(), plateforme);
+    QByteArrayList obtenus;
+    for (int i = 0; i < arguments.argc(); ++i)
+        obtenus << QByteArray(arguments.argv()[i]);
+    QCOMPARE(obtenus, QByteArrayList{"LANEPACEv1"} + pourQt);
+    QCOMPARE(arguments.argv()[arguments.argc()], nullptr);
+}
+
+void TestPlateforme::choisirAffichageSelonLaLigneDeCommande_data()
+{
+    QTest::addColumn<QByteArrayList>("mots");
+    QTest::addColumn<QByteArray>("qpa");           // QT_QPA_PLATFORM
+    QTest::addColumn<QByteArray>("choisie");       // empty when none answers
+    QTest::addColumn<QString>("essais");
+
+    QTest::newRow("-platform over QT_QPA_PLATFORM") << QByteArrayList{"-platform", "offscreen"} << QByteArray("bogus")
+                                                    << QByteArray("offscreen") << QString();
+    QTest::newRow("a platform that is not installed") << QByteArrayList{"--platform=bogus"} << QByteArray("offscreen") << QByteArray()
+                                                      << u"plateforme Qt « bogus » (module absent)"_s;
+    QTest::newRow("-display over DISPLAY") << QByteArrayList{"-platform", "xcb", "-display", "/nonexistent/x:0"} << QByteArray()
+                                           << QByteArray() << u"X11 sur « /nonexistent/x:0 »"_s;
+    QTest::newRow("a plugin folder of the command line") << QByteArrayList{"-platformpluginpath", "/nonexistent", "-platform", "offscreen"}
+                                                         << QByteArray() << QByteArray("offscreen") << QString();
+}
+
+void TestPlateforme::choisirAffichageSelonLaLigneDeCommande()
+{
+    QFETCH(QByteArrayList, mots);
+    QFETCH(QByteArray, qpa);
+    QFETCH(QByteArray, choisie);
+    QFETCH(QString, essais);
+    Environnement env;
+    env.fixer("QT_QPA_PLATFORM", qpa.isEmpty() ? std::nullopt : std::optional(qpa));
+    env.fixer("DISPLAY", QByteArray(":0"));
+    env.fixer("WAYLAND_DISPLAY", std::nullopt);
+    env.fixer("XDG_SESSION_TYPE", std::nullopt);
+    Argv argv(QByteArrayList{"lanepacev1"} + mots);
+    const ChoixAffichage choix = choisirAffichage(argv.argc(), argv.argv());
+    QCOMPARE(choix.plateforme, choisie);
+    QCOMPARE(choix.essais.join(u", "_s), essais);
 }
 
 QTEST_MAIN(TestPlateforme)
