@@ -46,9 +46,19 @@ tuer() {
     wait "$1" 2>/dev/null
 }
 
-# The visible "LANEPACEv1" window of a process, waiting for it to appear.
+# The visible "LANEPACEv1" window of a process, waiting for it to appear. xdotool may give
+# up early, on an X error about a window that another client's end was destroying while
+# it searched: it is asked again until the time is out.
 attendreFenetre() {
-    timeout "$attente" xdotool search --sync --onlyvisible --all --pid "$1" --name '^LANEPACEv1$' 2>/dev/null | head -n 1
+    local limite=$((SECONDS + attente)) f= reste
+    while :; do
+        reste=$((limite - SECONDS))
+        [ "$reste" -gt 0 ] || break
+        f=$(timeout "$reste" xdotool search --sync --onlyvisible --all --pid "$1" --name '^LANEPACEv1$' 2>/dev/null | head -n 1)
+        [ -n "$f" ] && break
+        sleep 0.1
+    done
+    echo "$f"
 }
 
 fenetresVisibles() {
