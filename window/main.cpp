@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
         return *statut;
 
     // Qt aborts when its platform cannot open the display: find one that answers first.
-    ChoixAffichage affichage = choisirAffichage();
+    ChoixAffichage affichage = choisirAffichage(argc, argv);
     if (affichage.plateforme.isEmpty()) {
         std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
         return EXIT_FAILURE;

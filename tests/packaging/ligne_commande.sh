@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line, as a terminal user meets it: --help and --version answer
-# without any display, window or lock; what the program does not know is refused with a
-# French message and status 2; Qt's own options still reach Qt.
+# without any display, window or lock, and fail with status 1 when the answer cannot be
+# written; what the program does not know is refused with a French message and status 2;
+# Qt's own options still reach Qt.
 #
 # usage: ligne_commande.sh <path to lanepacev1> <expected version>
 
@@ -110,6 +111,28 @@ unknown option after a good one|--version --verbose|lanepacev1 : option inconnue
 a file name|course.txt|lanepacev1 : argument inattendu « course.txt »
 Qt's -style without its value|-style|lanepacev1 : ligne de commande incorrecte
 a value given to --version|--version=2|lanepacev1 : ligne de commande incorrecte
+CAS
+
+# An answer that cannot be written is an error, as for other commands: a full device, a
+# closed standard output.
+# name | arguments | where the output goes | expected reason
+while IFS='|' read -r nom arguments sortie raison; do
+    read -r -a mots <<<"$arguments"
+    case "$sortie" in
+    plein) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$dossier/runtime" TMPDIR="$dossier/tmp" \
+        timeout 20 "$programme" "${mots[@]}" >/dev/full 2>"$dossier/erreurs" ;;
+    ferme) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$dossier/runtime" TMPDIR="$dossier/tmp" \
+        timeout 20 "$programme" "${mots[@]}" >&- 2>"$dossier/erreurs" ;;
+    esac
+    statut=$?
+    verifier "$nom: status 1 (got $statut)" egal "$statut" 1
+    verifier "$nom: says « lanepacev1 : erreur d'écriture : $raison »" \
+        egal "$(cat "$dossier/erreurs")" "lanepacev1 : erreur d'écriture : $raison"
+done <<'CAS'
+--version to a full device|--version|plein|plus de place sur le périphérique
+--help to a full device|--help|plein|plus de place sur le périphérique
+--version with standard output closed|--version|ferme|la sortie standard est fermée
+-h with standard output closed|-h|ferme|la sortie standard est fermée
 CAS
 
 verifier "the lock still names the copy that holds it" egal "$(head -n 1 "$verrou")" "$gardien"

@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +35,44 @@ constexpr OptionQt optionsQt[] = {
 void ecrire(std::FILE *flux, const QString &texte)
 {
     std::fputs(texte.toLocal8Bit().constData(), flux);
+}
+
+QString raisonEcriture(int erreur)
+{
+    switch (erreur) {
+    case ENOSPC:
+        return QStringLiteral("plus de place sur le périphérique");
+    case EDQUOT:
+        return QStringLiteral("quota de disque dépassé");
+    case EBADF:
+        return QStringLiteral("la sortie standard est fermée");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie");
+    case EFBIG:
+        return QStringLiteral("fichier trop volumineux");
+    case EPIPE:
+        return QStringLiteral("plus personne ne lit la sortie");
+    default:
+        return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+}
+
+// The answer to --help or --version counts only once it has left the buffer: written to a
+// full disk or a closed stream it is an error, told on the error stream, as other
+// commands do.
+int repondre(const QString &commande, const QString &texte)
+{
+    const QByteArray octets = texte.toLocal8Bit();
+    errno = 0;
+    const bool ecrit = std::fwrite(octets.constData(), 1, static_cast<std::size_t>(octets.size()), stdout)
+                           == static_cast<std::size_t>(octets.size())
+                       && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (ecrit)
+        return EXIT_SUCCESS;
+    const int erreur = errno;
+    ecrire(stderr, erreur == 0 ? QStringLiteral("%1 : erreur d'écriture\n").arg(commande)
+                               : QStringLiteral("%1 : erreur d'écriture : %2\n").arg(commande, raisonEcriture(erreur)));
+    return EXIT_FAILURE;
 }
 
 // The parser gives an unknown option's bare name; the user recognises it with the dashes
@@ -106,14 +146,11 @@ std::optional<int> traiterLigneCommande(int argc, char *argv[])
         ecrire(stderr, essayer);
         return statutUsage;
     }
-    if (analyseur.isSet(aide)) {
-        ecrire(stdout, texteAide(commande));
-        return EXIT_SUCCESS;
-    }
+    if (analyseur.isSet(aide))
+        return repondre(commande, texteAide(commande));
     if (analyseur.isSet(version)) {
-        ecrire(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(lanepace::nomApplication),
-                                                       QLatin1String(lanepace::versionProjet)));
-        return EXIT_SUCCESS;
+        return repondre(commande, QStringLiteral("%1 %2\n").arg(QLatin1String(lanepace::nomApplication),
+                                                               QLatin1String(lanepace::versionProjet)));
     }
     // The tool opens no file: a word left over is a mistake, not something to ignore.
     if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty()) {
