@@ -21,6 +21,7 @@ private slots:
     void init();
     void ecritEtRemplace();
     void dossierImpossible();
+    void disquePlein_data();
     void disquePlein();
     void contenuInacheve();
 
@@ -68,8 +69,20 @@ void TestFichierEntier::dossierImpossible()
     QCOMPARE(fichiers(), QStringList{u"pas_un_dossier"_s});
 }
 
+void TestFichierEntier::disquePlein_data()
+{
+    QTest::addColumn<QList<int>>("blocs");   // none: the bytes at once, their count checked
+    QTest::newRow("the bytes at once") << QList<int>{};
+    // As QPdfWriter writes: no look at what each write answers. Small blocks wait in the
+    // file's buffer and fail only when it is emptied; a large block goes in part, with no
+    // error at all.
+    QTest::newRow("small blocks, answers ignored") << QList<int>(70, 200);
+    QTest::newRow("one large block, answer ignored") << QList<int>{29730};
+}
+
 void TestFichierEntier::disquePlein()
 {
+    QFETCH(QList<int>, blocs);
     // A file size limit makes writing fail part-way as a full disk does, for root too.
     const QString chemin = m_dossier->filePath(u"rapport.pdf"_s);
     QCOMPARE(ecrireFichierEntier(chemin, "ancien"_ba), std::nullopt);
@@ -78,9 +91,15 @@ void TestFichierEntier::disquePlein()
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
     const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limite = avant;
-    limite.rlim_cur = 4096;
+    limite.rlim_cur = 8192;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const std::optional<QString> raison = ecrireFichierEntier(chemin, QByteArray(200'000, 'x'));
+    const std::optional<QString> raison = blocs.isEmpty()
+        ? ecrireFichierEntier(chemin, QByteArray(200'000, 'x'))
+        : ecrireFichierEntier(chemin, [&](QIODevice &sortie) {
+              for (const int taille : blocs)
+                  sortie.write(QByteArray(taille, 'x'));
+              return true;
+          });
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, signalAvant);
 
