@@ -78,6 +78,7 @@ long version option|--version
 short version option|-v
 Qt's -platform with its value before --version|-platform offscreen --version
 Qt's -style=value before -v|-style=fusion -v
+version with a calculation's options|--distance 400 --pdf r.pdf -v
 CAS
 
 while IFS='|' read -r nom arguments; do
@@ -92,6 +93,7 @@ done <<'CAS'
 long help option|--help
 short help option|-h
 help wins over version|--version --help
+help with a calculation's options|--lot g.csv --help
 CAS
 
 # name | arguments | expected message
@@ -105,7 +107,7 @@ while IFS='|' read -r nom arguments message; do
 done <<'CAS'
 unknown long option|--inconnue|lanepacev1 : option inconnue « --inconnue »
 unknown short option|-x|lanepacev1 : option inconnue « -x »
-unknown option with a value|--bassin=50|lanepacev1 : option inconnue « --bassin »
+unknown option with a value|--piscine=50|lanepacev1 : option inconnue « --piscine »
 unknown option after a good one|--version --verbose|lanepacev1 : option inconnue « --verbose »
 a file name|course.txt|lanepacev1 : argument inattendu « course.txt »
 Qt's -style without its value|-style|lanepacev1 : ligne de commande incorrecte
