@@ -33,3 +33,5 @@ PAQUETS_CONSTRUCTION=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6
 PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)
 # Building the Debian package and judging it as a user's system would.
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)
+# The exported CSV read back by the spreadsheet itself, headless.
+PAQUETS_TESTS+=(libreoffice-calc-nogui)
