@@ -53,12 +53,15 @@ public:
     {
     }
 
-    // Results on the output stream; false (and said) when they could not all be written.
+    // Results on the output stream; false when they could not all be written, which is
+    // said once.
     bool resultat(const QByteArray &octets)
     {
-        if (m_sortie.write(octets) == octets.size())
+        if (!m_sortieEnEchec && m_sortie.write(octets) == octets.size())
             return true;
-        erreur(QStringLiteral("la sortie standard n'a pas pu être écrite : %1").arg(m_sortie.errorString()));
+        if (!m_sortieEnEchec)
+            erreur(QStringLiteral("la sortie standard n'a pas pu être écrite : %1").arg(m_sortie.errorString()));
+        m_sortieEnEchec = true;
         return false;
     }
 
@@ -73,6 +76,7 @@ private:
     QIODevice &m_sortie;
     QIODevice &m_erreurs;
     QString m_commande;
+    bool m_sortieEnEchec = false;
 };
 
 // Boxes that no one can click: kept, to be told with the failure they explain.
@@ -237,7 +241,8 @@ std::optional<int> analyser(const QStringList &arguments, Terminal &terminal, De
     demande.lot = valeur("lot");
     demande.dossier = valeur("dossier");
     demande.remplacer = donnee("remplacer");
-    if (!demande.sortie.isEmpty() && QFileInfo(demande.sortie).absoluteFilePath() == QFileInfo(demande.pdf).absoluteFilePath())
+    if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty()
+        && QFileInfo(demande.sortie).absoluteFilePath() == QFileInfo(demande.pdf).absoluteFilePath())
         return refuser(QStringLiteral("--sortie et --pdf nomment le même fichier « %1 »").arg(chemin(demande.sortie)));
     return std::nullopt;
 }
@@ -333,6 +338,7 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
     const QDir dossier(demande.dossier);
     QHash<QString, int> ecrits;   // file written by this run -> its line
     int echecs = 0;
+    bool sortieEnEchec = false;   // the list of files written could not all be told
     for (const LigneLot &ligne : lot.lignes) {
         const std::optional<QString> refus = [&]() -> std::optional<QString> {
             if (!ligne.refus.isEmpty())
@@ -375,7 +381,8 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
             if (const std::optional<QString> raison = ecrireRapport(cible, feuille, image))
                 return QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(cible), *raison);
             ecrits.insert(cible, ligne.numero);
-            terminal.resultat((chemin(cible) + QLatin1Char('\n')).toUtf8());
+            if (!terminal.resultat((chemin(cible) + QLatin1Char('\n')).toUtf8()))
+                sortieEnEchec = true;
             return std::nullopt;
         }();
         if (refus) {
@@ -383,7 +390,7 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
             ++echecs;
         }
     }
-    return echecs == 0 ? statuts::ok : statuts::echec;
+    return echecs == 0 && !sortieEnEchec ? statuts::ok : statuts::echec;
 }
 
 } // namespace

@@ -120,6 +120,13 @@ lancer --lot groupe.csv --dossier feuilles
 verifier "squad again without --remplacer: status 1 (got $statut)" egal "$statut" 1
 verifier "squad again: an existing file is not replaced" contient "$dossier/erreurs" "ligne 2 : le fichier « feuilles/Paul - 400 m.pdf » existe déjà"
 
+head -n 2 groupe.csv >deux.csv
+env -u DISPLAY HOME="$dossier/maison" "$programme" --lot deux.csv --dossier pleine --remplacer >/dev/full 2>"$dossier/erreurs"
+statut=$?
+verifier "squad with a full output stream: status 1 (got $statut)" egal "$statut" 1
+verifier "squad with a full output stream: said once" lignes "$dossier/erreurs" 1
+verifier "squad with a full output stream: the sheet is written all the same" pages "pleine/Paul - 400 m.pdf" 1
+
 # --- The help ---
 lancer --help
 verifier "--help names the squad's options" contient "$dossier/sortie" "--lot GROUPE.csv"
