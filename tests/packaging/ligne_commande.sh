@@ -114,6 +114,12 @@ Qt's -style without its value|-style|lanepacev1 : ligne de commande incorrecte
 a value given to --version|--version=2|lanepacev1 : ligne de commande incorrecte
 CAS
 
+# A calculation is answered whatever copy holds the lock: it opens no window.
+lancer --distance 100 --temps 1:01.23 --pourcentage 90 --format json
+verifier "a calculation beside the running copy: status 0 (got $statut)" egal "$statut" 0
+verifier "a calculation beside the running copy: its table" contient "$dossier/sortie" "\"temps_cible\": \"00 : 01 ' : 07 '' : 35\""
+verifier "a calculation beside the running copy: nothing on the error stream" vide "$dossier/erreurs"
+
 verifier "the lock still names the copy that holds it" egal "$(head -n 1 "$verrou")" "$gardien"
 verifier "that copy still runs" kill -0 "$gardien"
 verifier "no run wrote into the temporary folder" test -z "$(ls -A "$dossier/tmp")"
