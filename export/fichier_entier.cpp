@@ -41,12 +41,12 @@ std::optional<QString> ecrireFichierEntier(const QString &chemin, const std::fun
     // The file's buffer is emptied here and looked at: commit() empties it too, but puts
     // the file in place even when that last write failed.
     const bool produit = ecrire(sortie);
-    const bool ecrit = sortie.entiere() && fichier.flush() && fichier.error() == QFileDevice::NoError;
+    // A write refused outright carries the system's reason; a block taken in part, or a
+    // buffer that cannot be emptied, comes with none.
+    const bool refusee = fichier.error() != QFileDevice::NoError;
+    const bool ecrit = !refusee && sortie.entiere() && fichier.flush() && fichier.error() == QFileDevice::NoError;
     if (!produit || !ecrit) {
-        // Qt words a failure found while emptying the buffer as an unknown error.
-        const bool raisonConnue = fichier.error() != QFileDevice::NoError
-                                  && fichier.errorString() != QLatin1String("Unknown error");
-        const QString raison = raisonConnue ? fichier.errorString()
+        const QString raison = refusee ? fichier.errorString()
             : !ecrit ? QStringLiteral("une partie du contenu n'a pas pu être écrite (disque plein ?)")
                      : QStringLiteral("le contenu n'a pas pu être produit en entier");
         fichier.cancelWriting();

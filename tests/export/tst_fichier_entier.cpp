@@ -72,17 +72,25 @@ void TestFichierEntier::dossierImpossible()
 void TestFichierEntier::disquePlein_data()
 {
     QTest::addColumn<QList<int>>("blocs");   // none: the bytes at once, their count checked
-    QTest::newRow("the bytes at once") << QList<int>{};
+    QTest::addColumn<int>("place");          // bytes the disk takes
+    QTest::addColumn<QString>("raison");
+
+    const QString enPartie = u"une partie du contenu n'a pas pu être écrite (disque plein ?)"_s;
+    QTest::newRow("the bytes at once") << QList<int>{} << 8192 << enPartie;
     // As QPdfWriter writes: no look at what each write answers. Small blocks wait in the
     // file's buffer and fail only when it is emptied; a large block goes in part, with no
     // error at all.
-    QTest::newRow("small blocks, answers ignored") << QList<int>(70, 200);
-    QTest::newRow("one large block, answer ignored") << QList<int>{29730};
+    QTest::newRow("small blocks, answers ignored") << QList<int>(70, 200) << 8192 << enPartie;
+    QTest::newRow("one large block, answer ignored") << QList<int>{29730} << 8192 << enPartie;
+    // Refused outright, the write says why.
+    QTest::newRow("no room at all") << QList<int>{29730} << 0 << u"File too large"_s;
 }
 
 void TestFichierEntier::disquePlein()
 {
     QFETCH(QList<int>, blocs);
+    QFETCH(int, place);
+    QFETCH(QString, raison);
     // A file size limit makes writing fail part-way as a full disk does, for root too.
     const QString chemin = m_dossier->filePath(u"rapport.pdf"_s);
     QCOMPARE(ecrireFichierEntier(chemin, "ancien"_ba), std::nullopt);
@@ -91,9 +99,9 @@ void TestFichierEntier::disquePlein()
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
     const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limite = avant;
-    limite.rlim_cur = 8192;
+    limite.rlim_cur = rlim_t(place);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const std::optional<QString> raison = blocs.isEmpty()
+    const std::optional<QString> dite = blocs.isEmpty()
         ? ecrireFichierEntier(chemin, QByteArray(200'000, 'x'))
         : ecrireFichierEntier(chemin, [&](QIODevice &sortie) {
               for (const int taille : blocs)
@@ -103,8 +111,7 @@ void TestFichierEntier::disquePlein()
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, signalAvant);
 
-    QVERIFY(raison);
-    QVERIFY2(!raison->isEmpty(), "the reason is told");
+    QCOMPARE(dite, std::optional<QString>(raison));
     QCOMPARE(lire(u"rapport.pdf"_s), "ancien"_ba);
     QCOMPARE(fichiers(), QStringList{u"rapport.pdf"_s});
 }
