@@ -35,3 +35,5 @@ PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-ut
 PAQUETS_TESTS+=(weston)
 # Building the Debian package and judging it as a user's system would.
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)
+# The exported CSV read back by the spreadsheet itself, headless.
+PAQUETS_TESTS+=(libreoffice-calc-nogui)

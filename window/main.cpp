@@ -4,8 +4,10 @@
 #include "courrier_bureau.h"
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
+#include "images.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
+#include "ligne_commande_course.h"
 #include "ligne_commande.h"
 
 #include <QApplication>
@@ -16,6 +18,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A calculation asked on the command line is answered on the terminal, with no display.
+    if (const std::optional<int> statut = calculEnLigneDeCommande(argc, argv, &logoRapport))
+        return *statut;
     if (const std::optional<int> statut = traiterLigneCommande(argc, argv))
         return *statut;
 

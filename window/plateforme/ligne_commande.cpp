@@ -1,6 +1,7 @@
 #include "ligne_commande.h"
 
 #include "lanepace_version.h"
+#include "ligne_commande_course.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -94,13 +95,41 @@ QString texteAide(const QString &commande)
 {
     return QStringLiteral(
                "Utilisation : %1 [option]\n"
+               "              %1 --distance D --bassin B --temps T --pourcentage P [--oui]\n"
+               "                 [--format texte|csv|json] [--sortie FICHIER] [--pdf FICHIER]\n"
+               "              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]\n"
                "\n"
                "%2 : temps de passage théoriques d'une course de natation.\n"
                "Sans option, ouvre la fenêtre de %3.\n"
                "\n"
                "Options :\n"
                "  -h, --help      affiche cette aide et quitte\n"
-               "  -v, --version   affiche la version et quitte\n")
+               "  -v, --version   affiche la version et quitte\n"
+               "\n"
+               "Calcul sans fenêtre ni affichage (une option absente prend la valeur de départ\n"
+               "de la fenêtre : 12.50 m, bassin de 25, temps nul, 0 %) :\n"
+               "  --distance D         une distance de la liste : 12.5 (ou 12.50), 25, 37.5, 50,\n"
+               "                       62.5, 75, 87.5, 100, puis de 150 à 1500 de 50 en 50\n"
+               "  --bassin B           25 ou 50\n"
+               "  --temps T            [[h:]m:]s[.cc] : heures 0 ou 1, minutes et secondes de 0\n"
+               "                       à 59, centièmes en deux chiffres au plus (4:30.00)\n"
+               "  --pourcentage P      de 0 à 200, sauf 100\n"
+               "  --oui                répond OK aux questions des contrôles 3 à 5 (pourcentage\n"
+               "                       au-delà de 110, temps trop rapide ou trop lent)\n"
+               "  --format F           texte (par défaut), csv (tableur en français) ou json\n"
+               "  --sortie FICHIER     écrit le tableau dans FICHIER au lieu de la sortie standard\n"
+               "  --pdf FICHIER        écrit le rapport imprimable, une ou deux pages, en PDF ;\n"
+               "                       seul, il n'écrit pas le tableau sur la sortie standard\n"
+               "\n"
+               "Feuilles d'un groupe, un PDF par nageur :\n"
+               "  --lot GROUPE.csv     en UTF-8, une ligne d'en-tête nom;distance;bassin;temps;\n"
+               "                       pourcentage puis un nageur par ligne (« ; » ou « , »)\n"
+               "  --dossier DOSSIER    écrit « <nom> - <distance> m.pdf » dans DOSSIER\n"
+               "  --remplacer          remplace les fichiers qui existent déjà\n"
+               "\n"
+               "Codes de retour d'un calcul : 0 tout est écrit ; 1 un fichier n'a pas pu être lu\n"
+               "ou écrit, ou une ligne du groupe est en erreur ; 2 option ou valeur refusée ;\n"
+               "3 calcul arrêté par un contrôle (message sur la sortie d'erreur).\n")
         .arg(commande, QString::fromUtf8(lanepace::descriptionProgramme),
              QLatin1String(lanepace::nomApplication));
 }
@@ -123,6 +152,13 @@ std::optional<int> traiterLigneCommande(int argc, char *argv[])
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     analyseur.addOption(aide);
     analyseur.addOption(version);
+    // A calculation's options, so that --help and --version answer when they come with them.
+    for (const OptionCalcul &option : optionsCalcul) {
+        QCommandLineOption optionCalcul(QLatin1String(option.nom));
+        if (option.valeur)
+            optionCalcul.setValueName(QLatin1String(option.valeur));
+        analyseur.addOption(optionCalcul);
+    }
     for (const OptionQt &option : optionsQt) {
         QCommandLineOption optionQt(QLatin1String(option.nom));
         if (option.avecValeur)
