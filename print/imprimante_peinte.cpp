@@ -120,8 +120,20 @@ bool ImprimantePeinte::dessinerImage(const QImage &image, float x, float y, floa
 {
     if (!preparer())
         return false;
+    // Any transparency on the page (a picture's alpha channel becomes a soft mask) is
+    // something PostScript cannot say: the print filters of a PostScript queue then turn
+    // the whole page into one picture. The picture is laid on the page's white first, and
+    // kept lossless rather than JPEG.
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter fond(&opaque);
+        fond.drawImage(QPoint(0, 0), image);
+    }
     m_peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_peintre.drawImage(QRectF(QPointF(pixelsX(x), pixelsY(y)), QSizeF(pixelsX(largeur), pixelsY(hauteur))), image);
+    m_peintre.setRenderHint(QPainter::LosslessImageRendering);
+    m_peintre.drawImage(QRectF(QPointF(pixelsX(x), pixelsY(y)), QSizeF(pixelsX(largeur), pixelsY(hauteur))), opaque);
     return true;
 }
 

@@ -2,9 +2,11 @@
 #include "contenu_rapport_test.h"
 #include "doubles_impression.h"
 #include "lecture_pdf.h"
+#include "postscript.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +119,7 @@ void TestCommande::initTestCase()
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
     QVERIFY(QDir(m_maison.path()).mkdir(QStringLiteral("Documents")));
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty(), "gs est absent (paquet ghostscript)");
 }
 
 void TestCommande::boites_data()
@@ -387,6 +390,11 @@ void TestCommande::sansImprimante()
     const auto &derniere = contenu.grille[std::size_t(n)];
     QVERIFY2(resserre(texte.last()).contains(QStringList{derniere.begin(), derniere.end()}.join(QLatin1Char(' '))),
              qPrintable(texte.last()));
+    // The file is the report a PostScript printer gets as well.
+    QTemporaryDir postscript;
+    QVERIFY(postscript.isValid());
+    const QStringList defauts = defautsPostScript(chemin, postscript.path());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCommande)
