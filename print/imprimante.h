@@ -8,7 +8,7 @@
 
 enum class Papier { A4 };
 enum class Orientation { Portrait, Paysage };
-enum class Unite { Centimetre, Millimetre, Pouce, Point };
+enum class Unite { Centimetre };   // the page is laid out in centimetres
 
 // The printing surface the report draws on. Settings hold until changed, across
 // documents. The first drawing begins a document; finirDocument hands it over and

@@ -23,13 +23,6 @@ QString nomPapier(Papier papier)
 
 } // namespace
 
-ImprimantePeinte::ImprimantePeinte()
-{
-    // The report asks for Arial; Liberation Sans has the same widths, so the texts keep
-    // the room the page gives them.
-    QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
-}
-
 bool ImprimantePeinte::setPapier(Papier papier)
 {
     if (!peripherique().setPageSize(taillePapier(papier)))
@@ -158,12 +151,6 @@ double ImprimantePeinte::pouces(double valeur) const
     switch (m_unite) {
     case Unite::Centimetre:
         return valeur / 2.54;
-    case Unite::Millimetre:
-        return valeur / 25.4;
-    case Unite::Pouce:
-        return valeur;
-    case Unite::Point:
-        return valeur / 72.0;
     }
     return valeur;
 }

@@ -113,6 +113,7 @@ const QString *pageNumero(const ImprimanteEnregistreuse::Document &d)
 
 void TestCommande::initTestCase()
 {
+    substituerPoliceRapport();
     // The PDF is proposed in the user's documents folder: a home of the test's own.
     QVERIFY(m_maison.isValid());
     qputenv("HOME", QFile::encodeName(m_maison.path()));

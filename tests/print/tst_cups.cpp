@@ -30,6 +30,7 @@ private:
 
 void TestCups::initTestCase()
 {
+    substituerPoliceRapport();
     QVERIFY2(!dossierCups().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
              "lancer par ctest : le serveur CUPS privé est démarré par la fixture « cups »");
     QVERIFY(m_dossier.isValid());

@@ -1,6 +1,7 @@
 #include "fenetre_test.h"
 #include "lecture_pdf.h"
 #include "postscript.h"
+#include "rapport.h"
 #include "travaux_cups.h"
 
 #include <QStandardPaths>
@@ -25,6 +26,7 @@ private:
 
 void TestFenetreCups::initTestCase()
 {
+    substituerPoliceRapport();
     QVERIFY2(!dossierCups().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
              "lancer par ctest : le serveur CUPS privé est démarré par la fixture « cups »");
     QVERIFY(m_dossier.isValid());

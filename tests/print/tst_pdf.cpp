@@ -18,8 +18,6 @@ private slots:
     void rapportDeuxPages();
     void positions_data();
     void positions();
-    void unites_data();
-    void unites();
     void suiteDeTextes();
     void imageSurBlanc();
     void abandon();
@@ -56,6 +54,7 @@ ContenuRapport contenuPage(const QString &distance, int decalage, int lignes, in
 
 void TestPdf::initTestCase()
 {
+    substituerPoliceRapport();
     QVERIFY(m_dossier.isValid());
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
              "pdftotext est absent (paquet poppler-utils)");
@@ -146,47 +145,6 @@ void TestPdf::positions()
     QVERIFY2(m, qPrintable(mot));
     QVERIFY2(qAbs(m->x - (marge + xCm * pointsParCm)) < 0.3, qPrintable(QString::number(m->x)));
     QVERIFY2(qAbs(m->y - (marge + yCm * pointsParCm)) < 0.3, qPrintable(QString::number(m->y)));
-}
-
-void TestPdf::unites_data()
-{
-    QTest::addColumn<Unite>("unite");
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
-
-    // The same place, 5 cm across and 2 cm down, in each unit.
-    QTest::newRow("centimetres") << Unite::Centimetre << 5.0f << 2.0f;
-    QTest::newRow("millimetres") << Unite::Millimetre << 50.0f << 20.0f;
-    QTest::newRow("inches") << Unite::Pouce << float(5 / 2.54) << float(2 / 2.54);
-    QTest::newRow("points") << Unite::Point << float(5 * pointsParCm) << float(2 * pointsParCm);
-}
-
-void TestPdf::unites()
-{
-    QFETCH(Unite, unite);
-    QFETCH(float, x);
-    QFETCH(float, y);
-
-    const QString chemin = m_dossier.filePath(QStringLiteral("unite.pdf"));
-    QFile fichier(chemin);
-    QVERIFY(fichier.open(QIODevice::WriteOnly));
-    {
-        ImprimantePdf pdf(fichier);
-        pdf.setUnite(unite);
-        pdf.setPolice(QStringLiteral("ARIAL"));
-        pdf.setTaille(8);
-        pdf.setX(x);
-        pdf.setY(y);
-        QVERIFY(pdf.imprimerTexte(QStringLiteral("Ici"), false));
-        QVERIFY(pdf.finirDocument());
-        QVERIFY(pdf.terminer());
-    }
-    fichier.close();
-
-    const auto m = chercher(motsPdf(chemin, 1), QStringLiteral("Ici"));
-    QVERIFY(m);
-    QVERIFY2(qAbs(m->x - (marge + 5 * pointsParCm)) < 0.3, qPrintable(QString::number(m->x)));
-    QVERIFY2(qAbs(m->y - (marge + 2 * pointsParCm)) < 0.3, qPrintable(QString::number(m->y)));
 }
 
 void TestPdf::suiteDeTextes()
