@@ -2,6 +2,7 @@
 #include "boites_qt.h"
 #include "dossier_execution.h"
 #include "instance_unique.h"
+#include "notice.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +86,10 @@ private slots:
     void initTestCase();
     void boitesQt_data();
     void boitesQt();
+    void noticeUneLigneParLigne();
+    void boitesCourtesALaLargeurDeQt_data();
+    void boitesCourtesALaLargeurDeQt();
+    void ligneTropLongueDansLEcran();
     void verrouRefuseUneSecondeCopie();
     void verrouAbandonneParUneCopieMorte();
     void deciderVerrou_data();
@@ -162,6 +168,131 @@ void TestPlateforme::boitesQt()
     // Qt's own French texts: the buttons read "OK" and "Annuler".
     const QStringList attendus = boutons == Boutons::Ok ? QStringList{u"OK"_s} : QStringList{u"Annuler"_s, u"OK"_s};
     QCOMPARE(libelles, attendus);
+}
+
+namespace {
+
+QLabel *texteDe(QMessageBox *message)
+{
+    return message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+}
+
+// Height the label needs at its own width, and with all the width it could want: the
+// same when no line of its text is broken again on screen.
+struct Hauteurs
+{
+    int aSaLargeur = 0;
+    int sansLimite = 0;
+    int lignes = 0;   // its text's own lines
+    int interligne = 0;
+};
+
+Hauteurs hauteurs(QMessageBox *message)
+{
+    const QLabel *texte = texteDe(message);
+    return Hauteurs{texte->heightForWidth(texte->width()), texte->heightForWidth(QWIDGETSIZE_MAX),
+                    int(texte->text().count(QLatin1Char('\n'))) + 1, texte->fontMetrics().lineSpacing()};
+}
+
+} // namespace
+
+void TestPlateforme::noticeUneLigneParLigne()
+{
+    Hauteurs h;
+    int largeurBoite = 0, hauteurTexte = 0;
+    QRect ecran;
+    QString texte;
+    afficherEt(boiteNotice(), [&](QMessageBox *message) {
+        h = hauteurs(message);
+        largeurBoite = message->width();   // the box itself: its frame is the window manager's
+        hauteurTexte = texteDe(message)->height();
+        ecran = message->screen()->availableGeometry();
+        texte = message->text();
+        message->accept();
+    });
+
+    // The texts stay as they are: only the width changes.
+    QString attendu = boiteNotice().texte;
+    QCOMPARE(texte, attendu.replace(retourChariot, QLatin1Char('\n')));
+    QCOMPARE(h.lignes, 18);
+    // Unwrapped, eighteen lines of text take eighteen line heights.
+    QVERIFY2(h.sansLimite > 17 * h.interligne && h.sansLimite < 19 * h.interligne,
+             qPrintable(QStringLiteral("%1 for lines of %2").arg(h.sansLimite).arg(h.interligne)));
+    QCOMPARE(h.aSaLargeur, h.sansLimite);
+    QVERIFY(hauteurTexte >= h.aSaLargeur);
+    QVERIFY(largeurBoite <= ecran.width());
+}
+
+void TestPlateforme::boitesCourtesALaLargeurDeQt_data()
+{
+    QTest::addColumn<QString>("texte");   // carriage returns break the lines
+    QTest::addColumn<int>("icone");
+    QTest::addColumn<int>("boutons");
+
+    const QChar cr = retourChariot;
+    QTest::newRow("one short line") << u"Quitter LANEPACEv1 !"_s << int(Icone::Information) << int(Boutons::OkAnnuler);
+    QTest::newRow("lines and an empty line") << u"Ligne un"_s + cr + cr + u"Ligne trois"_s << int(Icone::Information)
+                                             << int(Boutons::Ok);
+    QTest::newRow("print question")
+        << u"Impression des Pages 1/2 et 2/2."_s + cr + cr + u"Imprimante par défaut: PDF"_s + cr + u"Port: cups"_s
+        << int(Icone::Information) << int(Boutons::OkAnnuler);
+    QTest::newRow("error box") << u"Erreur N° 30009"_s + QChar(10) + u"Valeur de Row incorrecte"_s << int(Icone::Critique)
+                               << int(Boutons::Ok);
+}
+
+void TestPlateforme::boitesCourtesALaLargeurDeQt()
+{
+    // A text narrower than Qt's own wrapping width: the box Qt makes by itself.
+    QFETCH(QString, texte);
+    QFETCH(int, icone);
+    QFETCH(int, boutons);
+
+    const Boite boite{texte, u"LANEPACEv1 - Essai"_s, static_cast<Icone>(icone), static_cast<Boutons>(boutons), Reponse::Ok};
+    QSize taille, tailleTexte;
+    afficherEt(boite, [&](QMessageBox *message) {
+        taille = message->size();
+        tailleTexte = texteDe(message)->size();
+        message->accept();
+    });
+
+    QString lignes = texte;
+    QMessageBox reference(icone == int(Icone::Critique) ? QMessageBox::Critical : QMessageBox::Information, boite.titre,
+                          lignes.replace(retourChariot, QLatin1Char('\n')), QMessageBox::NoButton);
+    reference.setTextFormat(Qt::PlainText);
+    reference.addButton(QMessageBox::Ok);
+    if (boutons == int(Boutons::OkAnnuler))
+        reference.addButton(QMessageBox::Cancel);
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    QCOMPARE(taille, reference.size());
+    QCOMPARE(tailleTexte, texteDe(&reference)->size());
+}
+
+void TestPlateforme::ligneTropLongueDansLEcran()
+{
+    // A line wider than the screen: the box stays within it and the text is wrapped
+    // between words at its width, never squeezed below what it needs nor cut at its edge.
+    QString ligne;
+    for (int i = 0; i < 60; ++i)
+        ligne += u"mot%1 "_s.arg(i);
+    const Boite boite{u"Premier"_s + retourChariot + ligne.trimmed(), u"LANEPACEv1 - Essai"_s, Icone::Information,
+                      Boutons::Ok, Reponse::Ok};
+    Hauteurs h;
+    int largeurBoite = 0, largeurTexte = 0, minimumTexte = 0, droiteTexte = 0;
+    QRect ecran;
+    afficherEt(boite, [&](QMessageBox *message) {
+        h = hauteurs(message);
+        largeurBoite = message->width();   // the box itself: its frame is the window manager's
+        largeurTexte = texteDe(message)->width();
+        minimumTexte = qMax(texteDe(message)->minimumWidth(), texteDe(message)->minimumSizeHint().width());
+        droiteTexte = texteDe(message)->geometry().right();
+        ecran = message->screen()->availableGeometry();
+        message->accept();
+    });
+    QVERIFY2(largeurBoite <= ecran.width(), qPrintable(QStringLiteral("%1 > %2").arg(largeurBoite).arg(ecran.width())));
+    QVERIFY(droiteTexte < largeurBoite);
+    QVERIFY(largeurTexte >= minimumTexte);
+    QVERIFY(h.aSaLargeur > h.sansLimite);   // wrapped, since it cannot be one line
 }
 
 void TestPlateforme::verrouRefuseUneSecondeCopie()
