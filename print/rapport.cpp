@@ -255,8 +255,8 @@ bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imp
     if (n < 0 || p < 0 || p + n >= lignesGrille)
         return echec(imprimante, dialogues, ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte")));
 
-    // The window handles its pending events after the set-up and after each band, so the
-    // page stops at its first failure with nothing more drawn.
+    // The set-up, then the bands top to bottom, each followed by a pause for the window's
+    // pending events; the first failure ends the page there.
     Traceur page(imprimante);
     const std::array<std::function<void()>, 6> etapes{
         [&] { page.preparerPage(); },
