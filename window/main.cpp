@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));
     QApplication::setStyle(QStringLiteral("Fusion"));
     chargerTraductionQt();
+    substituerPoliceRapport();
 
     VerrouInstance instance;
     BoitesQt boites;
