@@ -7,6 +7,7 @@
 #include "imprimante.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 
 namespace {
@@ -25,6 +26,9 @@ constexpr float bandeauTexte = 0.6f;
 constexpr float logoLargeur = 2.4f;
 constexpr float logoHauteur = 0.8f;
 constexpr float xAdresse = 9.0f;
+// The swimmer's name, between the logo (its right edge at 2.5) and the address.
+constexpr float xNageur = 2.8f;
+constexpr float largeurNageur = 6.0f;
 constexpr float xDate = 15.0f;
 
 constexpr float resumeHaut = 1.4f;
@@ -142,6 +146,23 @@ QString dateEtHeure(const QDateTime &moment)
            + locale.toString(moment.time(), QLocale::ShortFormat);
 }
 
+// A name as long as a squad file may hold must not run into the address: it is cut where
+// it would, measured in the page's face. Measured at a hundred times the size, where the
+// font's hinting no longer rounds the widths, and brought back to centimetres.
+QString nageurDansLeBandeau(const QString &nom)
+{
+    QString propre;
+    for (const QChar c : nom)
+        propre += c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ? QChar(u' ') : c;
+    propre = propre.simplified();
+    QFont police(policeRapport);
+    police.setBold(true);
+    police.setPixelSize(8 * 100);
+    const QFontMetricsF mesures(police);
+    constexpr double centiemesDePointParCm = 100 * 72 / 2.54;
+    return mesures.elidedText(propre, Qt::ElideRight, geometrie::largeurNageur * centiemesDePointParCm);
+}
+
 bool echec(Imprimante &imprimante, Dialogues &dialogues, const ErreurOutil &erreur)
 {
     imprimante.abandonnerDocument();
@@ -160,6 +181,8 @@ void entete(Traceur &page, const ContenuRapport &contenu, const QImage &logo)
     page.regle(gauche, bandeauHaut, gauche, bandeauBas);
     page.regle(droite, bandeauHaut, droite, bandeauBas);
     page.taille(8);
+    if (!contenu.nageur.isEmpty())
+        page.texte(xNageur, bandeauTexte, nageurDansLeBandeau(contenu.nageur), {couleurs::noir, true});
     page.texte(xAdresse, bandeauTexte, QLatin1String(contact::adresseSiteWeb), {couleurs::gris, true, true});
     page.texte(xDate, bandeauTexte,
                dateEtHeure(contenu.dateHeure) + QStringLiteral("   -  Page ") + QString::number(contenu.numeroPage)

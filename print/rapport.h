@@ -33,6 +33,7 @@ struct ContenuRapport
     QString tempsCible;      // the time-at-percentage label
     QString avertissement;   // the warning line
     GrilleTextes grille;
+    QString nageur;          // a squad's sheet names its swimmer in the header band; the window's has none
 
     std::int16_t decalagePage = 0;   // grid rows before this page
     std::int16_t lignesPage = 0;
