@@ -48,3 +48,30 @@ TableauTemps tableauTemps(SecondesFixes tc, SecondesFixes tx, std::int16_t dista
         tableau.rangees.append({ecart100, passages100.texte(r), ecartX, passagesX.texte(r)});
     return tableau;
 }
+
+QString texteDistanceRangee(int rangee, const QLocale &locale)
+{
+    return texteCourt(metresDeLigne(rangee), locale);
+}
+
+QString enteteDistances()
+{
+    return QStringLiteral("METRES\\TEMPS");
+}
+
+QString enteteResultats(int colonne, int pourcentage)
+{
+    // Columns 1 and 2 at 100 %, 3 and 4 at the percentage; each pair the interval, then
+    // the passing time.
+    const QString a = QStringLiteral(" à ") + QString::number(colonne <= 2 ? 100 : pourcentage) + QLatin1Char('%');
+    switch (colonne) {
+    case 1:
+    case 3:
+        return QStringLiteral("Ecart théorique") + a;
+    case 2:
+    case 4:
+        return QStringLiteral("Tps de pass. théor.") + a;
+    default:
+        return {};
+    }
+}

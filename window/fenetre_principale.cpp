@@ -142,8 +142,7 @@ bool FenetrePrincipale::demarrer()
     if (m_plateforme.instance.autreCopieEnCours())
         return false;
 
-    ecrireEntetes(1, 100);
-    ecrireEntetes(3, 0);
+    ecrireEntetes(1, 0);
     remplirListes();
     // A freshly started window counts as untouched, whatever the list reactions set.
     m_saisieModifiee = false;
@@ -164,7 +163,7 @@ void FenetrePrincipale::remplirListes()
         selectionner(liste, 0);
     }
     m_listes[listes::pourcentage]->addItems(listes::pourcentagesComplets());
-    m_listes[listes::pourcentage]->removeItem(100);
+    m_listes[listes::pourcentage]->removeItem(listes::positionRetiree);
     selectionner(listes::pourcentage, 0);
 }
 
@@ -176,10 +175,10 @@ void FenetrePrincipale::selectionner(int liste, int position)
     listeChoisie(liste);
 }
 
-void FenetrePrincipale::ecrireEntetes(int colonneEcart, int pourcentage)
+void FenetrePrincipale::ecrireEntetes(int premiereColonne, int pourcentage)
 {
-    m_grille->setEntete(colonneEcart, textes::enteteEcart(pourcentage));
-    m_grille->setEntete(colonneEcart + 1, textes::entetePassage(pourcentage));
+    for (int colonne = premiereColonne; colonne < colonnesGrille; ++colonne)
+        m_grille->setEntete(colonne, enteteResultats(colonne, pourcentage));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -275,10 +274,7 @@ void FenetrePrincipale::initialiser()
 
 void FenetrePrincipale::imprimer()
 {
-    // The logo is drawn 2.4 cm wide on the page: rendered at four times its screen size,
-    // it stays sharp at printer resolutions.
-    const QImage logo = imageSvg(ressources::logo, ressources::tailleLogo * 4, 1.0).toImage();
-    m_commandeImprimer->executer(contenuRapport(), m_saisie.nombreLignes, logo);
+    m_commandeImprimer->executer(contenuRapport(), m_saisie.nombreLignes, logoRapport());
 }
 
 ContenuRapport FenetrePrincipale::contenuRapport() const

@@ -71,7 +71,7 @@ private:
 
     void remplirListes();
     void selectionner(int liste, int position);
-    void ecrireEntetes(int colonneEcart, int pourcentage);
+    void ecrireEntetes(int premiereColonne, int pourcentage);   // the heads from this column on
     void majLongueurs();
     void lireEntrees(bool avecDistance);
     void calcul();

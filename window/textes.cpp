@@ -7,16 +7,6 @@ QString titreCadreTemps(const QString &distance)
     return QStringLiteral("TEMPS au ") + distance + QStringLiteral(" m (100%)");
 }
 
-QString enteteEcart(int pourcentage)
-{
-    return QStringLiteral("Ecart théorique à ") + QString::number(pourcentage) + QLatin1Char('%');
-}
-
-QString entetePassage(int pourcentage)
-{
-    return QStringLiteral("Tps de pass. théor. à ") + QString::number(pourcentage) + QLatin1Char('%');
-}
-
 Boite informationGrille()
 {
     return Boite{QStringLiteral("Rentrer des données cohérentes.") + retourChariot + retourChariot

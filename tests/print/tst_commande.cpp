@@ -2,9 +2,11 @@
 #include "contenu_rapport_test.h"
 #include "doubles_impression.h"
 #include "lecture_pdf.h"
+#include "postscript.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,12 +113,14 @@ const QString *pageNumero(const ImprimanteEnregistreuse::Document &d)
 
 void TestCommande::initTestCase()
 {
+    substituerPoliceRapport();
     // The PDF is proposed in the user's documents folder: a home of the test's own.
     QVERIFY(m_maison.isValid());
     qputenv("HOME", QFile::encodeName(m_maison.path()));
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
     QVERIFY(QDir(m_maison.path()).mkdir(QStringLiteral("Documents")));
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty(), "gs est absent (paquet ghostscript)");
 }
 
 void TestCommande::boites_data()
@@ -387,6 +391,11 @@ void TestCommande::sansImprimante()
     const auto &derniere = contenu.grille[std::size_t(n)];
     QVERIFY2(resserre(texte.last()).contains(QStringList{derniere.begin(), derniere.end()}.join(QLatin1Char(' '))),
              qPrintable(texte.last()));
+    // The file is the report a PostScript printer gets as well.
+    QTemporaryDir postscript;
+    QVERIFY(postscript.isValid());
+    const QStringList defauts = defautsPostScript(chemin, postscript.path());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCommande)

@@ -1,16 +1,16 @@
 #include "modele_grille.h"
 
 #include "couleurs.h"
-#include "nombres.h"
+#include "tableau.h"
 
 #include <QSize>
 
 ModeleGrille::ModeleGrille(const QLocale &locale, QObject *parent) : QAbstractTableModel(parent)
 {
     m_distances.reserve(lignesGrille);
-    m_distances << QStringLiteral("METRES\\TEMPS");
+    m_distances << enteteDistances();
     for (int r = 1; r < lignesGrille; ++r)
-        m_distances << texteCourt(metresDeLigne(r), locale);
+        m_distances << texteDistanceRangee(r, locale);
 }
 
 int ModeleGrille::rowCount(const QModelIndex &parent) const
