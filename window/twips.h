@@ -20,9 +20,4 @@ inline QRect enPixels(int gauche, int haut, int largeur, int hauteur)
     return QRect(enPixels(gauche), enPixels(haut), enPixels(largeur), enPixels(hauteur));
 }
 
-inline int depuisPixels(int pixels)
-{
-    return pixels * parPixel;
-}
-
 } // namespace twips
