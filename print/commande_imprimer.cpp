@@ -1,10 +1,9 @@
 #include "commande_imprimer.h"
 
 #include "boite.h"
+#include "boites_impression.h"
 #include "imprimante.h"
 #include "imprimante_pdf.h"
-#include "imprimante_systeme.h"
-#include "lanepace_version.h"
 #include "nombres.h"
 
 #include <QDir>
@@ -16,49 +15,11 @@
 
 namespace {
 
-const QString titreImpression = QStringLiteral("LANEPACEv1 - Impression");
-
 bool messageCache(const ContenuRapport &contenu)
 {
     return lireNombre(contenu.distance) == 800 && lireNombre(contenu.heures) == 0 && lireNombre(contenu.minutes) == 49
            && lireNombre(contenu.secondes) == 21 && lireNombre(contenu.centiemes) == 20
            && lireNombre(contenu.pourcentage) == 143;
-}
-
-Boite boiteMessageCache()
-{
-    return Boite{QStringLiteral("Bravo, vous avez trouvé le message caché:") + retourChariot + retourChariot
-                     + ligneVersion(),
-                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
-}
-
-Boite boiteRienAImprimer()
-{
-    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression, Icone::Information,
-                 Boutons::Ok, Reponse::Ok};
-}
-
-Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port)
-{
-    const QString pages = deuxPages ? QStringLiteral("Impression des Pages 1/2 et 2/2.")
-                                    : QStringLiteral("Impression de la Page 1/1.");
-    return Boite{pages + retourChariot + retourChariot + QStringLiteral("Imprimante par défaut: ") + nom
-                     + retourChariot + QStringLiteral("Port: ") + port,
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
-}
-
-Boite boiteSansImprimante()
-{
-    return Boite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + retourChariot + retourChariot
-                     + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
-}
-
-Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison)
-{
-    return Boite{QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + retourChariot
-                     + QDir::toNativeSeparators(chemin) + retourChariot + retourChariot + raison,
-                 titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
 QString fichierPropose(const QString &distance)
@@ -70,17 +31,14 @@ QString fichierPropose(const QString &distance)
     return dossier + QStringLiteral("/LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
 }
 
+template<typename R>
+R executerTache(const Tache<R> &tache, std::chrono::milliseconds limite)
+{
+    const Arret arret(limite);
+    return tache(arret);
+}
+
 } // namespace
-
-QString ligneVersion()
-{
-    return QLatin1String(lanepace::nomProduit) + QStringLiteral(" - ") + QLatin1String(lanepace::anneesVersions);
-}
-
-std::unique_ptr<Imprimante> FabriqueImprimanteSysteme::imprimanteParDefaut()
-{
-    return std::make_unique<ImprimanteSysteme>();
-}
 
 ChoixFichierDialogue::ChoixFichierDialogue(QWidget *parent) : m_parent(parent)
 {
@@ -97,9 +55,9 @@ QString ChoixFichierDialogue::fichierPdf(const QString &propose)
                                         QStringLiteral("Documents PDF (*.pdf)"));
 }
 
-CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, FabriqueImprimante &fabrique,
+CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, ServiceImpression &service,
                                    ChoixFichier &choixFichier, std::function<void()> ceder)
-    : m_dialogues(dialogues), m_marqueur(marqueur), m_fabrique(fabrique), m_choixFichier(choixFichier),
+    : m_dialogues(dialogues), m_marqueur(marqueur), m_service(service), m_choixFichier(choixFichier),
       m_ceder(std::move(ceder))
 {
 }
@@ -126,21 +84,59 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
     }
     m_ceder();
 
-    const std::unique_ptr<Imprimante> imprimante = m_fabrique.imprimanteParDefaut();
+    const ListeFiles liste = executerTache(m_service.lister(), m_service.delais().liste);
+    if (!liste.repond) {
+        proposerPdf(boiteServiceMuet(), contenu, nombreLignes, logo);
+        return;
+    }
+    if (!liste.parDefaut) {
+        proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
+        return;
+    }
+    imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut);
+}
+
+void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
+                                       const FileImpression &file)
+{
+    const std::unique_ptr<Imprimante> imprimante = m_service.surface(file);
     const std::optional<QString> nom = imprimante->nomPeripherique();
     const std::optional<QString> port = nom ? imprimante->port() : std::nullopt;
     if (!nom || !port) {
-        enregistrerPdf(contenu, nombreLignes, logo);
+        proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
         return;
     }
     if (m_dialogues.afficher(boiteQuestion(nombreLignes > lignesParPage, *nom, *port)) != Reponse::Ok)
         return;
-    // A failed page has shown its own box; the next one is still attempted.
-    imprimerPages(contenu, nombreLignes, logo, *imprimante, false);
+
+    std::optional<int> pageMuette;
+    int pages = 1;
+    parcourirPages(contenu, nombreLignes, logo, *imprimante, [&](int numero, int total, bool dessinee) {
+        // A page that failed has shown its own box; the next one is still attempted.
+        if (!dessinee)
+            return Suite::Continuer;
+        const Remise remise = executerTache(m_service.remettre(*imprimante, file), m_service.delais().remise);
+        switch (remise.issue) {
+        case Remise::Issue::Acceptee:
+            return Suite::Continuer;
+        case Remise::Issue::Echec:
+            m_dialogues.afficher(boiteRemiseRefusee(*nom, remise.raison));
+            return Suite::Continuer;
+        case Remise::Issue::SansReponse:
+        case Remise::Issue::Interrompue:
+            pageMuette = numero;
+            pages = total;
+            return Suite::Arreter;
+        }
+        return Suite::Arreter;
+    });
+    if (pageMuette)
+        proposerPdf(boiteServiceMuet(*pageMuette, pages, *nom), contenu, nombreLignes, logo);
 }
 
-bool CommandeImprimer::imprimerPages(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
-                                     Imprimante &imprimante, bool arretSurEchec)
+void CommandeImprimer::parcourirPages(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
+                                      Imprimante &imprimante,
+                                      const std::function<Suite(int numero, int total, bool dessinee)> &apres)
 {
     const auto page = [&](int decalage, int lignes, int numero, int total) {
         contenu.decalagePage = std::int16_t(decalage);
@@ -148,24 +144,24 @@ bool CommandeImprimer::imprimerPages(ContenuRapport &contenu, std::int16_t nombr
         contenu.numeroPage = std::int16_t(numero);
         contenu.nombrePages = std::int16_t(total);
         contenu.dateHeure = QDateTime::currentDateTime();
-        return imprimer(contenu, logo, imprimante, m_dialogues, m_ceder);
+        return apres(numero, total, imprimer(contenu, logo, imprimante, m_dialogues, m_ceder));
     };
 
-    if (nombreLignes <= lignesParPage)
-        return page(0, nombreLignes, 1, 1);
-
+    if (nombreLignes <= lignesParPage) {
+        page(0, nombreLignes, 1, 1);
+        return;
+    }
     m_ceder();
-    const bool premiere = page(0, lignesParPage, 1, 2);
-    if (!premiere && arretSurEchec)
-        return false;
+    if (page(0, lignesParPage, 1, 2) == Suite::Arreter)
+        return;
     m_ceder();
-    const bool seconde = page(lignesParPage, nombreLignes - lignesParPage, 2, 2);
-    return premiere && seconde;
+    page(lignesParPage, nombreLignes - lignesParPage, 2, 2);
 }
 
-void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo)
+void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes,
+                                   const QImage &logo)
 {
-    if (m_dialogues.afficher(boiteSansImprimante()) != Reponse::Ok)
+    if (m_dialogues.afficher(offre) != Reponse::Ok)
         return;
     const QString chemin = m_choixFichier.fichierPdf(fichierPropose(contenu.distance));
     if (chemin.isEmpty())
@@ -181,7 +177,12 @@ void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nomb
     ImprimantePdf pdf(fichier);
     // One file for every page: after a failed page (its box shown) there is no whole
     // report to keep, and the file is not written.
-    if (!imprimerPages(contenu, nombreLignes, logo, pdf, true))
+    bool complet = true;
+    parcourirPages(contenu, nombreLignes, logo, pdf, [&](int, int, bool dessinee) {
+        complet = complet && dessinee;
+        return dessinee ? Suite::Continuer : Suite::Arreter;
+    });
+    if (!complet)
         return;
     if (!pdf.terminer() || !fichier.commit())
         m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.errorString()));

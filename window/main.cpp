@@ -6,6 +6,7 @@
 #include "fenetre_principale.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
+#include "service_cups.h"
 #include "ligne_commande.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ int main(int argc, char *argv[])
     BoitesQt boites;
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
-    FabriqueImprimanteSysteme imprimantes;
+    ServiceCups imprimantes;
     ChoixFichierDialogue choixFichier;
     FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, choixFichier});
     boites.setParent(&fenetre);

@@ -24,15 +24,42 @@ public:
     QList<bool> historique;
 };
 
-// Hands out recording surfaces; each one comes back into `imprimantes` when the command
-// is done with it. `preparer` adjusts each new one (no printer, a fault) first.
-class FabriqueEnregistreuse : public FabriqueImprimante
+// A print service for tests. Its queues are `liste` (by default one, the default queue
+// "Imprimante de test" on file:///dev/null); it hands out recording surfaces, each of which
+// comes back into `imprimantes` when the command is done with it (`preparer` adjusts each
+// new one first: no name, a fault); every hand-over asked for is kept in `remises` and
+// answered by `reponseRemise` (accepted when empty). `pendantListe`, when set, stands in
+// for the listing task, as a service that hangs would.
+class FabriqueEnregistreuse : public ServiceImpression
 {
 public:
-    std::unique_ptr<Imprimante> imprimanteParDefaut() override
+    struct DemandeRemise
+    {
+        QString file;
+        qsizetype documents;   // the documents the surface had finished by then
+    };
+
+    static FileImpression fileDeTest()
+    {
+        return FileImpression{QStringLiteral("Imprimante de test"), QStringLiteral("file:///dev/null"), std::nullopt};
+    }
+
+    DelaisImpression delais() const override { return delaisTest; }
+
+    Tache<ListeFiles> lister() override
+    {
+        ++listes;
+        if (pendantListe)
+            return pendantListe;
+        return [liste = liste](const Arret &) { return liste; };
+    }
+
+    std::unique_ptr<Imprimante> surface(const FileImpression &file) override
     {
         ++demandes;
         auto imprimante = std::make_unique<ImprimanteEnregistreuse>();
+        imprimante->nom = file.nom;
+        imprimante->portLu = file.port;
         if (preparer)
             preparer(*imprimante);
         imprimante->quandDetruite = [this](const ImprimanteEnregistreuse &rendue) {
@@ -43,8 +70,22 @@ public:
         return imprimante;
     }
 
+    Tache<Remise> remettre(Imprimante &surface, const FileImpression &file) override
+    {
+        remises.append(DemandeRemise{file.nom, static_cast<ImprimanteEnregistreuse &>(surface).documents.size()});
+        if (reponseRemise)
+            return reponseRemise;
+        return [](const Arret &) { return Remise{Remise::Issue::Acceptee, {}}; };
+    }
+
+    ListeFiles liste{true, {fileDeTest()}, fileDeTest()};
+    Tache<ListeFiles> pendantListe;
+    Tache<Remise> reponseRemise;
+    DelaisImpression delaisTest;
     QList<ImprimanteEnregistreuse> imprimantes;
     std::function<void(ImprimanteEnregistreuse &)> preparer;
+    QList<DemandeRemise> remises;
+    int listes = 0;
     int demandes = 0;
 };
 

@@ -31,7 +31,7 @@ struct FenetreTest
     bool demarre = false;
 
     // `autresImprimantes` in place of the recording ones: the real default printer, say.
-    explicit FenetreTest(bool montrer = true, FabriqueImprimante *autresImprimantes = nullptr)
+    explicit FenetreTest(bool montrer = true, ServiceImpression *autresImprimantes = nullptr)
     {
         fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier,
                                                                  autresImprimantes ? *autresImprimantes : imprimantes,

@@ -1,6 +1,8 @@
+#include "boites_impression.h"
 #include "commande_imprimer.h"
 #include "contenu_rapport_test.h"
 #include "doubles_impression.h"
+#include "garde_erreur.h"
 #include "lecture_pdf.h"
 
 #include <QDir>
@@ -11,7 +13,12 @@
 using Genre = ImprimanteEnregistreuse::Genre;
 using Etat = ImprimanteEnregistreuse::Etat;
 
+// Why there is no printer to ask about.
+enum class SansImprimante { AucuneFile, ServiceMuet, SansNom, SansPort };
+
 Q_DECLARE_METATYPE(ContenuRapport)
+Q_DECLARE_METATYPE(SansImprimante)
+Q_DECLARE_METATYPE(Remise::Issue)
 
 class TestCommande : public QObject
 {
@@ -29,6 +36,8 @@ private slots:
     void secondeImpressionRefusee();
     void impressionDejaEnCours();
     void pannePremierePage();
+    void remise_data();
+    void remise();
     void sansImprimante_data();
     void sansImprimante();
 
@@ -86,12 +95,29 @@ Boite question(const QString &pages, const QString &nom = QStringLiteral("Imprim
                  titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
+// What CUPS says of a queue that refuses jobs.
+const QString raisonCups = QStringLiteral("The printer or class is not accepting jobs. (client-error-not-accepting-jobs)");
+
 const Boite uneQuestion = question(QStringLiteral("Impression de la Page 1/1."));
 const Boite deuxQuestion = question(QStringLiteral("Impression des Pages 1/2 et 2/2."));
 const Boite rien{QStringLiteral("Il n'y a aucunes données à imprimer !"), titre, Icone::Information, Boutons::Ok, Reponse::Ok};
 const Boite sansImprimanteBoite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + cr + cr
                                     + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
                                 titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+const Boite serviceMuetBoite{QStringLiteral("Le service d'impression ne répond pas.") + cr
+                                 + QStringLiteral("La liste des imprimantes ne peut pas être lue.") + cr + cr
+                                 + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
+                             titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+
+Boite pageNonRemise(int page, int pages)
+{
+    return Boite{QStringLiteral("Le service d'impression ne répond pas.") + cr
+                     + QStringLiteral("La page %1 sur %2 n'a pas été remise à l'imprimante « Imprimante de test ».")
+                           .arg(page)
+                           .arg(pages)
+                     + cr + cr + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
+                 titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
 
 Boite boiteCachee()
 {
@@ -296,35 +322,87 @@ void TestCommande::pannePremierePage()
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
 }
 
+void TestCommande::remise_data()
+{
+    using Issue = Remise::Issue;
+    QTest::addColumn<QList<Issue>>("issues");   // what the service makes of page 1, then page 2
+    QTest::addColumn<QList<Boite>>("attendues");
+    QTest::addColumn<int>("remises");
+
+    const Boite refus = boiteErreur(
+        ErreurOutil(482, QStringLiteral("L'imprimante « Imprimante de test » n'a pas accepté le document : %1").arg(raisonCups)),
+        QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
+    QTest::newRow("both pages taken") << QList<Issue>{Issue::Acceptee, Issue::Acceptee} << QList<Boite>{deuxQuestion} << 2;
+    QTest::newRow("page 1 refused: the service's own reason, and page 2 still goes")
+        << QList<Issue>{Issue::Echec, Issue::Acceptee} << QList<Boite>{deuxQuestion, refus} << 2;
+    QTest::newRow("no answer for page 1: page 2 is not sent, the PDF is offered")
+        << QList<Issue>{Issue::SansReponse} << QList<Boite>{deuxQuestion, pageNonRemise(1, 2)} << 1;
+    QTest::newRow("page 2 stopped at the time limit: page 1 printed, the PDF is offered")
+        << QList<Issue>{Issue::Acceptee, Issue::Interrompue} << QList<Boite>{deuxQuestion, pageNonRemise(2, 2)} << 2;
+}
+
+void TestCommande::remise()
+{
+    QFETCH(QList<Remise::Issue>, issues);
+    QFETCH(QList<Boite>, attendues);
+    QFETCH(int, remises);
+
+    Banc banc;
+    auto suivante = std::make_shared<int>(0);
+    banc.fabrique.reponseRemise = [issues, suivante](const Arret &) {
+        const Remise::Issue issue = issues.value((*suivante)++, Remise::Issue::Acceptee);
+        return Remise{issue, issue == Remise::Issue::Echec ? raisonCups : QString()};
+    };
+    // The question, then Annuler to any PDF offer.
+    banc.dialogues.reponses = {Reponse::Ok, Reponse::Annuler};
+    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
+
+    QCOMPARE(banc.dialogues.boites, attendues);
+    // Each page is handed over once drawn, before the next one is drawn.
+    QCOMPARE(banc.fabrique.remises.size(), remises);
+    for (int k = 0; k < remises; ++k) {
+        QCOMPARE(banc.fabrique.remises[k].file, QStringLiteral("Imprimante de test"));
+        QCOMPARE(banc.fabrique.remises[k].documents, k + 1);
+    }
+    QVERIFY(banc.choix.proposes.isEmpty());
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
 void TestCommande::sansImprimante_data()
 {
     QTest::addColumn<QString>("distance");
-    QTest::addColumn<bool>("nom");
+    QTest::addColumn<SansImprimante>("cas");
     QTest::addColumn<QList<Reponse>>("reponses");
     QTest::addColumn<QString>("fichier");   // the dialog's answer, under the test's folder
     QTest::addColumn<int>("pages");         // -1: the file cannot be written
     QTest::addColumn<bool>("dialogue");
 
-    QTest::newRow("Annuler: nothing more") << QStringLiteral("800") << false << QList<Reponse>{Reponse::Annuler}
-                                           << QString() << 0 << false;
-    QTest::newRow("file dialog closed: nothing written") << QStringLiteral("800") << false << QList<Reponse>{}
+    const auto aucune = SansImprimante::AucuneFile;
+    const auto muet = SansImprimante::ServiceMuet;
+    QTest::newRow("no queue, Annuler: nothing more") << QStringLiteral("800") << aucune << QList<Reponse>{Reponse::Annuler}
+                                                     << QString() << 0 << false;
+    QTest::newRow("service silent, Annuler: nothing more") << QStringLiteral("800") << muet << QList<Reponse>{Reponse::Annuler}
+                                                           << QString() << 0 << false;
+    QTest::newRow("file dialog closed: nothing written") << QStringLiteral("800") << muet << QList<Reponse>{}
                                                          << QString() << 0 << true;
-    QTest::newRow("100 m: one page in the file") << QStringLiteral("100") << false << QList<Reponse>{}
-                                                  << QStringLiteral("rapport 100.pdf") << 1 << true;
-    QTest::newRow("800 m: both pages in one file") << QStringLiteral("800") << false << QList<Reponse>{}
-                                                    << QStringLiteral("rapport 800.pdf") << 2 << true;
-    QTest::newRow("a name but no port: the same offer") << QStringLiteral("12.50") << true << QList<Reponse>{}
-                                                         << QStringLiteral("rapport 12.pdf") << 1 << true;
-    QTest::newRow("folder that does not exist") << QStringLiteral("800") << false << QList<Reponse>{}
+    QTest::newRow("no queue, 100 m: one page in the file") << QStringLiteral("100") << aucune << QList<Reponse>{}
+                                                           << QStringLiteral("rapport 100.pdf") << 1 << true;
+    QTest::newRow("service silent, 800 m: both pages in one file") << QStringLiteral("800") << muet << QList<Reponse>{}
+                                                                   << QStringLiteral("rapport 800.pdf") << 2 << true;
+    QTest::newRow("a queue with no name: the same offer") << QStringLiteral("12.50") << SansImprimante::SansNom
+                                                          << QList<Reponse>{} << QStringLiteral("rapport 12.pdf") << 1 << true;
+    QTest::newRow("a name but no port: the same offer") << QStringLiteral("12.50") << SansImprimante::SansPort
+                                                         << QList<Reponse>{} << QStringLiteral("rapport 12.pdf") << 1 << true;
+    QTest::newRow("folder that does not exist") << QStringLiteral("800") << aucune << QList<Reponse>{}
                                                  << QStringLiteral("absent/rapport.pdf") << -1 << true;
-    QTest::newRow("a folder as the file") << QStringLiteral("800") << false << QList<Reponse>{} << QStringLiteral(".")
+    QTest::newRow("a folder as the file") << QStringLiteral("800") << muet << QList<Reponse>{} << QStringLiteral(".")
                                           << -1 << true;
 }
 
 void TestCommande::sansImprimante()
 {
     QFETCH(QString, distance);
-    QFETCH(bool, nom);
+    QFETCH(SansImprimante, cas);
     QFETCH(QList<Reponse>, reponses);
     QFETCH(QString, fichier);
     QFETCH(int, pages);
@@ -335,17 +413,27 @@ void TestCommande::sansImprimante()
     const QString chemin = fichier.isEmpty() ? QString() : QDir::cleanPath(dossier.filePath(fichier));
 
     Banc banc;
-    banc.fabrique.preparer = [nom](ImprimanteEnregistreuse &i) {
-        if (!nom)
-            i.nom.reset();
-        i.portLu.reset();
-    };
+    switch (cas) {
+    case SansImprimante::AucuneFile:
+        banc.fabrique.liste = ListeFiles{true, {}, std::nullopt};
+        break;
+    case SansImprimante::ServiceMuet:
+        banc.fabrique.liste = ListeFiles{};
+        break;
+    case SansImprimante::SansNom:
+        banc.fabrique.preparer = [](ImprimanteEnregistreuse &i) { i.nom.reset(); };
+        break;
+    case SansImprimante::SansPort:
+        banc.fabrique.preparer = [](ImprimanteEnregistreuse &i) { i.portLu.reset(); };
+        break;
+    }
     banc.dialogues.reponses = reponses;
     banc.choix.reponse = chemin;
     const ContenuRapport contenu = contenuCalcule(distance, 0, 20, 0, 0, 90);
     banc.imprimer(contenu);
 
-    QCOMPARE(banc.dialogues.boites.first(), sansImprimanteBoite);
+    QCOMPARE(banc.dialogues.boites.first(), cas == SansImprimante::ServiceMuet ? serviceMuetBoite : sansImprimanteBoite);
+    QVERIFY(banc.fabrique.remises.isEmpty());
     QCOMPARE(banc.choix.proposes,
              dialogue ? QStringList{m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - ") + distance
                                     + QStringLiteral(" m.pdf")}

@@ -1,55 +1,109 @@
+#include "commande_imprimer.h"
 #include "contenu_rapport_test.h"
 #include "doubles_impression.h"
-#include "imprimante_systeme.h"
+#include "lecture_pdf.h"
+#include "service_cups.h"
 #include "travaux_cups.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
-// A print server that goes away while the page is drawn: the tool must say the page did
-// not go out (Qt's own hand-over would report success and leave no job).
+// A print service that goes away: before the page is handed over, and before Print is
+// even chosen. The tool says that the service does not answer (not that no printer is
+// installed, nor that the page printed) and offers the report as a PDF.
 class TestCupsPanne : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void serveurArreteAvantLaFin();
+    void initTestCase();
+    void serveurArreteAvantLaRemise();
+    void serveurArrete();
+
+private:
+    void arreterServeur();
+
+    pid_t m_cupsd = 0;
 };
 
-void TestCupsPanne::serveurArreteAvantLaFin()
+namespace {
+
+const QChar cr(13);
+
+Boite offrePdf(const QString &raison)
+{
+    return Boite{QStringLiteral("Le service d'impression ne répond pas.") + cr + raison + cr + cr
+                     + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
+                 QStringLiteral("LANEPACEv1 - Impression"), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
+
+struct Banc
+{
+    DialoguesScript dialogues;
+    MarqueurTest marqueur;
+    ServiceCups service;
+    ChoixScript choix;
+    CommandeImprimer commande{dialogues, marqueur, service, choix,
+                              [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
+
+    void imprimer(const ContenuRapport &contenu) { commande.executer(contenu, lignesDe(contenu), logoTest()); }
+};
+
+} // namespace
+
+void TestCupsPanne::initTestCase()
 {
     QFile fichierPid(dossierCups() + QStringLiteral("/cupsd.pid"));
     QVERIFY2(fichierPid.open(QIODevice::ReadOnly), "lancer par ctest : fixture « cups_panne »");
-    const pid_t cupsd = pid_t(fichierPid.readAll().trimmed().toLongLong());
-    QVERIFY(cupsd > 0);
+    m_cupsd = pid_t(fichierPid.readAll().trimmed().toLongLong());
+    QVERIFY(m_cupsd > 0);
+}
 
-    ImprimanteSysteme imprimante;
-    QCOMPARE(imprimante.nomPeripherique(), std::optional<QString>(QStringLiteral("lanepace_test")));
+void TestCupsPanne::arreterServeur()
+{
+    ::kill(m_cupsd, SIGTERM);
+    for (int i = 0; i < 100 && ::kill(m_cupsd, 0) == 0; ++i)
+        QTest::qWait(50);
+    QVERIFY(::kill(m_cupsd, 0) != 0);
+}
+
+void TestCupsPanne::serveurArreteAvantLaRemise()
+{
+    Banc banc;
     const QStringList avant = travaux();
+    // The service goes away while the question is up.
+    banc.dialogues.pendantAffichage = [&](const Boite &) {
+        if (banc.dialogues.boites.size() == 1)
+            arreterServeur();
+    };
+    banc.dialogues.reponses = {Reponse::Ok, Reponse::Annuler};
+    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
 
-    DialoguesScript dialogues;
-    ContenuRapport contenu = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
-    contenu.lignesPage = 8;
-    int cessions = 0;
-    // Once the header is drawn, the server stops.
-    const bool imprime = imprimer(contenu, logoTest(), imprimante, dialogues, [&] {
-        if (++cessions != 2)
-            return;
-        ::kill(cupsd, SIGTERM);
-        for (int i = 0; i < 100 && ::kill(cupsd, 0) == 0; ++i)
-            QTest::qWait(50);
-    });
-
-    QVERIFY(!imprime);
-    QCOMPARE(dialogues.boites.size(), 1);
-    const Boite &boite = dialogues.boites.first();
-    QCOMPARE(boite.titre, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
-    QCOMPARE(boite.icone, Icone::Critique);
-    const QString debut = QStringLiteral("Erreur N° 482\nL'imprimante « lanepace_test » n'a pas accepté le document : ");
-    QVERIFY2(boite.texte.startsWith(debut) && boite.texte.size() > debut.size(), qPrintable(boite.texte));
+    QCOMPARE(banc.dialogues.boites.size(), 2);
+    QVERIFY(banc.dialogues.boites[0].texte.contains(QStringLiteral("Imprimante par défaut: lanepace_test")));
+    QCOMPARE(banc.dialogues.boites[1],
+             offrePdf(QStringLiteral("La page 1 sur 1 n'a pas été remise à l'imprimante « lanepace_test ».")));
     QCOMPARE(nouveauxTravaux(avant), QStringList{});
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCupsPanne::serveurArrete()
+{
+    if (::kill(m_cupsd, 0) == 0)
+        arreterServeur();
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    Banc banc;
+    banc.choix.reponse = dossier.filePath(QStringLiteral("rapport.pdf"));
+    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90));
+
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{offrePdf(QStringLiteral("La liste des imprimantes ne peut pas être lue."))});
+    QCOMPARE(banc.choix.proposes.size(), 1);
+    QCOMPARE(pagesPdf(banc.choix.reponse).size(), 2);
 }
 
 QTEST_MAIN(TestCupsPanne)

@@ -1,5 +1,6 @@
 #include "fenetre_test.h"
 #include "lecture_pdf.h"
+#include "service_cups.h"
 #include "travaux_cups.h"
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,7 @@ void TestFenetreCups::imprimer()
     QFETCH(QString, minutes);
     QFETCH(int, jobs);
 
-    FabriqueImprimanteSysteme imprimanteParDefaut;
+    ServiceCups imprimanteParDefaut;
     FenetreTest f(true, &imprimanteParDefaut);
     f.choisirTemps(distance, u"00"_s, minutes, u"05"_s, u"30"_s, u"90"_s);
     f.calculer();

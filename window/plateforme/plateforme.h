@@ -2,8 +2,8 @@
 
 class ChoixFichier;
 class Dialogues;
-class FabriqueImprimante;
 class OuvreurAdresses;
+class ServiceImpression;
 class SessionCourrier;
 class TestInstance;
 
@@ -15,6 +15,6 @@ struct Plateforme
     TestInstance &instance;
     OuvreurAdresses &ouvreur;
     SessionCourrier &courrier;
-    FabriqueImprimante &imprimantes;   // the default printer, as it is when Print is chosen
+    ServiceImpression &imprimantes;    // the print service and its queues
     ChoixFichier &choixFichier;        // where to save the report when there is no printer
 };
