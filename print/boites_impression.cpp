@@ -79,6 +79,13 @@ Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison)
                  titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
+Boite boiteFichierEcrit(const QString &chemin)
+{
+    return Boite{QStringLiteral("Le rapport est enregistré dans le fichier :") + retourChariot
+                     + QDir::toNativeSeparators(chemin),
+                 titreImpression, Icone::Information, Boutons::Ok, Reponse::Ok};
+}
+
 Boite boiteRemiseRefusee(const QString &file, const QString &raison)
 {
     return boiteErreur(ErreurOutil(erreurImprimante,

@@ -14,6 +14,8 @@ Boite boiteSansImprimante();
 Boite boiteServiceMuet();
 Boite boiteServiceMuet(int page, int pages, const QString &file);
 Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison);
+// Where the report went, so that the user finds it.
+Boite boiteFichierEcrit(const QString &chemin);
 // The printer's error box for a page that `file` did not take.
 Boite boiteRemiseRefusee(const QString &file, const QString &raison);
 

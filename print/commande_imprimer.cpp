@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -22,10 +23,16 @@ bool messageCache(const ContenuRapport &contenu)
            && lireNombre(contenu.pourcentage) == 143;
 }
 
+// Where the last report was saved: the user looks there first, and saves there again.
+const QString cleDossierPdf = QStringLiteral("impression/dossierPdf");
+
 QString fichierPropose(const QString &distance)
 {
-    // A Documents folder that was never made would leave the dialog somewhere else.
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString dossier = QSettings().value(cleDossierPdf).toString();
+    // A folder since removed, or a Documents folder that was never made, would leave the
+    // dialog somewhere else.
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
+        dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
         dossier = QDir::homePath();
     return dossier + QStringLiteral("/LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
@@ -184,6 +191,10 @@ void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, 
     });
     if (!complet)
         return;
-    if (!pdf.terminer() || !fichier.commit())
+    if (!pdf.terminer() || !fichier.commit()) {
         m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.errorString()));
+        return;
+    }
+    QSettings().setValue(cleDossierPdf, QFileInfo(chemin).absolutePath());
+    m_dialogues.afficher(boiteFichierEcrit(chemin));
 }

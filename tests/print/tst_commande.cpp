@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,7 @@ class TestCommande : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void boites_data();
     void boites();
     void messageCache();
@@ -40,6 +42,7 @@ private slots:
     void remise();
     void sansImprimante_data();
     void sansImprimante();
+    void dossierRetenu();
 
 private:
     QTemporaryDir m_maison;
@@ -109,6 +112,12 @@ const Boite serviceMuetBoite{QStringLiteral("Le service d'impression ne répond 
                                  + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
                              titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 
+Boite fichierEcrit(const QString &chemin)
+{
+    return Boite{QStringLiteral("Le rapport est enregistré dans le fichier :") + cr + chemin, titre, Icone::Information,
+                 Boutons::Ok, Reponse::Ok};
+}
+
 Boite pageNonRemise(int page, int pages)
 {
     return Boite{QStringLiteral("Le service d'impression ne répond pas.") + cr
@@ -143,6 +152,12 @@ void TestCommande::initTestCase()
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
     QVERIFY(QDir(m_maison.path()).mkdir(QStringLiteral("Documents")));
+}
+
+void TestCommande::init()
+{
+    // Each case starts with no folder remembered from an earlier save.
+    QSettings().clear();
 }
 
 void TestCommande::boites_data()
@@ -456,11 +471,14 @@ void TestCommande::sansImprimante()
         return;
     }
 
-    QCOMPARE(banc.dialogues.boites.size(), 1);
     if (pages == 0) {
+        QCOMPARE(banc.dialogues.boites.size(), 1);
         QCOMPARE(QDir(dossier.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
         return;
     }
+    // Once written, the box says where.
+    QCOMPARE(banc.dialogues.boites.size(), 2);
+    QCOMPARE(banc.dialogues.boites[1], fichierEcrit(chemin));
     const QStringList texte = pagesPdf(chemin);
     QCOMPARE(texte.size(), pages);
     for (int k = 0; k < pages; ++k) {
@@ -475,6 +493,36 @@ void TestCommande::sansImprimante()
     const auto &derniere = contenu.grille[std::size_t(n)];
     QVERIFY2(resserre(texte.last()).contains(QStringList{derniere.begin(), derniere.end()}.join(QLatin1Char(' '))),
              qPrintable(texte.last()));
+}
+
+void TestCommande::dossierRetenu()
+{
+    // The file goes where the user chose; the next offer starts there, until that folder
+    // is gone.
+    QTemporaryDir ailleurs;
+    QVERIFY(ailleurs.isValid());
+    const QString sousDossier = ailleurs.filePath(QStringLiteral("rapports"));
+    QVERIFY(QDir().mkpath(sousDossier));
+    const QString documents = m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - 100 m.pdf");
+
+    Banc banc;
+    banc.fabrique.liste = ListeFiles{};
+    const ContenuRapport contenu = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    banc.choix.reponse = sousDossier + QStringLiteral("/essai.pdf");
+    banc.imprimer(contenu);
+    QCOMPARE(banc.dialogues.boites, (QList<Boite>{serviceMuetBoite, fichierEcrit(banc.choix.reponse)}));
+    QCOMPARE(pagesPdf(banc.choix.reponse).size(), 1);
+
+    // Given up at the dialog: the folder remembered stays.
+    banc.choix.reponse.clear();
+    banc.imprimer(contenu);
+    banc.imprimer(contenu);
+    QCOMPARE(banc.choix.proposes, (QStringList{documents, sousDossier + QStringLiteral("/LANEPACEv1 - 100 m.pdf"),
+                                               sousDossier + QStringLiteral("/LANEPACEv1 - 100 m.pdf")}));
+
+    QVERIFY(QDir(sousDossier).removeRecursively());
+    banc.imprimer(contenu);
+    QCOMPARE(banc.choix.proposes.last(), documents);
 }
 
 QTEST_MAIN(TestCommande)

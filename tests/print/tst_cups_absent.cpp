@@ -46,7 +46,7 @@ void TestCupsAbsent::rapportEnPdf()
     commande.executer(contenu, lignesDe(contenu), logoTest());
 
     const QChar cr(13);
-    QCOMPARE(dialogues.boites.size(), 1);
+    QCOMPARE(dialogues.boites.size(), 2);
     QCOMPARE(dialogues.boites.first(),
              (Boite{QStringLiteral("Le service d'impression ne répond pas.") + cr
                         + QStringLiteral("La liste des imprimantes ne peut pas être lue.") + cr + cr
@@ -59,6 +59,7 @@ void TestCupsAbsent::rapportEnPdf()
     QCOMPARE(pages.size(), 2);
     QVERIFY(resserre(pages[1]).contains(QStringLiteral("Page 2 sur 2")));
     QVERIFY(resserre(pages[1]).contains(QLatin1Char(' ') + contenu.grille[120][0] + QLatin1Char(' ') + contenu.grille[120][1]));
+    QCOMPARE(dialogues.boites[1].texte, QStringLiteral("Le rapport est enregistré dans le fichier :") + cr + choix.reponse);
     QCOMPARE(marqueur.historique, (QList<bool>{true, false}));
 }
 

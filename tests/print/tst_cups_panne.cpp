@@ -101,7 +101,8 @@ void TestCupsPanne::serveurArrete()
     banc.choix.reponse = dossier.filePath(QStringLiteral("rapport.pdf"));
     banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90));
 
-    QCOMPARE(banc.dialogues.boites, QList<Boite>{offrePdf(QStringLiteral("La liste des imprimantes ne peut pas être lue."))});
+    QCOMPARE(banc.dialogues.boites.size(), 2);
+    QCOMPARE(banc.dialogues.boites[0], offrePdf(QStringLiteral("La liste des imprimantes ne peut pas être lue.")));
     QCOMPARE(banc.choix.proposes.size(), 1);
     QCOMPARE(pagesPdf(banc.choix.reponse).size(), 2);
 }
