@@ -57,6 +57,12 @@ Boite boiteSansImprimante()
                  titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
+QString texteSansDefaut()
+{
+    return QStringLiteral("Aucune imprimante par défaut n'est choisie sur cet ordinateur.") + retourChariot
+           + QStringLiteral("Choisissez l'imprimante de cette impression, ou enregistrez le rapport dans un fichier PDF :");
+}
+
 Boite boiteServiceMuet()
 {
     return Boite{serviceMuet() + retourChariot + QStringLiteral("La liste des imprimantes ne peut pas être lue.")

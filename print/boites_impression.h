@@ -19,5 +19,8 @@ Boite boiteFichierEcrit(const QString &chemin);
 // The printer's error box for a page that `file` did not take.
 Boite boiteRemiseRefusee(const QString &file, const QString &raison);
 
+// What the choice of a queue says when none is the default.
+QString texteSansDefaut();
+
 // The product's releases and years, shown as the hidden message's last line.
 QString ligneVersion();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -47,25 +48,40 @@ R executerTache(const Tache<R> &tache, std::chrono::milliseconds limite)
 
 } // namespace
 
-ChoixFichierDialogue::ChoixFichierDialogue(QWidget *parent) : m_parent(parent)
+BureauImpressionDialogue::BureauImpressionDialogue(QWidget *parent) : m_parent(parent)
 {
 }
 
-void ChoixFichierDialogue::setParent(QWidget *parent)
+void BureauImpressionDialogue::setParent(QWidget *parent)
 {
     m_parent = parent;
 }
 
-QString ChoixFichierDialogue::fichierPdf(const QString &propose)
+QString BureauImpressionDialogue::fichierPdf(const QString &propose)
 {
     return QFileDialog::getSaveFileName(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
                                         QStringLiteral("Documents PDF (*.pdf)"));
 }
 
+ChoixSortie BureauImpressionDialogue::choisirSortie(const QString &texte, const QStringList &files)
+{
+    // Queue names hold no blank: this entry cannot be mistaken for one.
+    const QString pdf = QStringLiteral("Enregistrer le rapport dans un fichier PDF");
+    QString libelle = texte;
+    libelle.replace(retourChariot, QLatin1Char('\n'));
+    bool ok = false;
+    const QString choisi = QInputDialog::getItem(m_parent, QStringLiteral("LANEPACEv1 - Impression"), libelle,
+                                                 QStringList(files) << pdf, 0, false, &ok);
+    if (!ok || choisi.isEmpty())
+        return {};
+    if (choisi == pdf)
+        return ChoixSortie{ChoixSortie::Sortie::Pdf, {}};
+    return ChoixSortie{ChoixSortie::Sortie::File, choisi};
+}
+
 CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, ServiceImpression &service,
-                                   ChoixFichier &choixFichier, std::function<void()> ceder)
-    : m_dialogues(dialogues), m_marqueur(marqueur), m_service(service), m_choixFichier(choixFichier),
-      m_ceder(std::move(ceder))
+                                   BureauImpression &bureau, std::function<void()> ceder)
+    : m_dialogues(dialogues), m_marqueur(marqueur), m_service(service), m_bureau(bureau), m_ceder(std::move(ceder))
 {
 }
 
@@ -96,11 +112,31 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
         proposerPdf(boiteServiceMuet(), contenu, nombreLignes, logo);
         return;
     }
-    if (!liste.parDefaut) {
+    if (liste.files.isEmpty()) {
         proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
         return;
     }
-    imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut);
+    if (liste.parDefaut) {
+        imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut);
+        return;
+    }
+
+    QStringList noms;
+    for (const FileImpression &file : liste.files)
+        noms << file.nom;
+    const ChoixSortie choix = m_bureau.choisirSortie(texteSansDefaut(), noms);
+    switch (choix.sortie) {
+    case ChoixSortie::Sortie::Aucune:
+        return;
+    case ChoixSortie::Sortie::Pdf:
+        enregistrerPdf(contenu, nombreLignes, logo);
+        return;
+    case ChoixSortie::Sortie::File:
+        break;
+    }
+    const qsizetype choisie = noms.indexOf(choix.file);
+    if (choisie >= 0)
+        imprimerSurFile(contenu, nombreLignes, logo, liste.files[choisie]);
 }
 
 void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
@@ -168,9 +204,13 @@ void CommandeImprimer::parcourirPages(ContenuRapport &contenu, std::int16_t nomb
 void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes,
                                    const QImage &logo)
 {
-    if (m_dialogues.afficher(offre) != Reponse::Ok)
-        return;
-    const QString chemin = m_choixFichier.fichierPdf(fichierPropose(contenu.distance));
+    if (m_dialogues.afficher(offre) == Reponse::Ok)
+        enregistrerPdf(contenu, nombreLignes, logo);
+}
+
+void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo)
+{
+    const QString chemin = m_bureau.fichierPdf(fichierPropose(contenu.distance));
     if (chemin.isEmpty())
         return;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bureau_impression.h"
 #include "rapport.h"
 #include "service_impression.h"
 
@@ -25,21 +26,14 @@ public:
     virtual void setImpressionEnCours(bool enCours) = 0;
 };
 
-// Asks where to save the report as PDF, starting from a proposed path. Empty when the
-// user gives up.
-class ChoixFichier
+// The print dialogs as Qt shows them, modal to the window.
+class BureauImpressionDialogue : public BureauImpression
 {
 public:
-    virtual ~ChoixFichier() = default;
-    virtual QString fichierPdf(const QString &propose) = 0;
-};
-
-class ChoixFichierDialogue : public ChoixFichier
-{
-public:
-    explicit ChoixFichierDialogue(QWidget *parent = nullptr);
+    explicit BureauImpressionDialogue(QWidget *parent = nullptr);
     void setParent(QWidget *parent);
     QString fichierPdf(const QString &propose) override;
+    ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override;
 
 private:
     QPointer<QWidget> m_parent;
@@ -48,14 +42,15 @@ private:
 // The Print command: the hidden message, the refusal of an empty table, the question
 // naming the default printer, one job per page of at most 60 rows. When the print
 // service has no queue, or does not answer, it offers to save the report as a PDF file
-// instead. The marker is set for the whole run, and a Print asked for while one runs is
+// instead; when none of its queues is the default, the user picks one for this print, or
+// the PDF. The marker is set for the whole run, and a Print asked for while one runs is
 // refused.
 class CommandeImprimer
 {
 public:
     // `ceder` lets the window handle its pending events at the command's fixed points.
     CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, ServiceImpression &service,
-                     ChoixFichier &choixFichier, std::function<void()> ceder);
+                     BureauImpression &bureau, std::function<void()> ceder);
 
     // `contenu` as the window shows it now (its page request is written here);
     // `nombreLignes` the rows of the last calculation; `logo` the picture of the header.
@@ -68,12 +63,14 @@ private:
     void parcourirPages(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, Imprimante &imprimante,
                         const std::function<Suite(int numero, int total, bool dessinee)> &apres);
     void imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, const FileImpression &file);
-    // Shows `offre`; on OK, asks for a file and writes the whole report into it.
+    // Shows `offre`; on OK, saves the report as PDF.
     void proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo);
+    // Asks for a file and writes the whole report into it.
+    void enregistrerPdf(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo);
 
     Dialogues &m_dialogues;
     MarqueurImpression &m_marqueur;
     ServiceImpression &m_service;
-    ChoixFichier &m_choixFichier;
+    BureauImpression &m_bureau;
     std::function<void()> m_ceder;
 };

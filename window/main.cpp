@@ -42,10 +42,10 @@ int main(int argc, char *argv[])
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
     ServiceCups imprimantes;
-    ChoixFichierDialogue choixFichier;
-    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, choixFichier});
+    BureauImpressionDialogue bureauImpression;
+    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, bureauImpression});
     boites.setParent(&fenetre);
-    choixFichier.setParent(&fenetre);
+    bureauImpression.setParent(&fenetre);
     if (!fenetre.demarrer())
         return EXIT_SUCCESS;
 

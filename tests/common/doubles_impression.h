@@ -89,8 +89,9 @@ public:
     int demandes = 0;
 };
 
-// The file dialog, scripted: keeps the proposed path and answers with `reponse`.
-class ChoixScript : public ChoixFichier
+// The print dialogs, scripted. The file dialog keeps the proposed path and answers with
+// `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`.
+class ChoixScript : public BureauImpression
 {
 public:
     QString fichierPdf(const QString &propose) override
@@ -99,6 +100,16 @@ public:
         return reponse;
     }
 
+    ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override
+    {
+        textesSortie.append(texte);
+        filesProposees.append(files);
+        return sortie;
+    }
+
     QStringList proposes;
     QString reponse;
+    QStringList textesSortie;
+    QList<QStringList> filesProposees;
+    ChoixSortie sortie;
 };

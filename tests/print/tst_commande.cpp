@@ -20,6 +20,7 @@ enum class SansImprimante { AucuneFile, ServiceMuet, SansNom, SansPort };
 Q_DECLARE_METATYPE(ContenuRapport)
 Q_DECLARE_METATYPE(SansImprimante)
 Q_DECLARE_METATYPE(Remise::Issue)
+Q_DECLARE_METATYPE(ChoixSortie::Sortie)
 
 class TestCommande : public QObject
 {
@@ -43,6 +44,8 @@ private slots:
     void sansImprimante_data();
     void sansImprimante();
     void dossierRetenu();
+    void sansDefaut_data();
+    void sansDefaut();
 
 private:
     QTemporaryDir m_maison;
@@ -523,6 +526,56 @@ void TestCommande::dossierRetenu()
     QVERIFY(QDir(sousDossier).removeRecursively());
     banc.imprimer(contenu);
     QCOMPARE(banc.choix.proposes.last(), documents);
+}
+
+void TestCommande::sansDefaut_data()
+{
+    QTest::addColumn<ChoixSortie::Sortie>("sortie");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("remises");
+    QTest::addColumn<bool>("fichier");
+
+    QTest::newRow("a queue chosen: the question names it, the page goes to it")
+        << ChoixSortie::Sortie::File << QStringLiteral("File B") << 1 << false;
+    QTest::newRow("the PDF chosen: straight to the file dialog") << ChoixSortie::Sortie::Pdf << QString() << 0 << true;
+    QTest::newRow("given up: nothing more") << ChoixSortie::Sortie::Aucune << QString() << 0 << false;
+}
+
+void TestCommande::sansDefaut()
+{
+    QFETCH(ChoixSortie::Sortie, sortie);
+    QFETCH(QString, file);
+    QFETCH(int, remises);
+    QFETCH(bool, fichier);
+
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    Banc banc;
+    const FileImpression a{QStringLiteral("File A"), QStringLiteral("ipp://a.local/ipp/print"), std::nullopt};
+    const FileImpression b{QStringLiteral("File B"), QStringLiteral("socket://b.local"), std::nullopt};
+    banc.fabrique.liste = ListeFiles{true, {a, b}, std::nullopt};
+    banc.choix.sortie = ChoixSortie{sortie, file};
+    banc.choix.reponse = dossier.filePath(QStringLiteral("rapport.pdf"));
+    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+
+    QCOMPARE(banc.choix.textesSortie,
+             QStringList{QStringLiteral("Aucune imprimante par défaut n'est choisie sur cet ordinateur.") + cr
+                         + QStringLiteral("Choisissez l'imprimante de cette impression, ou enregistrez le rapport dans un "
+                                          "fichier PDF :")});
+    QCOMPARE(banc.choix.filesProposees, QList<QStringList>{(QStringList{a.nom, b.nom})});
+
+    QList<Boite> attendues;
+    if (sortie == ChoixSortie::Sortie::File)
+        attendues << question(QStringLiteral("Impression de la Page 1/1."), b.nom, b.port);
+    if (fichier)
+        attendues << fichierEcrit(banc.choix.reponse);
+    QCOMPARE(banc.dialogues.boites, attendues);
+    QCOMPARE(banc.fabrique.remises.size(), remises);
+    for (const auto &remise : banc.fabrique.remises)
+        QCOMPARE(remise.file, file);
+    QCOMPARE(banc.choix.proposes.size(), fichier ? 1 : 0);
+    QCOMPARE(pagesPdf(banc.choix.reponse).size(), fichier ? 1 : 0);
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
 }
 
 QTEST_MAIN(TestCommande)

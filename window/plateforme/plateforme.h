@@ -1,6 +1,6 @@
 #pragma once
 
-class ChoixFichier;
+class BureauImpression;
 class Dialogues;
 class OuvreurAdresses;
 class ServiceImpression;
@@ -16,5 +16,5 @@ struct Plateforme
     OuvreurAdresses &ouvreur;
     SessionCourrier &courrier;
     ServiceImpression &imprimantes;    // the print service and its queues
-    ChoixFichier &choixFichier;        // where to save the report when there is no printer
+    BureauImpression &bureauImpression;   // the print dialogs: where to save the PDF, which queue
 };
