@@ -102,7 +102,7 @@ Boite question(const QString &pages, const QString &nom = QStringLiteral("Imprim
 }
 
 // What CUPS says of a queue that refuses jobs.
-const QString raisonCups = QStringLiteral("The printer or class is not accepting jobs. (client-error-not-accepting-jobs)");
+const QString raisonCups = QStringLiteral("Destination \"Imprimante de test\" is not accepting jobs. (server-error-not-accepting-jobs)");
 
 const Boite uneQuestion = question(QStringLiteral("Impression de la Page 1/1."));
 const Boite deuxQuestion = question(QStringLiteral("Impression des Pages 1/2 et 2/2."));

@@ -7,20 +7,24 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
-// A print service that goes away: before the page is handed over, and before Print is
-// even chosen. The tool says that the service does not answer (not that no printer is
-// installed, nor that the page printed) and offers the report as a PDF.
+// A print service that refuses the page: the printer's error box gives the service's own
+// status and message. A print service that goes away: before the page is handed over, and
+// before Print is even chosen. The tool says that the service does not answer (not that no
+// printer is installed, nor that the page printed) and offers the report as a PDF.
 class TestCupsPanne : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void fileQuiRefuse();
     void serveurArreteAvantLaRemise();
     void serveurArrete();
 
@@ -69,6 +73,36 @@ void TestCupsPanne::arreterServeur()
     for (int i = 0; i < 100 && ::kill(m_cupsd, 0) == 0; ++i)
         QTest::qWait(50);
     QVERIFY(::kill(m_cupsd, 0) != 0);
+}
+
+// cupsaccept and cupsreject, on the private server the environment names.
+bool accepter(bool oui)
+{
+    const QString outil = QStringLiteral("/usr/sbin/") + (oui ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"));
+    return QProcess::execute(outil, {QStringLiteral("lanepace_test")}) == 0;
+}
+
+void TestCupsPanne::fileQuiRefuse()
+{
+    QVERIFY(accepter(false));
+    const auto remettre = qScopeGuard([] { accepter(true); });
+    Banc banc;
+    const QStringList avant = travaux();
+    banc.dialogues.reponses = {Reponse::Ok};
+    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90));
+
+    // One box per page: the second page is still tried.
+    QCOMPARE(banc.dialogues.boites.size(), 3);
+    for (const Boite &erreur : {banc.dialogues.boites[1], banc.dialogues.boites[2]}) {
+        QCOMPARE(erreur.titre, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
+        QCOMPARE(erreur.icone, Icone::Critique);
+        const QString debut = QStringLiteral("Erreur N° 482\nL'imprimante « lanepace_test » n'a pas accepté le document : ");
+        QVERIFY2(erreur.texte.startsWith(debut), qPrintable(erreur.texte));
+        // CUPS's message about this queue, and its status by name.
+        QVERIFY2(erreur.texte.contains(QStringLiteral("\"lanepace_test\"")), qPrintable(erreur.texte));
+        QVERIFY2(erreur.texte.endsWith(QStringLiteral(" (server-error-not-accepting-jobs)")), qPrintable(erreur.texte));
+    }
+    QCOMPARE(nouveauxTravaux(avant), QStringList{});
 }
 
 void TestCupsPanne::serveurArreteAvantLaRemise()
