@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Which way the report goes when no queue is the default one.
 struct ChoixSortie
 {
@@ -23,4 +25,10 @@ public:
     // Says `texte` (lines broken by carriage returns) and lets the user take one of
     // `files` for this print, or the PDF.
     virtual ChoixSortie choisirSortie(const QString &texte, const QStringList &files) = 0;
+
+    // Shows, until finAttente(), that printing is under way (`texte` says what is awaited)
+    // with a way to stop it, which calls `annuler`; never after finAttente(). The window
+    // stays usable meanwhile.
+    virtual void debutAttente(const QString &texte, std::function<void()> annuler) = 0;
+    virtual void finAttente() = 0;
 };

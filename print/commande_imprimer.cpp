@@ -1,5 +1,6 @@
 #include "commande_imprimer.h"
 
+#include "attente.h"
 #include "boite.h"
 #include "boites_impression.h"
 #include "imprimante.h"
@@ -10,6 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -39,17 +42,15 @@ QString fichierPropose(const QString &distance)
     return dossier + QStringLiteral("/LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
 }
 
-template<typename R>
-R executerTache(const Tache<R> &tache, std::chrono::milliseconds limite)
-{
-    const Arret arret(limite);
-    return tache(arret);
-}
-
 } // namespace
 
 BureauImpressionDialogue::BureauImpressionDialogue(QWidget *parent) : m_parent(parent)
 {
+}
+
+BureauImpressionDialogue::~BureauImpressionDialogue()
+{
+    delete m_attente;
 }
 
 void BureauImpressionDialogue::setParent(QWidget *parent)
@@ -77,6 +78,31 @@ ChoixSortie BureauImpressionDialogue::choisirSortie(const QString &texte, const 
     if (choisi == pdf)
         return ChoixSortie{ChoixSortie::Sortie::Pdf, {}};
     return ChoixSortie{ChoixSortie::Sortie::File, choisi};
+}
+
+void BureauImpressionDialogue::debutAttente(const QString &texte, std::function<void()> annuler)
+{
+    delete m_attente;
+    m_annuler = std::move(annuler);
+    // Not modal: the window stays usable while the print service is awaited.
+    auto *attente = new QProgressDialog(texte, QStringLiteral("Annuler"), 0, 0, m_parent);
+    attente->setWindowTitle(QStringLiteral("LANEPACEv1 - Impression"));
+    attente->setWindowModality(Qt::NonModal);
+    attente->setAutoClose(false);
+    attente->setAutoReset(false);
+    QObject::connect(attente, &QProgressDialog::canceled, attente, [this] {
+        if (const std::function<void()> annuler = std::exchange(m_annuler, nullptr))
+            annuler();
+    });
+    m_attente = attente;
+    // A service that answers at once leaves nothing flashing on the screen.
+    QTimer::singleShot(std::chrono::milliseconds(400), attente, [attente] { attente->show(); });
+}
+
+void BureauImpressionDialogue::finAttente()
+{
+    m_annuler = nullptr;
+    delete m_attente;
 }
 
 CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, ServiceImpression &service,
@@ -107,8 +133,12 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
     }
     m_ceder();
 
-    const ListeFiles liste = executerTache(m_service.lister(), m_service.delais().liste);
-    if (!liste.repond) {
+    const Attendu<ListeFiles> attendu
+        = attendre(m_service.lister(), m_service.delais().liste, m_bureau, QStringLiteral("Recherche des imprimantes…"));
+    if (attendu.fin == FinAttente::Annulee)
+        return;
+    const ListeFiles &liste = attendu.resultat;
+    if (attendu.fin == FinAttente::Depassee || !liste.repond) {
         proposerPdf(boiteServiceMuet(), contenu, nombreLignes, logo);
         return;
     }
@@ -158,7 +188,14 @@ void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nom
         // A page that failed has shown its own box; the next one is still attempted.
         if (!dessinee)
             return Suite::Continuer;
-        const Remise remise = executerTache(m_service.remettre(*imprimante, file), m_service.delais().remise);
+        const Attendu<Remise> attendu
+            = attendre(m_service.remettre(*imprimante, file), m_service.delais().remise, m_bureau,
+                       QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(numero).arg(total).arg(*nom));
+        // Cancelled: the page does not print (a job the service took meanwhile is
+        // cancelled), and neither does any after it.
+        if (attendu.fin == FinAttente::Annulee)
+            return Suite::Arreter;
+        const Remise remise = attendu.fin == FinAttente::Finie ? attendu.resultat : Remise{Remise::Issue::Interrompue, {}};
         switch (remise.issue) {
         case Remise::Issue::Acceptee:
             return Suite::Continuer;

@@ -14,6 +14,7 @@
 class Dialogues;
 struct Boite;
 class Imprimante;
+class QProgressDialog;
 class QWidget;
 
 // The print-in-progress marker. The mail and web operations read it and hold back while
@@ -31,12 +32,17 @@ class BureauImpressionDialogue : public BureauImpression
 {
 public:
     explicit BureauImpressionDialogue(QWidget *parent = nullptr);
+    ~BureauImpressionDialogue() override;
     void setParent(QWidget *parent);
     QString fichierPdf(const QString &propose) override;
     ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override;
+    void debutAttente(const QString &texte, std::function<void()> annuler) override;
+    void finAttente() override;
 
 private:
     QPointer<QWidget> m_parent;
+    QPointer<QProgressDialog> m_attente;
+    std::function<void()> m_annuler;
 };
 
 // The Print command: the hidden message, the refusal of an empty table, the question

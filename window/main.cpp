@@ -4,6 +4,7 @@
 #include "courrier_bureau.h"
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
+#include "imprimante_systeme.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
 #include "service_cups.h"
@@ -26,7 +27,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    preparerDossierExecution();
+    // Private to the user: the print jobs are drawn there, where a crash cannot strand one
+    // in a shared folder.
+    const QString dossierPrive = preparerDossierExecution();
 
     ArgumentsQt arguments(argc, argv, affichage.plateforme);
     QApplication application(arguments.argc(), arguments.argv());
@@ -41,13 +44,16 @@ int main(int argc, char *argv[])
     BoitesQt boites;
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
-    ServiceCups imprimantes;
+    ServiceCups imprimantes(dossierPrive);
     BureauImpressionDialogue bureauImpression;
     FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, bureauImpression});
     boites.setParent(&fenetre);
     bureauImpression.setParent(&fenetre);
     if (!fenetre.demarrer())
         return EXIT_SUCCESS;
+    // Only now is this copy known to be the only one: a job file still there was left by
+    // a run that ended before handing it over.
+    nettoyerTravaux(dossierPrive);
 
     fenetre.show();
     return QApplication::exec();

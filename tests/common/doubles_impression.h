@@ -6,8 +6,11 @@
 
 #include <QList>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // The marker with its history of changes.
 class MarqueurTest : public MarqueurImpression
@@ -23,6 +26,23 @@ public:
     bool enCours = false;
     QList<bool> historique;
 };
+
+// How a task that hung learned that it had to stop.
+enum class ArretVu { Aucun, Annule, Depasse };
+
+// A task that hangs as a silent print service does, until it is told to stop; `vu` then
+// says why. It answers what a task answers when nothing came back (no listing, no hand-over).
+template<typename R>
+Tache<R> tacheMuette(std::shared_ptr<std::atomic<ArretVu>> vu = {})
+{
+    return [vu](const Arret &arret) {
+        while (!arret.arrete())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (vu)
+            vu->store(arret.annule() ? ArretVu::Annule : ArretVu::Depasse);
+        return R{};
+    };
+}
 
 // A print service for tests. Its queues are `liste` (by default one, the default queue
 // "Imprimante de test" on file:///dev/null); it hands out recording surfaces, each of which
@@ -90,7 +110,9 @@ public:
 };
 
 // The print dialogs, scripted. The file dialog keeps the proposed path and answers with
-// `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`.
+// `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`; the
+// sign of a wait keeps its texts, calls `pendantAttente` once shown, and annulerAttente()
+// is the user's Cancel.
 class ChoixScript : public BureauImpression
 {
 public:
@@ -107,9 +129,36 @@ public:
         return sortie;
     }
 
+    void debutAttente(const QString &texte, std::function<void()> annuler) override
+    {
+        attentes.append(texte);
+        m_annuler = std::move(annuler);
+        if (pendantAttente)
+            pendantAttente(texte);
+    }
+
+    void finAttente() override
+    {
+        m_annuler = nullptr;
+        ++finsAttente;
+    }
+
+    bool enAttente() const { return bool(m_annuler); }
+    void annulerAttente()
+    {
+        if (const std::function<void()> annuler = std::exchange(m_annuler, nullptr))
+            annuler();
+    }
+
     QStringList proposes;
     QString reponse;
     QStringList textesSortie;
     QList<QStringList> filesProposees;
     ChoixSortie sortie;
+    QStringList attentes;
+    int finsAttente = 0;
+    std::function<void(const QString &)> pendantAttente;
+
+private:
+    std::function<void()> m_annuler;
 };

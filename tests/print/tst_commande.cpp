@@ -4,6 +4,7 @@
 #include "doubles_impression.h"
 #include "garde_erreur.h"
 #include "lecture_pdf.h"
+#include "pouls.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -21,6 +22,8 @@ Q_DECLARE_METATYPE(ContenuRapport)
 Q_DECLARE_METATYPE(SansImprimante)
 Q_DECLARE_METATYPE(Remise::Issue)
 Q_DECLARE_METATYPE(ChoixSortie::Sortie)
+
+using namespace std::chrono_literals;
 
 class TestCommande : public QObject
 {
@@ -46,6 +49,9 @@ private slots:
     void dossierRetenu();
     void sansDefaut_data();
     void sansDefaut();
+    void serviceQuiSeTait_data();
+    void serviceQuiSeTait();
+    void fenetreRepondPendantLAttente();
 
 private:
     QTemporaryDir m_maison;
@@ -576,6 +582,75 @@ void TestCommande::sansDefaut()
     QCOMPARE(banc.choix.proposes.size(), fichier ? 1 : 0);
     QCOMPARE(pagesPdf(banc.choix.reponse).size(), fichier ? 1 : 0);
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCommande::serviceQuiSeTait_data()
+{
+    QTest::addColumn<bool>("pendantRemise");   // false: the listing hangs; true: page 1's hand-over
+    QTest::addColumn<bool>("annuler");         // the user cancels the wait
+    QTest::addColumn<QList<Boite>>("attendues");
+    QTest::addColumn<int>("documents");
+
+    QTest::newRow("the listing hangs: past its limit, the service does not answer") << false << false
+                                                                                  << QList<Boite>{serviceMuetBoite} << 0;
+    QTest::newRow("the listing cancelled: nothing more") << false << true << QList<Boite>{} << 0;
+    QTest::newRow("page 1 hangs: past its limit, page 2 is not drawn, the PDF is offered")
+        << true << false << QList<Boite>{deuxQuestion, pageNonRemise(1, 2)} << 1;
+    QTest::newRow("page 1 cancelled: nothing more, page 2 is not drawn") << true << true << QList<Boite>{deuxQuestion} << 1;
+}
+
+void TestCommande::serviceQuiSeTait()
+{
+    QFETCH(bool, pendantRemise);
+    QFETCH(bool, annuler);
+    QFETCH(QList<Boite>, attendues);
+    QFETCH(int, documents);
+
+    Banc banc;
+    banc.fabrique.delaisTest = DelaisImpression{300ms, 300ms};
+    auto vu = std::make_shared<std::atomic<ArretVu>>(ArretVu::Aucun);
+    if (pendantRemise)
+        banc.fabrique.reponseRemise = tacheMuette<Remise>(vu);
+    else
+        banc.fabrique.pendantListe = tacheMuette<ListeFiles>(vu);
+    const QString attendue = pendantRemise ? QStringLiteral("Envoi de la page 1 sur 2 à l'imprimante « Imprimante de test »…")
+                                           : QStringLiteral("Recherche des imprimantes…");
+    if (annuler) {
+        banc.choix.pendantAttente = [&](const QString &texte) {
+            if (texte == attendue)
+                QTimer::singleShot(100ms, [&] { banc.choix.annulerAttente(); });
+        };
+    }
+    // OK to the question, then Annuler to the PDF offer.
+    banc.dialogues.reponses = pendantRemise ? QList<Reponse>{Reponse::Ok, Reponse::Annuler} : QList<Reponse>{Reponse::Annuler};
+    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
+
+    QCOMPARE(banc.dialogues.boites, attendues);
+    QCOMPARE(banc.choix.attentes.last(), attendue);
+    QCOMPARE(banc.choix.finsAttente, banc.choix.attentes.size());
+    QVERIFY(!banc.choix.enAttente());
+    QCOMPARE(banc.documents().size(), documents);
+    QCOMPARE(banc.fabrique.remises.size(), documents);
+    QVERIFY(banc.choix.proposes.isEmpty());
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+    // The hung task was told, and why.
+    QTRY_COMPARE(vu->load(), annuler ? ArretVu::Annule : ArretVu::Depasse);
+}
+
+void TestCommande::fenetreRepondPendantLAttente()
+{
+    Banc banc;
+    banc.fabrique.delaisTest.liste = 1500ms;
+    banc.fabrique.pendantListe = tacheMuette<ListeFiles>();
+    banc.dialogues.reponses = {Reponse::Annuler};
+    Pouls pouls;
+    pouls.demarrer();
+    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    pouls.arreter();
+
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{serviceMuetBoite});
+    QVERIFY2(pouls.plusLongSilence() < 1s, qPrintable(QString::number(pouls.plusLongSilence().count())));
+    QVERIFY(pouls.battements() >= 10);
 }
 
 QTEST_MAIN(TestCommande)

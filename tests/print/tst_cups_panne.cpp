@@ -2,22 +2,29 @@
 #include "contenu_rapport_test.h"
 #include "doubles_impression.h"
 #include "lecture_pdf.h"
+#include "pouls.h"
 #include "service_cups.h"
 #include "travaux_cups.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
+#include <optional>
 
 // A print service that refuses the page: the printer's error box gives the service's own
-// status and message. A print service that goes away: before the page is handed over, and
-// before Print is even chosen. The tool says that the service does not answer (not that no
-// printer is installed, nor that the page printed) and offers the report as a PDF.
+// status and message. A print service that stops answering (SIGSTOP): the window goes on
+// handling its events, the wait can be cancelled, and past its time limit the tool says
+// that the service does not answer. A print service that goes away: before the page is
+// handed over, and before Print is even chosen. The tool says that the service does not
+// answer (not that no printer is installed, nor that the page printed) and offers the
+// report as a PDF.
 class TestCupsPanne : public QObject
 {
     Q_OBJECT
@@ -25,11 +32,16 @@ class TestCupsPanne : public QObject
 private slots:
     void initTestCase();
     void fileQuiRefuse();
+    void serveurGeleAvantLImpression();
+    void serveurGeleApresLaQuestion();
+    void annulerPendantLeGel();
     void serveurArreteAvantLaRemise();
     void serveurArrete();
 
 private:
     void arreterServeur();
+    // Stops the server's process until the guard goes.
+    auto geler();
 
     pid_t m_cupsd = 0;
 };
@@ -45,8 +57,14 @@ Boite offrePdf(const QString &raison)
                  QStringLiteral("LANEPACEv1 - Impression"), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
+using namespace std::chrono_literals;
+
+const DelaisImpression delaisCourts{2s, 3s};
+
 struct Banc
 {
+    explicit Banc(DelaisImpression delais = {}) : service(QString(), delais) {}
+
     DialoguesScript dialogues;
     MarqueurTest marqueur;
     ServiceCups service;
@@ -103,6 +121,88 @@ void TestCupsPanne::fileQuiRefuse()
         QVERIFY2(erreur.texte.endsWith(QStringLiteral(" (server-error-not-accepting-jobs)")), qPrintable(erreur.texte));
     }
     QCOMPARE(nouveauxTravaux(avant), QStringList{});
+}
+
+auto TestCupsPanne::geler()
+{
+    ::kill(m_cupsd, SIGSTOP);
+    return qScopeGuard([this] { ::kill(m_cupsd, SIGCONT); });
+}
+
+void TestCupsPanne::serveurGeleAvantLImpression()
+{
+    const auto degel = geler();
+    Banc banc(delaisCourts);
+    banc.dialogues.reponses = {Reponse::Annuler};
+    Pouls pouls;
+    QElapsedTimer montre;
+    montre.start();
+    pouls.demarrer();
+    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    pouls.arreter();
+
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{offrePdf(QStringLiteral("La liste des imprimantes ne peut pas être lue."))});
+    QCOMPARE(banc.choix.attentes, QStringList{QStringLiteral("Recherche des imprimantes…")});
+    QVERIFY2(pouls.plusLongSilence() < 1s, qPrintable(QString::number(pouls.plusLongSilence().count())));
+    // At the limit, not after libcups's own minutes.
+    QVERIFY2(montre.elapsed() < std::chrono::milliseconds(delaisCourts.liste + 3s).count(), qPrintable(QString::number(montre.elapsed())));
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCupsPanne::serveurGeleApresLaQuestion()
+{
+    Banc banc(delaisCourts);
+    std::optional<decltype(geler())> degel;
+    banc.dialogues.pendantAffichage = [&](const Boite &) {
+        if (banc.dialogues.boites.size() == 1)
+            degel.emplace(geler());
+    };
+    banc.dialogues.reponses = {Reponse::Ok, Reponse::Annuler};
+    Pouls pouls;
+    pouls.demarrer();
+    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    pouls.arreter();
+
+    QCOMPARE(banc.dialogues.boites.size(), 2);
+    QCOMPARE(banc.dialogues.boites[1],
+             offrePdf(QStringLiteral("La page 1 sur 1 n'a pas été remise à l'imprimante « lanepace_test ».")));
+    QCOMPARE(banc.choix.attentes.last(), QStringLiteral("Envoi de la page 1 sur 1 à l'imprimante « lanepace_test »…"));
+    QVERIFY2(pouls.plusLongSilence() < 1s, qPrintable(QString::number(pouls.plusLongSilence().count())));
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+}
+
+void TestCupsPanne::annulerPendantLeGel()
+{
+    // A long limit: only Cancel can end this wait soon.
+    Banc banc(DelaisImpression{2s, 60s});
+    std::optional<decltype(geler())> degel;
+    banc.dialogues.pendantAffichage = [&](const Boite &) {
+        if (banc.dialogues.boites.size() == 1)
+            degel.emplace(geler());
+    };
+    banc.choix.pendantAttente = [&](const QString &texte) {
+        if (texte.startsWith(QStringLiteral("Envoi de la page 1 sur 2")))
+            QTimer::singleShot(300ms, [&] { banc.choix.annulerAttente(); });
+    };
+    banc.dialogues.reponses = {Reponse::Ok};
+    const QStringList avant = travaux();
+    QElapsedTimer montre;
+    montre.start();
+    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90));
+
+    QVERIFY2(montre.elapsed() < 10000, qPrintable(QString::number(montre.elapsed())));
+    // Nothing after the question, and page 2 was never sent.
+    QCOMPARE(banc.dialogues.boites.size(), 1);
+    QCOMPARE(banc.choix.attentes.last(), QStringLiteral("Envoi de la page 1 sur 2 à l'imprimante « lanepace_test »…"));
+    QVERIFY(!banc.choix.enAttente());
+    QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
+
+    // Once the service answers again, no second page reaches it.
+    degel.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(QProcess::execute(QStringLiteral("lpstat"), {QStringLiteral("-r")}) == 0, 10000);
+    QTest::qWait(1000);
+    for (const QString &travail : nouveauxTravaux(avant))
+        QVERIFY(!resserre(pagesPdf(travail).value(0)).contains(QStringLiteral("Page 2 sur 2")));
 }
 
 void TestCupsPanne::serveurArreteAvantLaRemise()
