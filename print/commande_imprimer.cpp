@@ -3,6 +3,7 @@
 #include "attente.h"
 #include "boite.h"
 #include "boites_impression.h"
+#include "ecriture_verifiee.h"
 #include "imprimante.h"
 #include "imprimante_pdf.h"
 #include "nombres.h"
@@ -13,7 +14,6 @@
 #include <QInputDialog>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -251,14 +251,14 @@ void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nomb
     if (chemin.isEmpty())
         return;
 
-    // Written beside the target and renamed over it only once complete: a report that
-    // fails half-way leaves whatever file was there untouched.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.errorString()));
+    // Put in place only once every byte is on the disk: a report that fails half-way
+    // leaves whatever file was there untouched, and nothing new.
+    FichierComplet fichier(chemin);
+    if (!fichier.ouvrir()) {
+        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison()));
         return;
     }
-    ImprimantePdf pdf(fichier);
+    ImprimantePdf pdf(fichier.sortie());
     // One file for every page: after a failed page (its box shown) there is no whole
     // report to keep, and the file is not written.
     bool complet = true;
@@ -268,8 +268,12 @@ void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nomb
     });
     if (!complet)
         return;
-    if (!pdf.terminer() || !fichier.commit()) {
-        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.errorString()));
+    if (!pdf.terminer()) {
+        m_dialogues.afficher(boiteFichierNonEcrit(chemin, QStringLiteral("Le fichier PDF n'a pas pu être terminé.")));
+        return;
+    }
+    if (!fichier.valider()) {
+        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison()));
         return;
     }
     QSettings().setValue(cleDossierPdf, QFileInfo(chemin).absolutePath());

@@ -118,10 +118,14 @@ std::shared_ptr<FichierTravail> ImprimanteSysteme::prendreDocument()
 
 void ImprimanteSysteme::jeterDocument()
 {
-    if (m_fichier)
-        m_fichier->remove();
     m_sortie.reset();
+    if (!m_fichier)
+        return;
+    // Closed first, and removed by name: QFile::remove() keeps a file whose last flush
+    // failed, which is just the file to throw away on a full disk.
+    const QString chemin = m_fichier->fileName();
     m_fichier.reset();
+    QFile::remove(chemin);
 }
 
 void nettoyerTravaux(const QString &dossierTravaux)
