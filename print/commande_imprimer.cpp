@@ -3,17 +3,15 @@
 #include "attente.h"
 #include "boite.h"
 #include "boites_impression.h"
+#include "bureau_impression.h"
 #include "ecriture_verifiee.h"
 #include "imprimante.h"
 #include "imprimante_pdf.h"
+#include "marqueur_impression.h"
 #include "nombres.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QProgressDialog>
-#include <QTimer>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -43,67 +41,6 @@ QString fichierPropose(const QString &distance)
 }
 
 } // namespace
-
-BureauImpressionDialogue::BureauImpressionDialogue(QWidget *parent) : m_parent(parent)
-{
-}
-
-BureauImpressionDialogue::~BureauImpressionDialogue()
-{
-    delete m_attente;
-}
-
-void BureauImpressionDialogue::setParent(QWidget *parent)
-{
-    m_parent = parent;
-}
-
-QString BureauImpressionDialogue::fichierPdf(const QString &propose)
-{
-    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
-                                        QStringLiteral("Documents PDF (*.pdf)"));
-}
-
-ChoixSortie BureauImpressionDialogue::choisirSortie(const QString &texte, const QStringList &files)
-{
-    // Queue names hold no blank: this entry cannot be mistaken for one.
-    const QString pdf = QStringLiteral("Enregistrer le rapport dans un fichier PDF");
-    QString libelle = texte;
-    libelle.replace(retourChariot, QLatin1Char('\n'));
-    bool ok = false;
-    const QString choisi = QInputDialog::getItem(m_parent, QStringLiteral("LANEPACEv1 - Impression"), libelle,
-                                                 QStringList(files) << pdf, 0, false, &ok);
-    if (!ok || choisi.isEmpty())
-        return {};
-    if (choisi == pdf)
-        return ChoixSortie{ChoixSortie::Sortie::Pdf, {}};
-    return ChoixSortie{ChoixSortie::Sortie::File, choisi};
-}
-
-void BureauImpressionDialogue::debutAttente(const QString &texte, std::function<void()> annuler)
-{
-    delete m_attente;
-    m_annuler = std::move(annuler);
-    // Not modal: the window stays usable while the print service is awaited.
-    auto *attente = new QProgressDialog(texte, QStringLiteral("Annuler"), 0, 0, m_parent);
-    attente->setWindowTitle(QStringLiteral("LANEPACEv1 - Impression"));
-    attente->setWindowModality(Qt::NonModal);
-    attente->setAutoClose(false);
-    attente->setAutoReset(false);
-    QObject::connect(attente, &QProgressDialog::canceled, attente, [this] {
-        if (const std::function<void()> annuler = std::exchange(m_annuler, nullptr))
-            annuler();
-    });
-    m_attente = attente;
-    // A service that answers at once leaves nothing flashing on the screen.
-    QTimer::singleShot(std::chrono::milliseconds(400), attente, [attente] { attente->show(); });
-}
-
-void BureauImpressionDialogue::finAttente()
-{
-    m_annuler = nullptr;
-    delete m_attente;
-}
 
 CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, ServiceImpression &service,
                                    BureauImpression &bureau, std::function<void()> ceder)

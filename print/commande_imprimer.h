@@ -1,49 +1,16 @@
 #pragma once
 
-#include "bureau_impression.h"
 #include "rapport.h"
 #include "service_impression.h"
 
-#include <QPointer>
-#include <QString>
-
 #include <cstdint>
 #include <functional>
-#include <memory>
 
+class BureauImpression;
 class Dialogues;
-struct Boite;
 class Imprimante;
-class QProgressDialog;
-class QWidget;
-
-// The print-in-progress marker. The mail and web operations read it and hold back while
-// it is set; so does a second Print.
-class MarqueurImpression
-{
-public:
-    virtual ~MarqueurImpression() = default;
-    virtual bool impressionEnCours() const = 0;
-    virtual void setImpressionEnCours(bool enCours) = 0;
-};
-
-// The print dialogs as Qt shows them, modal to the window.
-class BureauImpressionDialogue : public BureauImpression
-{
-public:
-    explicit BureauImpressionDialogue(QWidget *parent = nullptr);
-    ~BureauImpressionDialogue() override;
-    void setParent(QWidget *parent);
-    QString fichierPdf(const QString &propose) override;
-    ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override;
-    void debutAttente(const QString &texte, std::function<void()> annuler) override;
-    void finAttente() override;
-
-private:
-    QPointer<QWidget> m_parent;
-    QPointer<QProgressDialog> m_attente;
-    std::function<void()> m_annuler;
-};
+class MarqueurImpression;
+struct Boite;
 
 // The Print command: the hidden message, the refusal of an empty table, the question
 // naming the default printer, one job per page of at most 60 rows. When the print

@@ -2,6 +2,7 @@
 
 #include "boite.h"
 #include "commande_imprimer.h"
+#include "marqueur_impression.h"
 #include "controles.h"
 #include "courrier.h"
 #include "garde_erreur.h"

@@ -1,14 +1,14 @@
 #include "affichage.h"
 #include "boites_qt.h"
-#include "commande_imprimer.h"
+#include "bureau_impression_qt.h"
 #include "courrier_bureau.h"
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
 #include "imprimante_systeme.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
-#include "service_cups.h"
 #include "ligne_commande.h"
+#include "service_cups.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
     ServiceCups imprimantes(dossierPrive);
-    BureauImpressionDialogue bureauImpression;
+    BureauImpressionQt bureauImpression;
     FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, bureauImpression});
     boites.setParent(&fenetre);
     bureauImpression.setParent(&fenetre);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "bureau_impression.h"
 #include "dialogues_script.h"
-#include "commande_imprimer.h"
 #include "imprimante_enregistreuse.h"
+#include "marqueur_impression.h"
+#include "service_impression.h"
 
 #include <QList>
 

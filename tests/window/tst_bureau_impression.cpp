@@ -1,4 +1,4 @@
-#include "commande_imprimer.h"
+#include "bureau_impression_qt.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -43,7 +43,7 @@ void TestBureauImpression::attente()
 {
     QMainWindow fenetre;
     fenetre.show();
-    BureauImpressionDialogue bureau(&fenetre);
+    BureauImpressionQt bureau(&fenetre);
     int annulations = 0;
     bureau.debutAttente(u"Envoi de la page 1 sur 2 à l'imprimante « lanepace_test »…"_s, [&] { ++annulations; });
 
@@ -73,7 +73,7 @@ void TestBureauImpression::attenteBreve()
     // An answer that comes at once: nothing flashes on the screen.
     QMainWindow fenetre;
     fenetre.show();
-    BureauImpressionDialogue bureau(&fenetre);
+    BureauImpressionQt bureau(&fenetre);
     bool annulee = false;
     bureau.debutAttente(u"Recherche des imprimantes…"_s, [&] { annulee = true; });
     bureau.finAttente();
@@ -101,7 +101,7 @@ void TestBureauImpression::choixSortie()
 
     QMainWindow fenetre;
     fenetre.show();
-    BureauImpressionDialogue bureau(&fenetre);
+    BureauImpressionQt bureau(&fenetre);
     QStringList entrees;
     QString libelle;
     QTimer::singleShot(0, &fenetre, [&] {
