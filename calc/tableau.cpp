@@ -48,3 +48,29 @@ TableauTemps tableauTemps(SecondesFixes tc, SecondesFixes tx, std::int16_t dista
         tableau.rangees.append({ecart100, passages100.texte(r), ecartX, passagesX.texte(r)});
     return tableau;
 }
+
+QString texteDistanceRangee(int rangee, const QLocale &locale)
+{
+    return texteCourt(rangee * 12.5, locale);
+}
+
+QString enteteDistances()
+{
+    return QStringLiteral("METRES\\TEMPS");
+}
+
+QString enteteResultats(int colonne, int pourcentage)
+{
+    switch (colonne) {
+    case 1:
+        return QStringLiteral("Ecart théorique à 100%");
+    case 2:
+        return QStringLiteral("Tps de pass. théor. à 100%");
+    case 3:
+        return QStringLiteral("Ecart théorique à ") + QString::number(pourcentage) + QLatin1Char('%');
+    case 4:
+        return QStringLiteral("Tps de pass. théor. à ") + QString::number(pourcentage) + QLatin1Char('%');
+    default:
+        return {};
+    }
+}

@@ -37,3 +37,10 @@ struct TableauTemps
 };
 
 TableauTemps tableauTemps(SecondesFixes tc, SecondesFixes tx, std::int16_t distance, const QLocale &locale);
+
+// The grid's fixed texts: the distance of row r (r x 12.5 m, shortest decimal text in the
+// user's locale), the head over the distances, and the heads of the result columns 1 to 4,
+// those of 3 and 4 naming the chosen percentage.
+QString texteDistanceRangee(int rangee, const QLocale &locale);
+QString enteteDistances();
+QString enteteResultats(int colonne, int pourcentage);

@@ -3,6 +3,8 @@
 #include "erreur.h"
 #include "nombres.h"
 
+#include <QRegularExpression>
+
 QString texteTemps(SecondesFixes t)
 {
     const std::int64_t n = t.dixMilliemes();
@@ -14,6 +16,23 @@ QString texteTemps(SecondesFixes t)
     const int s = reste - 60 * m;
     return format00(h) + QStringLiteral(" : ") + format00(m) + QStringLiteral(" ' : ") + format00(s)
         + QStringLiteral(" '' : ") + format00(centiemes);
+}
+
+std::optional<std::int64_t> centiemesAffiches(QStringView texte)
+{
+    static const QRegularExpression notation(QStringLiteral(R"(^(\d{2,}) : (\d{2}) ' : (\d{2}) '' : (\d{2})$)"));
+    const QRegularExpressionMatch m = notation.match(texte);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const std::int64_t minutes = m.capturedView(2).toLongLong();
+    const std::int64_t secondes = m.capturedView(3).toLongLong();
+    if (minutes > 59 || secondes > 59)
+        return std::nullopt;
+    bool ok = false;
+    const std::int64_t heures = m.capturedView(1).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return ((heures * 60 + minutes) * 60 + secondes) * 100 + m.capturedView(4).toLongLong();
 }
 
 QString texteSaisie(std::int16_t heures, std::int16_t minutes, std::int16_t secondes, SecondesFixes centiemes)

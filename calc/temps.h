@@ -4,11 +4,17 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 // Result notation: "hh : mm ' : ss '' : cc", hundredths cut, never rounded.
 QString texteTemps(SecondesFixes t);
+
+// The time a result-notation text shows, as a whole number of hundredths; none for any
+// other text. A spreadsheet gets exactly what the grid shows, its cut hundredths included.
+std::optional<std::int64_t> centiemesAffiches(QStringView texte);
 
 // The input echo of the messages: "hh  :  mm' :  ss'':  cc".
 QString texteSaisie(std::int16_t heures, std::int16_t minutes, std::int16_t secondes, SecondesFixes centiemes);

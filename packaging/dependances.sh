@@ -31,5 +31,9 @@ installer_paquets() {
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libcups2-dev
                       libxcb1-dev fonts-liberation2 fonts-dejavu-core xdg-utils)
 PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)
+# weston: a headless Wayland compositor, and its screenshooter, for the native Wayland tests.
+PAQUETS_TESTS+=(weston)
 # Building the Debian package and judging it as a user's system would.
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)
+# The exported CSV read back by the spreadsheet itself, headless.
+PAQUETS_TESTS+=(libreoffice-calc-nogui)

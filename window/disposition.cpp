@@ -1,5 +1,6 @@
 #include "disposition.h"
 
+#include "avertissement.h"
 #include "contact.h"
 
 #include <array>
@@ -20,9 +21,7 @@ constexpr int defaut = parDefaut;
 constexpr Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment centre = Qt::AlignCenter;
 
-constexpr const char *avertissement =
-    "ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours l'exactitude et la "
-    "cohérence des résultats des calculs.";
+constexpr const char *avertissement = avertissementResultats;
 constexpr const char *anomalies = "Attention aux anomalies statistiques !";
 
 constexpr Id zone = Id::ZoneClient;

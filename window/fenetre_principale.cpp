@@ -323,10 +323,8 @@ bool FenetrePrincipale::demarrer()
     if (m_plateforme.instance.autreCopieEnCours())
         return false;
 
-    m_grille->setEntete(1, QStringLiteral("Ecart théorique à 100%"));
-    m_grille->setEntete(2, QStringLiteral("Tps de pass. théor. à 100%"));
-    m_grille->setEntete(3, QStringLiteral("Ecart théorique à 0%"));
-    m_grille->setEntete(4, QStringLiteral("Tps de pass. théor. à 0%"));
+    for (int colonne = 1; colonne < GrilleResultats::colonnes; ++colonne)
+        m_grille->setEntete(colonne, enteteResultats(colonne, 0));
 
     // Each first selection runs the list's reaction, as a choice of the user would: that
     // sets the time frame's caption, the lengths label and the highlighted distance.
@@ -340,7 +338,7 @@ bool FenetrePrincipale::demarrer()
         selectionner(liste, 0);
     }
     m_listes[listes::pourcentage]->addItems(listes::pourcentagesComplets());
-    m_listes[listes::pourcentage]->removeItem(100);
+    m_listes[listes::pourcentage]->removeItem(listes::positionRetiree);
     selectionner(listes::pourcentage, 0);
 
     // A freshly started window counts as untouched, whatever the reactions above set.
@@ -390,8 +388,8 @@ void FenetrePrincipale::listeChoisie(int liste)
     case listes::pourcentage:
         m_saisie.grilleEffacee = true;
         m_saisie.saisieModifiee = true;
-        m_grille->setEntete(3, QStringLiteral("Ecart théorique à ") + QString::number(p) + QLatin1Char('%'));
-        m_grille->setEntete(4, QStringLiteral("Tps de pass. théor. à ") + QString::number(p) + QLatin1Char('%'));
+        m_grille->setEntete(3, enteteResultats(3, p));
+        m_grille->setEntete(4, enteteResultats(4, p));
         break;
     case listes::bassin:
         // A change of pool alone does not count as touching the inputs.
@@ -464,10 +462,7 @@ void FenetrePrincipale::initialiser()
 
 void FenetrePrincipale::imprimer()
 {
-    // The logo is drawn 2.4 cm wide on the page: rendered at four times its screen size,
-    // it stays sharp at printer resolutions.
-    const QImage logo = imageSvg(ressources::logo, ressources::tailleLogo * 4, 1.0).toImage();
-    m_commandeImprimer->executer(contenuRapport(), m_saisie.nombreLignes, logo);
+    m_commandeImprimer->executer(contenuRapport(), m_saisie.nombreLignes, logoRapport());
 }
 
 ContenuRapport FenetrePrincipale::contenuRapport() const

@@ -31,6 +31,11 @@ QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio)
     return pixmap;
 }
 
+QImage logoRapport()
+{
+    return imageSvg(ressources::logo, ressources::tailleLogo * 4, 1.0).toImage();
+}
+
 QCursor curseurMain()
 {
     const QScreen *ecran = QGuiApplication::primaryScreen();

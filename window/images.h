@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,9 @@
 // Pictures are drawn from the SVG files compiled into the binary, rendered at the
 // screen's device pixel ratio so they stay crisp when Qt scales the window.
 QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio);
+// The logo as the report's header band draws it, 2.4 cm wide: rendered at four times its
+// screen size, it stays sharp at printer resolutions.
+QImage logoRapport();
 QCursor curseurMain();
 
 namespace ressources {

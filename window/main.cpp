@@ -4,9 +4,11 @@
 #include "courrier_bureau.h"
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
+#include "images.h"
 #include "imprimante_systeme.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
+#include "ligne_commande_course.h"
 #include "ligne_commande.h"
 #include "service_cups.h"
 
@@ -18,11 +20,14 @@
 
 int main(int argc, char *argv[])
 {
+    // A calculation asked on the command line is answered on the terminal, with no display.
+    if (const std::optional<int> statut = calculEnLigneDeCommande(argc, argv, &logoRapport))
+        return *statut;
     if (const std::optional<int> statut = traiterLigneCommande(argc, argv))
         return *statut;
 
     // Qt aborts when its platform cannot open the display: find one that answers first.
-    ChoixAffichage affichage = choisirAffichage();
+    ChoixAffichage affichage = choisirAffichage(argc, argv);
     if (affichage.plateforme.isEmpty()) {
         std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
         return EXIT_FAILURE;

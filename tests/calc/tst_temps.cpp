@@ -11,6 +11,7 @@ private slots:
     void texteTemps_data();
     void texteTemps();
     void texteTempsHorsLimites();
+    void centiemesAffichesRefuses();
     void texteSaisie_data();
     void texteSaisie();
     void calcul_data();
@@ -38,12 +39,22 @@ void TestTemps::texteTemps()
     QFETCH(qint64, dixMilliemes);
     QFETCH(QString, texte);
     QCOMPARE(::texteTemps(SecondesFixes::depuisDixMilliemes(dixMilliemes)), texte);
+    // Read back, the text gives the hundredths it shows: the cut ones, not the rounded.
+    QCOMPARE(centiemesAffiches(texte), std::optional<std::int64_t>(dixMilliemes / 100));
 }
 
 void TestTemps::texteTempsHorsLimites()
 {
     // Whole seconds are a 16-bit value: 32768 s does not fit and must not wrap.
     QVERIFY_THROWS_EXCEPTION(ErreurOutil, ::texteTemps(SecondesFixes::depuisEntier(32768)));
+}
+
+void TestTemps::centiemesAffichesRefuses()
+{
+    for (const char *texte : {"", "00 : 01 ' : 07", "00:01:07,35", "00 : 60 ' : 00 '' : 00", "00 : 00 ' : 60 '' : 00",
+                              "0 : 00 ' : 00 '' : 00", "00 : 00 ' : 00 '' : 5", " 00 : 00 ' : 00 '' : 00",
+                              "00  :  01' :  05'':  30"})
+        QCOMPARE(centiemesAffiches(QString::fromUtf8(texte)), std::nullopt);
 }
 
 void TestTemps::texteSaisie_data()

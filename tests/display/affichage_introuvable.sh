@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real executable where no display answers: an X server that is not there, a DISPLAY
 # that means nothing, a Wayland session without Qt's Wayland plugin, a platform asked for
-# by name that cannot be had. Each time it says in one French line that no graphical
-# display can be reached and which one it tried, and ends with status 1, never with an
-# abort. Where one display of several answers, it starts on that one without a word.
+# by name (in the environment or with Qt's own -platform and -display options) that
+# cannot be had. Each time it says in one French line that no graphical display can be
+# reached and which one it tried, and ends with status 1, never with an abort. Where one
+# display of several answers, it starts on that one without a word.
 #
 # usage: affichage_introuvable.sh <path to LANEPACEv1>
 # Needs DISPLAY naming a live X server and xdotool. Hiding an installed Wayland plugin
@@ -119,6 +120,48 @@ sansAffichage xcbExplicite "QT_QPA_PLATFORM=xcb with no X server, a Wayland sock
 verifier "QT_QPA_PLATFORM=xcb: Wayland is not tried" bash -c '! grep -q Wayland "$1"' _ "$dossier/erreurs.xcbExplicite"
 sansAffichage inconnue "QT_QPA_PLATFORM naming no installed platform" "plateforme Qt « inconnue » \(module absent\)" \
     QT_QPA_PLATFORM=inconnue
+
+echo "# Qt's own options on the command line"
+# Qt reads -platform over QT_QPA_PLATFORM and -display over DISPLAY, with one dash or
+# two; the program also takes the -name=value form that its command line accepts.
+# name | arguments | expected motif
+while IFS='|' read -r nom arguments motif; do
+    read -r -a options <<<"$arguments"
+    sansAffichage "$nom" "$arguments" "$motif" QT_QPA_PLATFORM=xcb
+done <<CAS
+plateformeInconnue|-platform bogus|plateforme Qt « bogus » \(module absent\)
+plateformeDeuxTirets|--platform bogus|plateforme Qt « bogus » \(module absent\)
+plateformeEgal|-platform=bogus|plateforme Qt « bogus » \(module absent\)
+plateformeListe|-platform bogus;autre|plateforme Qt « bogus » \(module absent\), plateforme Qt « autre » \(module absent\)
+displayAbsent|-display :$numero|X11 sur « :$numero »
+displayDeuxTirets|--display :$numero|X11 sur « :$numero »
+displayEgal|-display=:$numero|X11 sur « :$numero »
+xcbSurDisplayAbsent|-platform xcb -display :$numero|X11 sur « :$numero »
+CAS
+verifier "-platform bogus: X11, which answers, is not tried" bash -c '! grep -q X11 "$1"' _ "$dossier/erreurs.plateformeInconnue"
+options=()
+
+echo "# Qt's own options naming a display that answers"
+# name | arguments | env arguments
+while IFS='|' read -r nom arguments environnement; do
+    read -r -a options <<<"$arguments"
+    read -r -a env_args <<<"$environnement"
+    surX11 "$nom" "$arguments" "${env_args[@]}"
+done <<CAS
+xcbDemande|-platform xcb|DISPLAY=$DISPLAY
+derniereGagne|-platform bogus -platform xcb|QT_QPA_PLATFORM=inconnue
+displayVivant|-display $DISPLAY|DISPLAY=:$numero
+displayEgalVivant|-display=$DISPLAY|-u DISPLAY
+CAS
+options=()
+rm -f "$verrou"
+options=(-platform offscreen)
+lancer horsEcranOption -u DISPLAY
+sleep 3
+verifier "-platform offscreen without DISPLAY: the copy runs" vivant "$horsEcranOption"
+verifier "-platform offscreen without DISPLAY: the copy holds the lock" egal "$(head -n 1 "$verrou" 2>/dev/null)" "$horsEcranOption"
+tuer "$horsEcranOption"
+options=()
 
 echo "# one display of several answers"
 surX11 waylandPuisX11 "dead Wayland socket, live X server" WAYLAND_DISPLAY=wayland-lanepace-mort

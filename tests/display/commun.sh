@@ -25,6 +25,9 @@ nettoyer() {
 trap nettoyer EXIT
 trap 'exit 130' INT TERM
 
+# The program's own command-line arguments for the copies that lancer and executer start.
+options=()
+
 # Starts a copy in the background, its output in $dossier/sortie.<name> and
 # $dossier/erreurs.<name>; its PID goes to the variable named by $1. Arguments after the
 # name are `env` arguments (-u NAME, NAME=value).
@@ -32,7 +35,7 @@ lancer() {
     local -n _pid=$1
     local nom=$1
     shift
-    env "$@" "$programme" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom" &
+    env "$@" "$programme" "${options[@]}" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom" &
     _pid=$!
     processus+=("$_pid")
 }
@@ -43,9 +46,19 @@ tuer() {
     wait "$1" 2>/dev/null
 }
 
-# The visible "LANEPACEv1" window of a process, waiting for it to appear.
+# The visible "LANEPACEv1" window of a process, waiting for it to appear. xdotool may give
+# up early, on an X error about a window that another client's end was destroying while
+# it searched: it is asked again until the time is out.
 attendreFenetre() {
-    timeout "$attente" xdotool search --sync --onlyvisible --all --pid "$1" --name '^LANEPACEv1$' 2>/dev/null | head -n 1
+    local limite=$((SECONDS + attente)) f= reste
+    while :; do
+        reste=$((limite - SECONDS))
+        [ "$reste" -gt 0 ] || break
+        f=$(timeout "$reste" xdotool search --sync --onlyvisible --all --pid "$1" --name '^LANEPACEv1$' 2>/dev/null | head -n 1)
+        [ -n "$f" ] && break
+        sleep 0.1
+    done
+    echo "$f"
 }
 
 fenetresVisibles() {
@@ -59,7 +72,7 @@ executer() {   # executer name [env arguments...]
     local nom=$1 debut
     shift
     debut=$(date +%s%N)
-    env "$@" timeout "$attente" "$programme" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom"
+    env "$@" timeout "$attente" "$programme" "${options[@]}" >"$dossier/sortie.$nom" 2>"$dossier/erreurs.$nom"
     code=$?
     duree=$((($(date +%s%N) - debut) / 1000000))
 }

@@ -3,7 +3,8 @@
 # quietly while the first keeps running, and only a live copy stops a start: a lock left
 # behind by a copy that died, an empty or garbled lock file, a directory at the lock path
 # or a lock that cannot be taken at all does not keep the next one from starting. Many
-# copies started at once leave one running. Without a display it says so and fails.
+# copies started at once leave one running (instance_rafales.sh presses that harder).
+# Without a display it says so and fails.
 #
 # usage: instance_unique.sh <path to LANEPACEv1>
 # Needs DISPLAY (an X server without window manager will do) and xdotool; xev, if
@@ -138,7 +139,7 @@ demarreMalgreVerrou "empty lock file"
 printf '\001\377pas un verrou\n\n' >"$verrou"
 touch -d '1 hour ago' "$verrou"
 demarreMalgreVerrou "lock file holding garbage"
-# Just written: it may be a copy between creating and writing it, so it is given a moment.
+# Just written, by nobody that holds it: only the kernel lock says a copy is there.
 : >"$verrou"
 demarreMalgreVerrou "empty lock file written a moment ago"
 rm -f "$verrou"
@@ -164,6 +165,20 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
     verifier "read-only runtime folder: the copy opens its window" test -n "$f"
     verifier "read-only runtime folder: no lock was written" test ! -e "$verrou"
     tuer "$lectureSeule"
+    # The lock file a copy left, in a folder that has since become read-only: it is still
+    # locked, through a descriptor opened for reading.
+    printf '%s\n' "$(pidLibre)" >"$verrou"
+    unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' _ "$dossier" "$programme" \
+        >"$dossier/sortie.lectureSeule" 2>&1 &
+    lectureSeule=$!
+    processus+=("$lectureSeule")
+    f=$(attendreFenetre "$lectureSeule")
+    verifier "read-only runtime folder holding a lock file: the copy opens its window" test -n "$f"
+    executer surLectureSeule
+    verifier "read-only runtime folder holding a lock file: a second copy ends with status 0 (got $code)" egal "$code" 0
+    verifier "read-only runtime folder holding a lock file: the first copy still runs" vivant "$lectureSeule"
+    tuer "$lectureSeule"
+    rm -f "$verrou"
 else
     echo "# read-only runtime folder not tried: needs root and a private mount namespace"
 fi

@@ -2,18 +2,22 @@
 // screen, so a picture that fails to load or a control drawn over the background shows
 // up here even when every widget property looks right.
 
+#include "boites_qt.h"
 #include "fenetre_test.h"
 #include "grille_resultats.h"
 #include "images.h"
+#include "notice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +139,7 @@ private slots:
     void grilleBlanche();
     void barreDeMenus();
     void calculAffiche();
+    void noticeLigneParLigne();
 
 private:
     // The window as the X server shows it now, menu bar included.
@@ -344,6 +349,58 @@ void TestCapture::calculAffiche()
     QFile::remove(chemin);
     QVERIFY(apres.save(chemin));
     QVERIFY(QImage(chemin).size() == apres.size());
+}
+
+void TestCapture::noticeLigneParLigne()
+{
+    // The notice as the real boxes show it over the window. Its eighteen lines drawn as
+    // eighteen, the ink of the text spans less than eighteen line heights; one line more,
+    // a word left alone on the next, and it spans more.
+    QImage image;
+    QRect texte, boite, ecran;
+    int interligne = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(message);
+        // Whatever the checks find, the box is closed, or the test would wait on it.
+        [&] {
+            const QLabel *libelle = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(libelle);
+            QVERIFY(QTest::qWaitForWindowExposed(message));
+            texte = QRect(libelle->mapTo(message, QPoint(0, 0)), libelle->size());
+            boite = message->frameGeometry();
+            ecran = message->screen()->availableGeometry();
+            interligne = libelle->fontMetrics().lineSpacing();
+            auto saisir = [message] {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+                return message->screen()->grabWindow(message->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(part(image = saisir(), texte, Qt::black, 90) > 0.02, 5000);
+        }();
+        message->accept();
+    });
+    BoitesQt boites(f->fenetre.get());
+    boites.afficher(boiteNotice());
+    QVERIFY(!image.isNull());
+    QVERIFY(image.save(dossierArtefacts + QStringLiteral("/notice.png")));
+
+    QVERIFY2(ecran.contains(boite), qPrintable(QStringLiteral("%1 px wide").arg(boite.width())));
+    const QRect pixels = enPixels(image, texte).intersected(image.rect());
+    int haut = -1, bas = -1;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (haut < 0)
+                    haut = y;
+                bas = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(haut >= 0);
+    const double lignes = (bas - haut + 1) / (interligne * image.devicePixelRatio());
+    QVERIFY2(lignes > 17.0 && lignes < 18.0, QByteArray::number(lignes));
 }
 
 int main(int argc, char *argv[])

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line, as a terminal user meets it: --help and --version answer
-# without any display, window or lock; what the program does not know is refused with a
-# French message and status 2; Qt's own options still reach Qt.
+# without any display, window or lock, and fail with status 1 when the answer cannot be
+# written; what the program does not know is refused with a French message and status 2;
+# Qt's own options still reach Qt.
 #
 # usage: ligne_commande.sh <path to lanepacev1> <expected version>
 
@@ -78,6 +79,7 @@ long version option|--version
 short version option|-v
 Qt's -platform with its value before --version|-platform offscreen --version
 Qt's -style=value before -v|-style=fusion -v
+version with a calculation's options|--distance 400 --pdf r.pdf -v
 CAS
 
 while IFS='|' read -r nom arguments; do
@@ -92,6 +94,7 @@ done <<'CAS'
 long help option|--help
 short help option|-h
 help wins over version|--version --help
+help with a calculation's options|--lot g.csv --help
 CAS
 
 # name | arguments | expected message
@@ -105,12 +108,40 @@ while IFS='|' read -r nom arguments message; do
 done <<'CAS'
 unknown long option|--inconnue|lanepacev1 : option inconnue « --inconnue »
 unknown short option|-x|lanepacev1 : option inconnue « -x »
-unknown option with a value|--bassin=50|lanepacev1 : option inconnue « --bassin »
+unknown option with a value|--piscine=50|lanepacev1 : option inconnue « --piscine »
 unknown option after a good one|--version --verbose|lanepacev1 : option inconnue « --verbose »
 a file name|course.txt|lanepacev1 : argument inattendu « course.txt »
 Qt's -style without its value|-style|lanepacev1 : ligne de commande incorrecte
 a value given to --version|--version=2|lanepacev1 : ligne de commande incorrecte
 CAS
+
+# An answer that cannot be written is an error, as for other commands: a full device, a
+# closed standard output.
+# name | arguments | where the output goes | expected reason
+while IFS='|' read -r nom arguments sortie raison; do
+    read -r -a mots <<<"$arguments"
+    case "$sortie" in
+    plein) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$dossier/runtime" TMPDIR="$dossier/tmp" \
+        timeout 20 "$programme" "${mots[@]}" >/dev/full 2>"$dossier/erreurs" ;;
+    ferme) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$dossier/runtime" TMPDIR="$dossier/tmp" \
+        timeout 20 "$programme" "${mots[@]}" >&- 2>"$dossier/erreurs" ;;
+    esac
+    statut=$?
+    verifier "$nom: status 1 (got $statut)" egal "$statut" 1
+    verifier "$nom: says « lanepacev1 : erreur d'écriture : $raison »" \
+        egal "$(cat "$dossier/erreurs")" "lanepacev1 : erreur d'écriture : $raison"
+done <<'CAS'
+--version to a full device|--version|plein|plus de place sur le périphérique
+--help to a full device|--help|plein|plus de place sur le périphérique
+--version with standard output closed|--version|ferme|la sortie standard est fermée
+-h with standard output closed|-h|ferme|la sortie standard est fermée
+CAS
+
+# A calculation is answered whatever copy holds the lock: it opens no window.
+lancer --distance 100 --temps 1:01.23 --pourcentage 90 --format json
+verifier "a calculation beside the running copy: status 0 (got $statut)" egal "$statut" 0
+verifier "a calculation beside the running copy: its table" contient "$dossier/sortie" "\"temps_cible\": \"00 : 01 ' : 07 '' : 35\""
+verifier "a calculation beside the running copy: nothing on the error stream" vide "$dossier/erreurs"
 
 verifier "the lock still names the copy that holds it" egal "$(head -n 1 "$verrou")" "$gardien"
 verifier "that copy still runs" kill -0 "$gardien"

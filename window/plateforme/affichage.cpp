@@ -20,12 +20,40 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// One of the display options at argv[i]: its name without dashes, its value and the
+// number of words it takes; no name when the word is something else. Without a value Qt
+// skips the option (and the program's command line has refused it already).
+struct OptionLue
+{
+    QByteArray nom;
+    QByteArray valeur;
+    int mots = 1;
+};
+
+OptionLue lireOption(int argc, char **argv, int i)
+{
+    QByteArray mot(argv[i]);
+    if (!mot.startsWith('-'))
+        return {};
+    mot.remove(0, mot.startsWith("--") ? 2 : 1);
+    const qsizetype egal = mot.indexOf('=');
+    const QByteArray nom = egal < 0 ? mot : mot.left(egal);
+    if (nom != "platform" && nom != "display" && nom != "platformpluginpath")
+        return {};
+    if (egal >= 0)
+        return {nom, mot.mid(egal + 1), 1};
+    if (i + 1 >= argc)
+        return {};
+    return {nom, QByteArray(argv[i + 1]), 2};
+}
+
 // Where Qt looks for platform plugins, as far as it can be known before the application
-// object exists.
-QStringList dossiersModules()
+// object exists: a folder given on the command line replaces the one of the environment.
+QStringList dossiersModules(const OptionsAffichage &options)
 {
     QStringList dossiers;
-    const QString specifique = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    const QString specifique = options.dossierModules ? QString::fromLocal8Bit(*options.dossierModules)
+                                                      : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (!specifique.isEmpty())
         dossiers << specifique;
     const QStringList chemins = qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
@@ -37,10 +65,10 @@ QStringList dossiersModules()
 
 // Plugin file names do not follow their keys ("wayland" is libqwayland-generic.so): the
 // keys are read from each plugin's metadata, which does not load its code.
-bool moduleInstalle(const QByteArray &nom)
+bool moduleInstalle(const QByteArray &nom, const OptionsAffichage &options)
 {
     const QString cle = QString::fromLocal8Bit(nom);
-    for (const QString &dossier : dossiersModules()) {
+    for (const QString &dossier : dossiersModules(options)) {
         const QFileInfoList fichiers = QDir(dossier).entryInfoList(QDir::Files);
         for (const QFileInfo &fichier : fichiers) {
             if (!QLibrary::isLibrary(fichier.fileName()))
@@ -56,9 +84,9 @@ bool moduleInstalle(const QByteArray &nom)
     return false;
 }
 
-std::shared_ptr<void> connexionX11()
+std::shared_ptr<void> connexionX11(const QByteArray &display)
 {
-    std::shared_ptr<xcb_connection_t> connexion(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    std::shared_ptr<xcb_connection_t> connexion(xcb_connect(display.constData(), nullptr), xcb_disconnect);
     if (xcb_connection_has_error(connexion.get()) != 0)
         return {};
     return connexion;
@@ -96,16 +124,17 @@ QString entreGuillemets(const QByteArray &texte)
 }
 
 // Empty when the entry's display answers, else what was tried, for the message.
-QString essayer(const QByteArray &entree, std::shared_ptr<void> &connexion)
+QString essayer(const QByteArray &entree, const OptionsAffichage &options, std::shared_ptr<void> &connexion)
 {
     const QByteArray nom = entree.split(':').constFirst();
     if (nom == "xcb") {
-        const QByteArray display = qgetenv("DISPLAY");
-        if (!moduleInstalle(nom))
+        // Qt's X11 plugin takes "-display" over DISPLAY.
+        const QByteArray display = options.display ? *options.display : qgetenv("DISPLAY");
+        if (!moduleInstalle(nom, options))
             return u"X11 (module Qt %1 absent)"_s.arg(entreGuillemets(nom));
         if (display.isEmpty())
             return u"X11 (DISPLAY n'est pas défini)"_s;
-        connexion = connexionX11();
+        connexion = connexionX11(display);
         return connexion ? QString() : u"X11 sur "_s + entreGuillemets(display);
     }
     if (nom.startsWith("wayland")) {
@@ -113,16 +142,32 @@ QString essayer(const QByteArray &entree, std::shared_ptr<void> &connexion)
         if (affichage.isEmpty())
             affichage = QByteArrayLiteral("wayland-0");
         const QString essai = u"Wayland sur "_s + entreGuillemets(affichage);
-        if (!moduleInstalle(nom))
+        if (!moduleInstalle(nom, options))
             return essai + u" (module Qt %1 absent)"_s.arg(entreGuillemets(nom));
         return waylandRepond(affichage) ? QString() : essai;
     }
     // The other platforms draw into memory, a framebuffer or a VNC client: asked for by
     // name, they are taken at their word once their plugin is there.
-    return moduleInstalle(nom) ? QString() : u"plateforme Qt %1 (module absent)"_s.arg(entreGuillemets(nom));
+    return moduleInstalle(nom, options) ? QString() : u"plateforme Qt %1 (module absent)"_s.arg(entreGuillemets(nom));
 }
 
 } // namespace
+
+OptionsAffichage lireOptionsAffichage(int argc, char **argv)
+{
+    OptionsAffichage options;
+    for (int i = 1; i < argc;) {
+        const OptionLue option = lireOption(argc, argv, i);
+        if (option.nom == "platform")
+            options.plateforme = option.valeur;
+        else if (option.nom == "display")
+            options.display = option.valeur;
+        else if (option.nom == "platformpluginpath")
+            options.dossierModules = option.valeur;
+        i += option.mots;
+    }
+    return options;
+}
 
 QList<QByteArray> plateformesATenter(const QByteArray &qtQpaPlatform, bool waylandDisplayDefini, const QByteArray &typeSession)
 {
@@ -139,13 +184,16 @@ QList<QByteArray> plateformesATenter(const QByteArray &qtQpaPlatform, bool wayla
     return ordre;
 }
 
-ChoixAffichage choisirAffichage()
+ChoixAffichage choisirAffichage(int argc, char **argv)
 {
     ChoixAffichage choix;
-    const QList<QByteArray> entrees = plateformesATenter(qgetenv("QT_QPA_PLATFORM"), qEnvironmentVariableIsSet("WAYLAND_DISPLAY"),
+    const OptionsAffichage options = lireOptionsAffichage(argc, argv);
+    // Qt reads the command line after the environment: "-platform" wins.
+    const QByteArray demandees = options.plateforme ? *options.plateforme : qgetenv("QT_QPA_PLATFORM");
+    const QList<QByteArray> entrees = plateformesATenter(demandees, qEnvironmentVariableIsSet("WAYLAND_DISPLAY"),
                                                          qgetenv("XDG_SESSION_TYPE"));
     for (const QByteArray &entree : entrees) {
-        const QString echec = essayer(entree, choix.connexionEssai);
+        const QString echec = essayer(entree, options, choix.connexionEssai);
         if (echec.isEmpty()) {
             choix.plateforme = entree;
             return choix;
@@ -161,13 +209,22 @@ QString messageSansAffichage(const QStringList &essais)
            u"lancez l'outil depuis une session graphique."_s.arg(essais.join(u", "_s));
 }
 
-ArgumentsQt::ArgumentsQt(int argc, char **argv, const QByteArray &plateforme) : m_plateforme(plateforme)
+ArgumentsQt::ArgumentsQt(int argc, char **argv, const QByteArray &plateforme)
 {
-    for (int i = 0; i < argc; ++i) {
-        m_argv << argv[i];
-        if (i == 0 && !m_plateforme.isEmpty())
-            m_argv << m_option.data() << m_plateforme.data();
+    if (argc > 0)
+        m_mots << QByteArray(argv[0]);
+    if (!plateforme.isEmpty())
+        m_mots << QByteArrayLiteral("-platform") << plateforme;
+    for (int i = 1; i < argc;) {
+        const OptionLue option = lireOption(argc, argv, i);
+        if (option.nom.isEmpty())
+            m_mots << QByteArray(argv[i]);
+        else if (option.nom != "platform")
+            m_mots << '-' + option.nom << option.valeur;
+        i += option.mots;
     }
+    for (QByteArray &mot : m_mots)
+        m_argv << mot.data();
     m_argc = static_cast<int>(m_argv.size());
     m_argv << nullptr;
 }

@@ -3,16 +3,11 @@
 #include "dossier_execution.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QThread>
 
 #include <cerrno>
-#include <csignal>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -20,72 +15,55 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The executable's file name, without the mark Linux adds once the file has been replaced
-// (an update installed while the copy runs). Empty when the process is gone.
-QString nomExecutable(qint64 pid)
+// The lock file, created when missing and never truncated before it is held. Close on
+// exec: a browser or mail program started from the window must not keep the lock after
+// the copy ends. -1 when there is nothing to lock.
+int ouvrirVerrou(const QByteArray &chemin)
 {
-    const QByteArray lien = "/proc/" + QByteArray::number(pid) + "/exe";
-    QByteArray cible(4096, Qt::Uninitialized);
-    const ssize_t n = ::readlink(lien.constData(), cible.data(), static_cast<std::size_t>(cible.size()));
-    if (n <= 0)
-        return {};
-    cible.truncate(n);
-    if (cible.endsWith(" (deleted)"))
-        cible.chop(10);
-    return QFileInfo(QFile::decodeName(cible)).fileName();
+    for (int essai = 0; essai < 2; ++essai) {
+        const int descripteur = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+        if (descripteur >= 0)
+            return descripteur;
+        switch (errno) {
+        case EISDIR:
+            // An empty directory in the way goes; a start racing us may remove it first
+            // (ENOENT) or put the file there first, which we then open like any other.
+            // Whatever a non-empty one holds is not ours to delete.
+            if (::rmdir(chemin.constData()) != 0 && errno != ENOENT)
+                return -1;
+            break;
+        case EACCES:
+        case EROFS:
+            // A file we may not write (its mode changed, a folder made read-only under a
+            // copy that left it): the kernel lock needs only reading.
+            return ::open(chemin.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        default:
+            return -1;
+        }
+    }
+    return -1;
 }
 
-bool copieDeCeProgramme(qint64 pid)
+// For whoever looks at the file: the holder's PID on one line. Nothing depends on it, so
+// a failed write (read-only file, full disk) is left at that.
+void inscrirePid(int descripteur)
 {
-    // After a restart the PID in a lock left behind may well be our own.
-    if (pid == QCoreApplication::applicationPid())
-        return false;
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-        return false;
-    const QString nous = nomExecutable(QCoreApplication::applicationPid());
-    // Without /proc the program cannot be told: a live process is taken to be a copy.
-    if (nous.isEmpty())
-        return true;
-    return nomExecutable(pid) == nous;
+    const QByteArray ligne = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    if (::ftruncate(descripteur, 0) == 0) {
+        [[maybe_unused]] const ssize_t ecrit = ::pwrite(descripteur, ligne.constData(), static_cast<std::size_t>(ligne.size()), 0);
+    }
 }
 
 } // namespace
 
-DecisionVerrou deciderVerrou(const EtatVerrou &etat)
-{
-    if (etat.verrouille || etat.copieVivante)
-        return DecisionVerrou::autreCopie;
-    if (!etat.dossier && !etat.lisible && qAbs(etat.ageMs) < delaiEcritureVerrouMs)
-        return DecisionVerrou::patienter;
-    return DecisionVerrou::reprendre;
-}
-
-EtatVerrou constaterVerrou(const QString &chemin)
-{
-    EtatVerrou etat;
-    const QFileInfo info(chemin);
-    etat.dossier = info.isDir();
-    etat.ageMs = info.lastModified().msecsTo(QDateTime::currentDateTime());
-    if (etat.dossier)
-        return etat;
-
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return etat;
-    // A copy takes the kernel lock before it writes a single byte, and the kernel drops
-    // it when the copy dies: taken, it says "a live process holds this" whatever the
-    // contents. Our own try is let go when the file is closed.
-    etat.verrouille = ::flock(fichier.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    bool nombre = false;
-    const qint64 pid = fichier.readLine(32).trimmed().toLongLong(&nombre);
-    etat.lisible = nombre && pid > 0;
-    etat.copieVivante = etat.lisible && copieDeCeProgramme(pid);
-    return etat;
-}
-
 VerrouInstance::VerrouInstance(QString chemin) : m_chemin(std::move(chemin)) {}
 
-VerrouInstance::~VerrouInstance() = default;
+VerrouInstance::~VerrouInstance()
+{
+    // Closing lets the kernel lock go; the file stays, for the next start to lock.
+    if (m_descripteur >= 0)
+        ::close(m_descripteur);
+}
 
 QString VerrouInstance::cheminParDefaut()
 {
@@ -93,47 +71,23 @@ QString VerrouInstance::cheminParDefaut()
     return dossier.isEmpty() ? QString() : dossier + u"/lanepacev1.lock"_s;
 }
 
-bool VerrouInstance::tenu() const
-{
-    return m_verrou && m_verrou->isLocked();
-}
-
 bool VerrouInstance::autreCopieEnCours()
 {
     if (tenu() || m_chemin.isEmpty())
         return false;
-    m_verrou = std::make_unique<QLockFile>(m_chemin);
-    // A running copy holds the lock however long it has run.
-    m_verrou->setStaleLockTime(0);
-
-    // Bounded: waiting out a lock being written takes about delaiEcritureVerrouMs.
-    for (int essai = 0; essai < 100; ++essai) {
-        if (m_verrou->tryLock(0))
-            return false;
-        // Unwritable folder, full disk ...: nothing can be locked, so nothing stops us.
-        if (m_verrou->error() != QLockFile::LockFailedError)
-            return false;
-        switch (deciderVerrou(constaterVerrou(m_chemin))) {
-        case DecisionVerrou::autreCopie:
-            return true;
-        case DecisionVerrou::patienter:
-            QThread::msleep(20);
-            break;
-        case DecisionVerrou::reprendre:
-            // Another start may have taken it over first: then it is the live copy.
-            if (!enleverVerrouAbandonne())
-                return deciderVerrou(constaterVerrou(m_chemin)) == DecisionVerrou::autreCopie;
-            break;
-        }
+    const int descripteur = ouvrirVerrou(QFile::encodeName(m_chemin));
+    // Nothing can be locked there, so nothing stops us.
+    if (descripteur < 0)
+        return false;
+    // The kernel gives the lock to one open file at a time: of starts racing over the same
+    // file, exactly one holds it, and a copy that died holds nothing.
+    if (::flock(descripteur, LOCK_EX | LOCK_NB) != 0) {
+        const bool tenuAilleurs = errno == EWOULDBLOCK;
+        ::close(descripteur);
+        // A file system that cannot lock at all stops nobody.
+        return tenuAilleurs;
     }
+    m_descripteur = descripteur;
+    inscrirePid(m_descripteur);
     return false;
-}
-
-bool VerrouInstance::enleverVerrouAbandonne()
-{
-    // Only an empty directory goes: whatever a non-empty one holds is not ours to delete.
-    if (QFileInfo(m_chemin).isDir())
-        return QDir().rmdir(m_chemin);
-    // Qt removes the file only if it can take the kernel lock, so never from a live holder.
-    return m_verrou->removeStaleLockFile();
 }

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 // Tells whether another copy of the tool is already running.
 class TestInstance
 {
@@ -14,52 +10,29 @@ public:
     virtual bool autreCopieEnCours() = 0;
 };
 
-// What a start finds at the lock path when it cannot create the lock there.
-struct EtatVerrou
-{
-    bool dossier = false;        // a directory stands at the lock path
-    bool verrouille = false;     // an open file of another process holds the kernel lock on it
-    bool lisible = false;        // its first line is a process id
-    bool copieVivante = false;   // that process runs, is this program, and is not us
-    qint64 ageMs = 0;            // since it was last written
-};
-
-enum class DecisionVerrou {
-    autreCopie,   // a live copy holds the lock: this start ends
-    patienter,    // a copy may be writing it right now: look again shortly
-    reprendre,    // nobody holds it: take it over
-};
-
-// A copy writes the lock within a few milliseconds of creating it; an unreadable lock
-// younger than this may be one being written, older it is what a crash or power cut left.
-inline constexpr qint64 delaiEcritureVerrouMs = 1000;
-
-DecisionVerrou deciderVerrou(const EtatVerrou &etat);
-
-// Looks at the lock path: kernel lock, contents, age.
-EtatVerrou constaterVerrou(const QString &chemin);
-
-// A lock file in the user's private runtime folder, held for the life of the process. Only
-// a running copy of this program keeps another start from going on: a lock left by a copy
-// that died, an empty or garbled one (a power cut while it was written), one naming a
-// process of another program, or an empty directory in its place is taken over; when the
-// lock cannot be taken at all the tool starts without it.
+// One lock file in the user's private runtime folder, held with the kernel's flock for the
+// life of the object and never removed: the start that holds it is the running copy, and
+// the kernel lets go of it when that copy ends, however it ends. Whatever the file holds
+// (a dead copy's PID, nothing, garbage) means nothing to the decision; the holder writes
+// its PID there for whoever looks. An empty directory in its place is cleared away. When
+// no lock can be had at all (a non-empty directory there, a folder where nothing can be
+// created, a file system without locks) the tool starts without it.
 class VerrouInstance : public TestInstance
 {
 public:
     explicit VerrouInstance(QString chemin = cheminParDefaut());
     ~VerrouInstance() override;
+    VerrouInstance(const VerrouInstance &) = delete;
+    VerrouInstance &operator=(const VerrouInstance &) = delete;
 
     bool autreCopieEnCours() override;
 
     // Whether this copy holds the lock (a start that could not take it runs without).
-    bool tenu() const;
+    bool tenu() const { return m_descripteur >= 0; }
 
     static QString cheminParDefaut();
 
 private:
-    bool enleverVerrouAbandonne();
-
     QString m_chemin;
-    std::unique_ptr<QLockFile> m_verrou;
+    int m_descripteur = -1;
 };

@@ -1,14 +1,17 @@
 #include "ligne_commande.h"
 
 #include "lanepace_version.h"
+#include "ligne_commande_course.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +38,44 @@ void ecrire(std::FILE *flux, const QString &texte)
     std::fputs(texte.toLocal8Bit().constData(), flux);
 }
 
+QString raisonEcriture(int erreur)
+{
+    switch (erreur) {
+    case ENOSPC:
+        return QStringLiteral("plus de place sur le périphérique");
+    case EDQUOT:
+        return QStringLiteral("quota de disque dépassé");
+    case EBADF:
+        return QStringLiteral("la sortie standard est fermée");
+    case EIO:
+        return QStringLiteral("erreur d'entrée-sortie");
+    case EFBIG:
+        return QStringLiteral("fichier trop volumineux");
+    case EPIPE:
+        return QStringLiteral("plus personne ne lit la sortie");
+    default:
+        return QString::fromLocal8Bit(std::strerror(erreur));
+    }
+}
+
+// The answer to --help or --version counts only once it has left the buffer: written to a
+// full disk or a closed stream it is an error, told on the error stream, as other
+// commands do.
+int repondre(const QString &commande, const QString &texte)
+{
+    const QByteArray octets = texte.toLocal8Bit();
+    errno = 0;
+    const bool ecrit = std::fwrite(octets.constData(), 1, static_cast<std::size_t>(octets.size()), stdout)
+                           == static_cast<std::size_t>(octets.size())
+                       && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (ecrit)
+        return EXIT_SUCCESS;
+    const int erreur = errno;
+    ecrire(stderr, erreur == 0 ? QStringLiteral("%1 : erreur d'écriture\n").arg(commande)
+                               : QStringLiteral("%1 : erreur d'écriture : %2\n").arg(commande, raisonEcriture(erreur)));
+    return EXIT_FAILURE;
+}
+
 // The parser gives an unknown option's bare name; the user recognises it with the dashes
 // they typed.
 QString telleQueSaisie(const QStringList &arguments, const QString &nom)
@@ -54,13 +95,41 @@ QString texteAide(const QString &commande)
 {
     return QStringLiteral(
                "Utilisation : %1 [option]\n"
+               "              %1 --distance D --bassin B --temps T --pourcentage P [--oui]\n"
+               "                 [--format texte|csv|json] [--sortie FICHIER] [--pdf FICHIER]\n"
+               "              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]\n"
                "\n"
                "%2 : temps de passage théoriques d'une course de natation.\n"
                "Sans option, ouvre la fenêtre de %3.\n"
                "\n"
                "Options :\n"
                "  -h, --help      affiche cette aide et quitte\n"
-               "  -v, --version   affiche la version et quitte\n")
+               "  -v, --version   affiche la version et quitte\n"
+               "\n"
+               "Calcul sans fenêtre ni affichage (une option absente prend la valeur de départ\n"
+               "de la fenêtre : 12.50 m, bassin de 25, temps nul, 0 %) :\n"
+               "  --distance D         une distance de la liste : 12.5 (ou 12.50), 25, 37.5, 50,\n"
+               "                       62.5, 75, 87.5, 100, puis de 150 à 1500 de 50 en 50\n"
+               "  --bassin B           25 ou 50\n"
+               "  --temps T            [[h:]m:]s[.cc] : heures 0 ou 1, minutes et secondes de 0\n"
+               "                       à 59, centièmes en deux chiffres au plus (4:30.00)\n"
+               "  --pourcentage P      de 0 à 200, sauf 100\n"
+               "  --oui                répond OK aux questions des contrôles 3 à 5 (pourcentage\n"
+               "                       au-delà de 110, temps trop rapide ou trop lent)\n"
+               "  --format F           texte (par défaut), csv (tableur en français) ou json\n"
+               "  --sortie FICHIER     écrit le tableau dans FICHIER au lieu de la sortie standard\n"
+               "  --pdf FICHIER        écrit le rapport imprimable, une ou deux pages, en PDF ;\n"
+               "                       seul, il n'écrit pas le tableau sur la sortie standard\n"
+               "\n"
+               "Feuilles d'un groupe, un PDF par nageur :\n"
+               "  --lot GROUPE.csv     en UTF-8, une ligne d'en-tête nom;distance;bassin;temps;\n"
+               "                       pourcentage puis un nageur par ligne (« ; » ou « , »)\n"
+               "  --dossier DOSSIER    écrit « <nom> - <distance> m.pdf » dans DOSSIER\n"
+               "  --remplacer          remplace les fichiers qui existent déjà\n"
+               "\n"
+               "Codes de retour d'un calcul : 0 tout est écrit ; 1 un fichier n'a pas pu être lu\n"
+               "ou écrit, ou une ligne du groupe est en erreur ; 2 option ou valeur refusée ;\n"
+               "3 calcul arrêté par un contrôle (message sur la sortie d'erreur).\n")
         .arg(commande, QString::fromUtf8(lanepace::descriptionProgramme),
              QLatin1String(lanepace::nomApplication));
 }
@@ -83,6 +152,13 @@ std::optional<int> traiterLigneCommande(int argc, char *argv[])
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     analyseur.addOption(aide);
     analyseur.addOption(version);
+    // A calculation's options, so that --help and --version answer when they come with them.
+    for (const OptionCalcul &option : optionsCalcul) {
+        QCommandLineOption optionCalcul(QLatin1String(option.nom));
+        if (option.valeur)
+            optionCalcul.setValueName(QLatin1String(option.valeur));
+        analyseur.addOption(optionCalcul);
+    }
     for (const OptionQt &option : optionsQt) {
         QCommandLineOption optionQt(QLatin1String(option.nom));
         if (option.avecValeur)
@@ -106,14 +182,11 @@ std::optional<int> traiterLigneCommande(int argc, char *argv[])
         ecrire(stderr, essayer);
         return statutUsage;
     }
-    if (analyseur.isSet(aide)) {
-        ecrire(stdout, texteAide(commande));
-        return EXIT_SUCCESS;
-    }
+    if (analyseur.isSet(aide))
+        return repondre(commande, texteAide(commande));
     if (analyseur.isSet(version)) {
-        ecrire(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(lanepace::nomApplication),
-                                                       QLatin1String(lanepace::versionProjet)));
-        return EXIT_SUCCESS;
+        return repondre(commande, QStringLiteral("%1 %2\n").arg(QLatin1String(lanepace::nomApplication),
+                                                               QLatin1String(lanepace::versionProjet)));
     }
     // The tool opens no file: a word left over is a mistake, not something to ignore.
     if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty()) {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -96,10 +97,48 @@ void GrilleResultats::setRangeeDistance(int rangee)
 
 void GrilleResultats::setRangeesMasquees(const QList<int> &rangees)
 {
+    // The view scrolls by whole rows and counts only the shown ones: left alone, the same
+    // count would put another row at the top, far down the grid once rows are hidden.
+    const int enHaut = m_vue->rowAt(0) + 1;
     // A hidden row is taken out of the view rather than squeezed, so keyboard navigation
     // skips it; row 0 holds the heads and is never hidden.
     for (int r = 1; r < GrilleResultats::rangees; ++r)
         m_vue->setRowHidden(r - 1, rangees.contains(r));
+    if (enHaut > 0)
+        garderEnVue(enHaut);
+}
+
+void GrilleResultats::garderEnVue(int rangee)
+{
+    // The row the reader had at the top stays there; hidden, the nearest shown row above
+    // it takes its place (below it when none is shown above).
+    int repere = rangee;
+    while (repere > 1 && !rangeeVisible(repere))
+        --repere;
+    while (repere < rangees - 1 && !rangeeVisible(repere))
+        ++repere;
+    if (!rangeeVisible(repere))
+        return;
+
+    // The view learns its new extent only at its next layout; scrolling before that would
+    // be held to the old one.
+    m_vue->doItemsLayout();
+    QScrollBar *verticale = m_vue->verticalScrollBar();
+    QScrollBar *horizontale = m_vue->horizontalScrollBar();
+    const int colonneVue = horizontale->value();
+    m_vue->scrollTo(m_modele->index(repere - 1, 0), QAbstractItemView::PositionAtTop);
+    const int valeur = verticale->value();
+
+    // Empty rows past the result are not shown while result rows lie above the view: it
+    // goes up until the last shown result row is at the bottom, the row kept still in view.
+    int derniere = m_modele->lignesResultat();
+    while (derniere >= repere && !rangeeVisible(derniere))
+        --derniere;
+    if (derniere >= repere) {
+        m_vue->scrollTo(m_modele->index(derniere - 1, 0), QAbstractItemView::PositionAtBottom);
+        verticale->setValue(qMin(valeur, verticale->value()));
+    }
+    horizontale->setValue(colonneVue);
 }
 
 void GrilleResultats::verifier(int rangee, int colonne) const

@@ -30,7 +30,7 @@ public:
     void effacer();
     void setEntete(int colonne, const QString &texte);   // heads of columns 1 to 4
     void setRangeeDistance(int rangee);                  // the chosen distance, in blue
-    void setRangeesMasquees(const QList<int> &rangees);  // exactly these rows hidden
+    void setRangeesMasquees(const QList<int> &rangees);  // exactly these rows hidden; the top one stays in view
 
     // What a cell shows. Throws ErreurOutil for a cell outside the grid.
     QString texte(int rangee, int colonne) const;
@@ -52,6 +52,7 @@ protected:
 
 private:
     void verifier(int rangee, int colonne) const;
+    void garderEnVue(int rangee);
     void placerCoin();
     void appliquerStyleCoin();
 

@@ -1,6 +1,6 @@
 #include "modele_grille.h"
 
-#include "nombres.h"
+#include "tableau.h"
 
 #include <QSize>
 
@@ -16,9 +16,9 @@ const QColor rouge(255, 0, 0);
 ModeleGrille::ModeleGrille(const QLocale &locale, QObject *parent) : QAbstractTableModel(parent)
 {
     m_distances.reserve(rangees);
-    m_distances << QStringLiteral("METRES\\TEMPS");
+    m_distances << enteteDistances();
     for (int r = 1; r < rangees; ++r)
-        m_distances << texteCourt(r * 12.5, locale);
+        m_distances << texteDistanceRangee(r, locale);
 }
 
 int ModeleGrille::rowCount(const QModelIndex &parent) const

@@ -35,6 +35,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void setTableau(const TableauTemps &tableau);
+    int lignesResultat() const { return m_tableau.lignes; }   // rows 1 to this hold the result
     void setEntete(int colonne, const QString &texte);   // colonne 1 to 4
     void setRangeeDistance(int rangee);
     void setCouleurCorps(const QColor &couleur);

@@ -3,6 +3,7 @@
 #include "tableau.h"
 
 #include <QFont>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -26,6 +27,7 @@ private slots:
     void horsLimites_data();
     void horsLimites();
     void rangeesMasquees();
+    void rangeesMasqueesGardentLaColonneEnVue();
     void distancesEnLocaleAVirgule();
 };
 
@@ -224,6 +226,36 @@ void TestGrille::rangeesMasquees()
     // Results reach hidden rows too.
     g.afficherTableau(tableauDe(12, QStringLiteral("c")));
     QCOMPARE(g.texte(10, 2), QStringLiteral("c 10,2"));
+}
+
+void TestGrille::rangeesMasqueesGardentLaColonneEnVue()
+{
+    // A grid too small for its columns, scrolled right and down: the rows kept in view
+    // do not bring the first column back.
+    QWidget fenetre;
+    auto &g = *new GrilleResultats(QLocale::c(), &fenetre);
+    g.resize(300, 200);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QTableView *v = vue(g);
+    QScrollBar *horizontale = v->horizontalScrollBar();
+    QVERIFY(horizontale->maximum() > 0);
+    horizontale->setValue(horizontale->maximum());
+    v->verticalScrollBar()->setValue(60);
+    QCOMPARE(v->rowAt(0) + 1, 61);
+
+    QList<int> impaires;
+    for (int r = 1; r <= 119; r += 2)
+        impaires << r;
+    g.setRangeesMasquees(impaires);
+    QCOMPARE(v->rowAt(0) + 1, 60);
+    QCOMPARE(horizontale->value(), horizontale->maximum());
+
+    // Nothing shown above the top row: the first shown row below it takes its place.
+    v->verticalScrollBar()->setValue(0);
+    QCOMPARE(v->rowAt(0) + 1, 2);
+    g.setRangeesMasquees({1, 2, 3});
+    QCOMPARE(v->rowAt(0) + 1, 4);
 }
 
 void TestGrille::distancesEnLocaleAVirgule()

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 // Items of the seven drop-down lists, in the order they are appended.
 namespace listes {
 
@@ -15,9 +17,12 @@ inline constexpr int bassin = 6;
 
 QStringList distancesFixes();     // "12.50" .. "100"
 QStringList distancesLongues();   // "150" .. "1500" by 50
-QStringList bassins();
+QStringList bassins();            // "Bassin de 25", "Bassin de 50", in the order of:
+inline constexpr std::array<int, 2> longueursBassin{25, 50};
 QStringList heuresListe();
 QStringList deuxChiffres(int jusqua);   // "00" .. jusqua
-QStringList pourcentagesComplets();     // "0" .. "200"; "100" is removed after filling
+QStringList pourcentagesComplets();     // "0" .. "200"; "100" is removed after filling:
+inline constexpr int positionRetiree = 100;
+QStringList pourcentages();             // as the list offers them, without "100"
 
 } // namespace listes

@@ -20,7 +20,10 @@ QStringList distancesLongues()
 
 QStringList bassins()
 {
-    return {QStringLiteral("Bassin de 25"), QStringLiteral("Bassin de 50")};
+    QStringList items;
+    for (const int longueur : longueursBassin)
+        items << QStringLiteral("Bassin de ") + QString::number(longueur);
+    return items;
 }
 
 QStringList heuresListe()
@@ -41,6 +44,13 @@ QStringList pourcentagesComplets()
     QStringList items;
     for (int p = 0; p <= 200; ++p)
         items << QString::number(p);
+    return items;
+}
+
+QStringList pourcentages()
+{
+    QStringList items = pourcentagesComplets();
+    items.removeAt(positionRetiree);
     return items;
 }
 

@@ -1,0 +1,124 @@
+// The whole program run from a terminal, process start to exit, with no display: the 1500 m
+// table as JSON and the 1500 m report as PDF against `lanepacev1 --version`, which sets up
+// nothing (goal: the JSON within twice its time, so no window or display is ever set up),
+// and a squad of 30 swimmers into their PDFs (goal: under 2 s). Wall time: the work is the
+// child's, not this process's.
+
+#include "lancer_bancs.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+QTemporaryDir *dossier = nullptr;
+
+// Runs the program with no display to reach, its output to /dev/null; its exit status.
+int executer(const QList<QByteArray> &arguments)
+{
+    QList<QByteArray> mots{QByteArrayLiteral(LANEPACE_PROGRAMME)};
+    mots += arguments;
+    std::vector<char *> argv;
+    for (QByteArray &mot : mots)
+        argv.push_back(mot.data());
+    argv.push_back(nullptr);
+
+    std::vector<QByteArray> variables;
+    for (char **e = environ; *e; ++e) {
+        const QByteArray variable(*e);
+        if (!variable.startsWith("DISPLAY=") && !variable.startsWith("WAYLAND_DISPLAY=") && !variable.startsWith("QT_QPA_PLATFORM="))
+            variables.push_back(variable);
+    }
+    std::vector<char *> envp;
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (erreur != 0)
+        return -1;
+    int statut = 0;
+    if (waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut))
+        return -1;
+    return WEXITSTATUS(statut);
+}
+
+void mesurer(benchmark::State &state, const QList<QByteArray> &arguments)
+{
+    for (auto _ : state) {
+        if (executer(arguments) != 0) {
+            state.SkipWithError("the program did not end with status 0");
+            break;
+        }
+    }
+}
+
+QByteArray chemin(const char *nom)
+{
+    return QFile::encodeName(dossier->filePath(QString::fromUtf8(nom)));
+}
+
+void BM_Version(benchmark::State &state)
+{
+    mesurer(state, {"--version"});
+}
+BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Json1500(benchmark::State &state)
+{
+    mesurer(state, {"--distance", "1500", "--temps", "16:00.01", "--pourcentage", "90", "--format", "json"});
+}
+BENCHMARK(BM_Json1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Pdf1500(benchmark::State &state)
+{
+    mesurer(state, {"--distance", "1500", "--temps", "16:00.01", "--pourcentage", "90", "--pdf", chemin("rapport.pdf")});
+}
+BENCHMARK(BM_Pdf1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Lot30(benchmark::State &state)
+{
+    // Thirty swimmers of a club over the distances of the list, each with the time a coach
+    // would write; every run replaces the sheets of the one before.
+    QByteArray groupe = "nom;distance;bassin;temps;pourcentage\n";
+    const char *distances[] = {"50", "100", "200", "400", "800", "1500"};
+    const char *temps[] = {"0:30.5", "1:05.20", "2:20", "5:00.10", "10:30", "20:15.99"};
+    for (int i = 0; i < 30; ++i)
+        groupe += "Nageur " + QByteArray::number(i + 1) + ';' + distances[i % 6] + ';' + (i % 2 ? "50" : "25") + ';'
+                  + temps[i % 6] + ";9" + QByteArray::number(i % 10) + '\n';
+    QFile fichier(dossier->filePath(QStringLiteral("groupe.csv")));
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(groupe) != groupe.size()) {
+        state.SkipWithError("the squad file was not written");
+        return;
+    }
+    fichier.close();
+    mesurer(state, {"--lot", chemin("groupe.csv"), "--dossier", chemin("feuilles"), "--remplacer"});
+    state.counters["feuilles"] = double(QDir(dossier->filePath(QStringLiteral("feuilles"))).entryList(QDir::Files).size());
+}
+BENCHMARK(BM_Lot30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir temporaire;
+    dossier = &temporaire;
+    return lancerBancs(argc, argv);
+}

@@ -1,0 +1,171 @@
+#include "ecritures.h"
+
+#include "imprimante_pdf.h"
+#include "rapport.h"
+#include "tableau.h"
+#include "temps.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+// The three items of the printed page's summary box, in its words.
+QStringList resume(const FeuilleCourse &f)
+{
+    const ListesCourse &l = f.listes;
+    return {l.distance + QStringLiteral(" m - ") + f.bassin + QStringLiteral(" m - ") + f.longueurs,
+            QStringLiteral("Temps:  ") + l.heures + QStringLiteral(" : ") + l.minutes + QStringLiteral(" ' : ")
+                + l.secondes + QStringLiteral(" '' : ") + l.centiemes,
+            QStringLiteral("Nager à ") + l.pourcentage + QStringLiteral(" % :  ") + f.tempsCible};
+}
+
+QString ligneAlignee(const RangeeFeuille &cellules, const std::array<qsizetype, colonnesGrille> &largeurs)
+{
+    QString ligne;
+    for (std::size_t c = 0; c < cellules.size(); ++c) {
+        if (c > 0)
+            ligne += QStringLiteral("  ");
+        ligne += c + 1 < cellules.size() ? cellules[c].leftJustified(largeurs[c]) : cellules[c];
+    }
+    return ligne;
+}
+
+
+QString champCsv(const QString &texte)
+{
+    if (!texte.contains(QLatin1Char(';')) && !texte.contains(QLatin1Char('"')) && !texte.contains(QLatin1Char('\n'))
+        && !texte.contains(QLatin1Char('\r')))
+        return texte;
+    QString guillemets = texte;
+    guillemets.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + guillemets + QLatin1Char('"');
+}
+
+// Seconds with two decimals: exactly the hundredths the grid shows, which are cut, not rounded.
+QString secondesCsv(const QString &texteTemps)
+{
+    const std::optional<std::int64_t> centiemes = centiemesAffiches(texteTemps);
+    if (!centiemes)
+        return champCsv(texteTemps);
+    return QString::number(*centiemes / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(*centiemes % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString chaineJson(const QString &texte)
+{
+    QString j = QStringLiteral("\"");
+    for (const QChar c : texte) {
+        switch (c.unicode()) {
+        case '"':
+            j += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            j += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            j += QStringLiteral("\\n");
+            break;
+        case '\r':
+            j += QStringLiteral("\\r");
+            break;
+        case '\t':
+            j += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                j += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                j += c;
+        }
+    }
+    return j + QLatin1Char('"');
+}
+
+QString tableauJson(const RangeeFeuille &cellules)
+{
+    QStringList textes;
+    for (const QString &cellule : cellules)
+        textes << chaineJson(cellule);
+    return QLatin1Char('[') + textes.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+} // namespace
+
+QByteArray texte(const FeuilleCourse &feuille)
+{
+    std::array<qsizetype, colonnesGrille> largeurs{};
+    for (std::size_t c = 0; c < largeurs.size(); ++c) {
+        largeurs[c] = feuille.entetes[c].size();
+        for (const RangeeFeuille &ligne : feuille.lignes)
+            largeurs[c] = std::max(largeurs[c], ligne[c].size());
+    }
+    QString t = resume(feuille).join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+    t += ligneAlignee(feuille.entetes, largeurs) + QLatin1Char('\n');
+    for (const RangeeFeuille &ligne : feuille.lignes)
+        t += ligneAlignee(ligne, largeurs) + QLatin1Char('\n');
+    return t.toUtf8();
+}
+
+QByteArray csv(const FeuilleCourse &feuille)
+{
+    // The byte order mark is how Excel knows a CSV file is UTF-8; Calc takes it as such too.
+    QString t = QChar(0xFEFF);
+    QStringList tetes;
+    for (const QString &entete : feuille.entetes)
+        tetes << champCsv(entete);
+    t += tetes.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    // The distance as a French spreadsheet reads a number ("12,5"), whatever the user's own
+    // locale wrote in the grid.
+    const QLocale francais(QLocale::French, QLocale::France);
+    for (qsizetype r = 0; r < feuille.lignes.size(); ++r) {
+        const RangeeFeuille &ligne = feuille.lignes.at(r);
+        QStringList champs{texteDistanceRangee(int(r + 1), francais)};
+        for (std::size_t c = 1; c < ligne.size(); ++c)
+            champs << secondesCsv(ligne[c]);
+        t += champs.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return t.toUtf8();
+}
+
+QByteArray json(const FeuilleCourse &feuille)
+{
+    QStringList controles;
+    for (const Controle &controle : feuille.controles)
+        controles << QString::number(controle.numero);
+    QStringList lignes;
+    for (const RangeeFeuille &ligne : feuille.lignes)
+        lignes << QStringLiteral("    ") + tableauJson(ligne);
+
+    QString j = QStringLiteral("{\n");
+    j += QStringLiteral("  \"distance\": ") + chaineJson(feuille.listes.distance) + QStringLiteral(",\n");
+    j += QStringLiteral("  \"bassin\": ") + chaineJson(feuille.bassin) + QStringLiteral(",\n");
+    j += QStringLiteral("  \"longueurs\": ") + chaineJson(feuille.longueurs) + QStringLiteral(",\n");
+    j += QStringLiteral("  \"pourcentage\": ") + QString::number(feuille.listes.pourcentage.toInt()) + QStringLiteral(",\n");
+    j += QStringLiteral("  \"temps_cible\": ") + chaineJson(feuille.tempsCible) + QStringLiteral(",\n");
+    j += QStringLiteral("  \"controles\": [") + controles.join(QStringLiteral(", ")) + QStringLiteral("],\n");
+    j += QStringLiteral("  \"entetes\": ") + tableauJson(feuille.entetes) + QStringLiteral(",\n");
+    j += QStringLiteral("  \"lignes\": [\n") + lignes.join(QStringLiteral(",\n"))
+         + (lignes.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("  ]\n");
+    j += QStringLiteral("}\n");
+    return j.toUtf8();
+}
+
+bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, Dialogues &dialogues)
+{
+    ContenuRapport contenu = contenuRapport(feuille);
+    const int lignes = int(feuille.lignes.size());
+    const int pages = lignes > lignesParPage ? 2 : 1;
+    ImprimantePdf pdf(sortie);
+    for (int numero = 1; numero <= pages; ++numero) {
+        contenu.decalagePage = std::int16_t((numero - 1) * lignesParPage);
+        contenu.lignesPage = std::int16_t(std::min(lignes - contenu.decalagePage, lignesParPage));
+        contenu.numeroPage = std::int16_t(numero);
+        contenu.nombrePages = std::int16_t(pages);
+        contenu.dateHeure = QDateTime::currentDateTime();
+        if (!imprimer(contenu, logo, pdf, dialogues, [] {}))
+            return false;
+    }
+    return pdf.terminer();
+}

@@ -1,0 +1,101 @@
+#include "lot.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+const QStringList enteteAttendue{QStringLiteral("nom"), QStringLiteral("distance"), QStringLiteral("bassin"),
+                                 QStringLiteral("temps"), QStringLiteral("pourcentage")};
+
+// One line's fields; false when a quote is left open.
+bool decouper(QStringView ligne, QChar separateur, QStringList &champs)
+{
+    champs.clear();
+    QString champ;
+    bool entreGuillemets = false;
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        const QChar c = ligne.at(i);
+        if (entreGuillemets) {
+            if (c == QLatin1Char('"') && i + 1 < ligne.size() && ligne.at(i + 1) == QLatin1Char('"')) {
+                champ += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                entreGuillemets = false;
+            } else {
+                champ += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            entreGuillemets = true;
+        } else if (c == separateur) {
+            champs << champ.trimmed();
+            champ.clear();
+        } else {
+            champ += c;
+        }
+    }
+    champs << champ.trimmed();
+    return !entreGuillemets;
+}
+
+} // namespace
+
+Lot lireLot(const QByteArray &octets)
+{
+    Lot lot;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texte = utf8.decode(octets);
+    if (utf8.hasError()) {
+        lot.refus = QStringLiteral("le fichier n'est pas écrit en UTF-8");
+        return lot;
+    }
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+
+    const QString &tete = lignes.constFirst();
+    const QChar separateur = tete.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    QStringList champs;
+    decouper(tete, separateur, champs);
+    for (QString &champ : champs)
+        champ = champ.toLower();
+    if (champs != enteteAttendue) {
+        lot.refus = QStringLiteral("ligne 1 : l'en-tête attendu est « %1 » (ou séparé par des virgules)")
+                        .arg(enteteAttendue.join(QLatin1Char(';')));
+        return lot;
+    }
+
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        if (lignes.at(i).trimmed().isEmpty())
+            continue;
+        LigneLot ligne;
+        ligne.numero = int(i + 1);
+        if (!decouper(lignes.at(i), separateur, ligne.champs))
+            ligne.refus = QStringLiteral("guillemet non refermé");
+        else if (ligne.champs.size() != champsLot)
+            ligne.refus = QStringLiteral("%1 champs au lieu de %2 (%3)")
+                              .arg(ligne.champs.size())
+                              .arg(champsLot)
+                              .arg(enteteAttendue.join(separateur));
+        if (!ligne.refus.isEmpty())
+            ligne.champs.clear();
+        lot.lignes.append(ligne);
+    }
+    return lot;
+}
+
+QString nomDeFichier(const QString &nom)
+{
+    QString propre;
+    for (const QChar c : nom) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            propre += QLatin1Char(' ');
+        else if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)
+            propre += c;
+    }
+    propre = propre.simplified();
+    qsizetype debut = 0;
+    while (debut < propre.size() && (propre.at(debut) == QLatin1Char('.') || propre.at(debut).isSpace()))
+        ++debut;
+    return propre.mid(debut);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "feuille.h"
+
+#include <QString>
+
+// A race's values as a command line or a squad file writes them, taken only where the
+// lists offer them. Each sets its field of the race and answers nothing, or answers the
+// French reason it refuses the text, naming what it accepts; the race is then unchanged.
+//
+// Distance: an item of the list, the half-metre ones also with one decimal ("12.5").
+// Pool: 25 or 50. Time: [[h:]m:]s[.cc], hours 0 or 1, minutes and seconds 0 to 59, at most
+// two digits of hundredths ("4:30.5" is 50 hundredths). Percentage: an item of the list.
+std::optional<QString> lireDistance(ListesCourse &course, const QString &texte);
+std::optional<QString> lireBassin(ListesCourse &course, const QString &texte);
+std::optional<QString> lireTemps(ListesCourse &course, const QString &texte);
+std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte);

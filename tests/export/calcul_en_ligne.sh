@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# A calculation on the installed program's command line, as a terminal user or a script meets
+# it: no display, no runtime folder, no window and no lock; the statuses; the files put in
+# place only whole when the disk fills up; the squad with a bad line and hostile names.
+#
+# usage: calcul_en_ligne.sh <path to lanepacev1>
+
+set -u
+
+programme=${1:?usage: calcul_en_ligne.sh <programme>}
+if [ ! -x "$programme" ]; then
+    echo "FAIL: $programme is not an executable" >&2
+    exit 1
+fi
+
+dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-calcul.XXXXXX") || exit 1
+trap 'rm -rf "$dossier"' EXIT
+trap 'exit 130' INT TERM
+mkdir "$dossier/maison" "$dossier/travail"
+cd "$dossier/travail" || exit 1
+
+. "$(dirname "$0")/../common/verifications.sh"
+
+# No display of any kind and no runtime folder: the calculation needs neither. Its status,
+# output and errors go to $statut, $dossier/sortie and $dossier/erreurs.
+lancer() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR HOME="$dossier/maison" \
+        timeout 60 "$programme" "$@" >"$dossier/sortie" 2>"$dossier/erreurs"
+    statut=$?
+}
+vide() { [ ! -s "$1" ]; }
+lignes() { [ "$(wc -l <"$1")" -eq "$2" ]; }
+pages() { [ "$(pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p')" = "$2" ]; }
+
+# --- One race on the terminal ---
+lancer --distance 1500 --bassin 50 --temps 16:00.01 --pourcentage 110 --format json
+verifier "1500 m as JSON: status 0 (got $statut)" egal "$statut" 0
+verifier "1500 m as JSON: nothing on the error stream" vide "$dossier/erreurs"
+verifier "1500 m as JSON: the target time" contient "$dossier/sortie" "\"temps_cible\": \"00 : 14 ' : 24 '' : 00\","
+verifier "1500 m as JSON: the pool list's text" contient "$dossier/sortie" '"bassin": "Bassin de 50",'
+verifier "1500 m as JSON: the last row" contient "$dossier/sortie" '["1500", "00 : 00 '"'"' : 08 '"''"' : 00"'
+verifier "1500 m as JSON: 120 rows and 11 other lines" lignes "$dossier/sortie" 131
+
+lancer --distance 100 --temps 1:01.23 --pourcentage 90
+verifier "text by default: status 0 (got $statut)" egal "$statut" 0
+verifier "text by default: the lengths" contient "$dossier/sortie" "100 m - Bassin de 25 m - 4 Longueur(s)"
+verifier "text by default: the time to swim" contient "$dossier/sortie" "Nager à 90 % :  00 : 01 ' : 07 '' : 35"
+
+# name | arguments | status | expected on the error stream
+while IFS='|' read -r nom arguments attendu message; do
+    read -r -a mots <<<"$arguments"
+    lancer "${mots[@]}"
+    verifier "$nom: status $attendu (got $statut)" egal "$statut" "$attendu"
+    verifier "$nom: says « $message »" contient "$dossier/erreurs" "$message"
+    verifier "$nom: nothing on the output stream" vide "$dossier/sortie"
+done <<'CAS'
+a distance the list does not offer|--distance 13|2|lanepacev1 : distance « 13 » refusée : une distance de la liste
+a time with two hours|--temps 2:00:00|2|lanepacev1 : temps « 2:00:00 » refusé :
+100 %, which the list leaves out|--temps 30 --pourcentage 100|2|lanepacev1 : pourcentage « 100 » refusé : un nombre entier de 0 à 200, sauf 100
+no time: the first check|--distance 400|3|Vous n'avez pas proposé de temps !
+hundredths only, even with --oui|--temps 0.45 --oui|3|Pst ... Pst ...! un peu trop rapide pour un 12.50m, non ?
+111 % without --oui|--distance 400 --temps 4:30 --pourcentage 111|3|Quel pourcentage !
+too fast without --oui|--distance 100 --temps 40|3|Pst ... Pst ...! un peu rapide pour un 100m, non ?
+CAS
+lancer --distance 13
+verifier "a refused value is one line" lignes "$dossier/erreurs" 1
+
+lancer --distance 400 --temps 4:30 --pourcentage 111 --oui --format csv
+verifier "111 % with --oui: status 0 (got $statut)" egal "$statut" 0
+verifier "111 % with --oui: the question is answered, not asked" vide "$dossier/erreurs"
+verifier "111 % with --oui: the CSV's heads" contient "$dossier/sortie" "METRES\\TEMPS;Ecart théorique à 100%;Tps de pass. théor. à 100%;Ecart théorique à 111%"
+verifier "111 % with --oui: the CSV's last row, in seconds" contient "$dossier/sortie" "400;8,43;270,00;7,50;240,30"
+
+# --- Files ---
+lancer --distance 1500 --temps 16:00.01 --pourcentage 90 --pdf rapport.pdf --sortie tableau.txt
+verifier "PDF and text file: status 0 (got $statut)" egal "$statut" 0
+verifier "PDF and text file: nothing on either stream, not even Qt's warnings" vide "$dossier/erreurs"
+verifier "PDF and text file: the output stream left alone" vide "$dossier/sortie"
+verifier "the 1500 m report has two pages" pages rapport.pdf 2
+verifier "the text file holds the table" contient tableau.txt "1500          00 : 00 ' : 08 '' : 00"
+pdftotext -layout rapport.pdf - | tr -s ' ' >"$dossier/rapport.txt"
+verifier "the report reads back: the time to swim" contient "$dossier/rapport.txt" "Nager à 90 % : 00 : 17 ' : 36 '' : 01"
+verifier "the report reads back: page 2 of 2" contient "$dossier/rapport.txt" "Page 2 sur 2"
+
+# A full disk, as a file size limit gives it even to root: the earlier file stays whole and
+# nothing is left beside it.
+printf 'ancien' >plein.pdf
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR HOME="$dossier/maison" \
+    bash -c 'trap "" XFSZ; ulimit -f 8; exec "$0" "$@"' "$programme" \
+    --distance 1500 --temps 16:00.01 --pourcentage 90 --pdf plein.pdf >"$dossier/sortie" 2>"$dossier/erreurs"
+statut=$?
+verifier "disk full: status 1 (got $statut)" egal "$statut" 1
+verifier "disk full: the message names the file" contient "$dossier/erreurs" "lanepacev1 : le fichier « plein.pdf » n'a pas pu être écrit : "
+verifier "disk full: the earlier file is untouched" egal "$(cat plein.pdf)" ancien
+verifier "disk full: nothing left beside it" egal "$(ls -A | sort | tr '\n' ' ')" "plein.pdf rapport.pdf tableau.txt "
+
+env -u DISPLAY HOME="$dossier/maison" "$programme" --distance 100 --temps 1:00 --format json >/dev/full 2>"$dossier/erreurs"
+statut=$?
+verifier "a full output stream: status 1 (got $statut)" egal "$statut" 1
+verifier "a full output stream: said" contient "$dossier/erreurs" "lanepacev1 : la sortie standard n'a pas pu être écrite"
+
+# --- A squad ---
+cat >groupe.csv <<'CSV'
+nom;distance;bassin;temps;pourcentage
+Paul;400;25;4:30;90
+../x;100;50;1:00;95
+/etc/x;50;25;0:30;90
+.cache;12.5;25;0:10;90
+Faux;13;25;1:00;90
+CSV
+lancer --lot groupe.csv --dossier feuilles
+verifier "squad with a bad line: status 1 (got $statut)" egal "$statut" 1
+verifier "squad with a bad line: the line is named" contient "$dossier/erreurs" "ligne 6 : distance « 13 » refusée"
+verifier "squad with a bad line: nothing else on the error stream" lignes "$dossier/erreurs" 1
+verifier "squad: the other lines are written, inside the folder" \
+    egal "$(ls -A feuilles | tr '\n' '|')" "Paul - 400 m.pdf|cache - 12.50 m.pdf|etc x - 50 m.pdf|x - 100 m.pdf|"
+verifier "squad: nothing outside the folder" test ! -e "../x - 100 m.pdf"
+verifier "squad: each PDF has its page" pages "feuilles/x - 100 m.pdf" 1
+lancer --lot groupe.csv --dossier feuilles
+verifier "squad again without --remplacer: status 1 (got $statut)" egal "$statut" 1
+verifier "squad again: an existing file is not replaced" contient "$dossier/erreurs" "ligne 2 : le fichier « feuilles/Paul - 400 m.pdf » existe déjà"
+
+head -n 2 groupe.csv >deux.csv
+env -u DISPLAY HOME="$dossier/maison" "$programme" --lot deux.csv --dossier pleine --remplacer >/dev/full 2>"$dossier/erreurs"
+statut=$?
+verifier "squad with a full output stream: status 1 (got $statut)" egal "$statut" 1
+verifier "squad with a full output stream: said once" lignes "$dossier/erreurs" 1
+verifier "squad with a full output stream: the sheet is written all the same" pages "pleine/Paul - 400 m.pdf" 1
+
+# --- The help ---
+lancer --help
+verifier "--help names the squad's options" contient "$dossier/sortie" "--lot GROUPE.csv"
+verifier "--help names the formats" contient "$dossier/sortie" "texte (par défaut), csv (tableur en français) ou json"
+
+if [ "$echecs" -ne 0 ]; then
+    echo "$echecs check(s) failed"
+    exit 1
+fi
+echo "all checks passed"

@@ -1,0 +1,475 @@
+#include "contenu_rapport_test.h"
+#include "ecritures.h"
+#include "ligne_commande_course.h"
+#include "lecture_pdf.h"
+#include "valeurs_course.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The command line of a calculation, run in the test's own process: its values, statuses and
+// messages, every check with and without --oui, the formats, the files, the PDF read back,
+// and a squad with bad lines and hostile names. The real program is run by
+// calcul_en_ligne.sh.
+class TestCalculEnLigne : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void refus_data();
+    void refus();
+    void controles_data();
+    void controles();
+    void formats_data();
+    void formats();
+    void valeursParDefaut();
+    void sortieFichier();
+    void sortieImpossible();
+    void pdf_data();
+    void pdf();
+    void lotNomsHostilesEtLigneFausse();
+    void lotSansRemplacer();
+    void lotVirgulesEtDoublons();
+    void lotIllisible_data();
+    void lotIllisible();
+
+private:
+    struct Execution
+    {
+        int statut = -1;
+        QString sortie;
+        QString erreurs;
+        QByteArray octets;
+    };
+    Execution lancer(const QStringList &arguments);
+    QString chemin(const QString &nom) const { return m_dossier->filePath(nom); }
+    QString ecrireLot(const QByteArray &contenu);
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+};
+
+namespace {
+
+FeuilleCourse feuille(const QString &distance, int bassin, const QString &minutes, const QString &secondes,
+                      const QString &centiemes, const QString &pourcentage)
+{
+    ListesCourse l;
+    l.distance = distance;
+    l.bassin = bassin;
+    l.minutes = minutes;
+    l.secondes = secondes;
+    l.centiemes = centiemes;
+    l.pourcentage = pourcentage;
+    return feuilleCourse(l, [](const Controle &) { return Reponse::Ok; }, QLocale());
+}
+
+QString texteBoite(const QString &texte)
+{
+    QString t = texte;
+    t.replace(retourChariot, u'\n');
+    return t + u'\n';
+}
+
+QStringList contenuDossier(const QString &dossier)
+{
+    return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const QString enteteLot = u"nom;distance;bassin;temps;pourcentage\n"_s;
+
+} // namespace
+
+void TestCalculEnLigne::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dossier->isValid());
+}
+
+TestCalculEnLigne::Execution TestCalculEnLigne::lancer(const QStringList &arguments)
+{
+    QBuffer sortie;
+    QBuffer erreurs;
+    sortie.open(QIODevice::WriteOnly);
+    erreurs.open(QIODevice::WriteOnly);
+    Execution e;
+    e.statut = executerCalcul(QStringList{u"/usr/bin/lanepacev1"_s} + arguments, sortie, erreurs, &logoTest);
+    e.octets = sortie.data();
+    e.sortie = QString::fromUtf8(sortie.data());
+    e.erreurs = QString::fromUtf8(erreurs.data());
+    return e;
+}
+
+QString TestCalculEnLigne::ecrireLot(const QByteArray &contenu)
+{
+    QFile f(chemin(u"groupe.csv"_s));
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size())
+        return {};
+    return f.fileName();
+}
+
+void TestCalculEnLigne::refus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a distance not in the list") << QStringList{u"--distance"_s, u"13"_s}
+        << u"lanepacev1 : distance « 13 » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, 87.50, 100, "
+           u"puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s;
+    QTest::newRow("a 33 m pool") << QStringList{u"--bassin=33"_s} << u"lanepacev1 : bassin « 33 » refusé : 25 ou 50"_s;
+    QTest::newRow("61 seconds") << QStringList{u"--temps"_s, u"1:61"_s}
+        << u"lanepacev1 : temps « 1:61 » refusé : [[h:]m:]s[.cc], les heures à 0 ou 1, les minutes et les secondes de 0 à "
+           u"59, les centièmes en deux chiffres au plus (4:30.00)"_s;
+    QTest::newRow("two hours") << QStringList{u"--temps"_s, u"2:00:00"_s}
+        << u"lanepacev1 : temps « 2:00:00 » refusé : [[h:]m:]s[.cc], les heures à 0 ou 1, les minutes et les secondes de 0 "
+           u"à 59, les centièmes en deux chiffres au plus (4:30.00)"_s;
+    QTest::newRow("100 %") << QStringList{u"--pourcentage"_s, u"100"_s}
+        << u"lanepacev1 : pourcentage « 100 » refusé : un nombre entier de 0 à 200, sauf 100"_s;
+    QTest::newRow("an unknown format") << QStringList{u"--distance"_s, u"400"_s, u"--format"_s, u"xml"_s}
+        << u"lanepacev1 : format « xml » refusé : texte, csv ou json"_s;
+    QTest::newRow("a value given twice") << QStringList{u"--distance"_s, u"400"_s, u"--distance=200"_s}
+        << u"lanepacev1 : l'option --distance est donnée deux fois"_s;
+    QTest::newRow("an empty file name") << QStringList{u"--sortie="_s}
+        << u"lanepacev1 : l'option --sortie demande une valeur (FICHIER)"_s;
+    QTest::newRow("a value missing at the end") << QStringList{u"--distance"_s}
+        << u"lanepacev1 : ligne de commande incorrecte (valeur manquante après une option)"_s;
+    QTest::newRow("an option the calculation does not know") << QStringList{u"--distance"_s, u"400"_s, u"--couleur"_s}
+        << u"lanepacev1 : option inconnue dans un calcul « --couleur »"_s;
+    QTest::newRow("a word left over") << QStringList{u"--distance"_s, u"400"_s, u"course.txt"_s}
+        << u"lanepacev1 : argument inattendu « course.txt »"_s;
+    QTest::newRow("the same file twice") << QStringList{u"--sortie"_s, u"x.pdf"_s, u"--pdf"_s, u"./x.pdf"_s}
+        << u"lanepacev1 : --sortie et --pdf nomment le même fichier « x.pdf »"_s;
+    QTest::newRow("a squad without its folder") << QStringList{u"--lot"_s, u"g.csv"_s}
+        << u"lanepacev1 : --lot demande --dossier DOSSIER, où écrire les feuilles"_s;
+    QTest::newRow("a squad with a distance") << QStringList{u"--lot"_s, u"g.csv"_s, u"--dossier"_s, u"d"_s, u"--distance"_s, u"400"_s}
+        << u"lanepacev1 : --lot ne s'emploie pas avec --distance : chaque ligne du groupe donne sa course"_s;
+    QTest::newRow("a squad with a PDF") << QStringList{u"--lot"_s, u"g.csv"_s, u"--dossier"_s, u"d"_s, u"--pdf"_s, u"a.pdf"_s}
+        << u"lanepacev1 : --lot ne s'emploie pas avec --pdf : chaque ligne du groupe donne sa course"_s;
+    QTest::newRow("a folder without a squad") << QStringList{u"--dossier"_s, u"d"_s}
+        << u"lanepacev1 : --dossier ne s'emploie qu'avec --lot"_s;
+    QTest::newRow("replacing without a squad") << QStringList{u"--distance"_s, u"400"_s, u"--remplacer"_s}
+        << u"lanepacev1 : --remplacer ne s'emploie qu'avec --lot"_s;
+}
+
+void TestCalculEnLigne::refus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QDir::setCurrent(m_dossier->path());
+    const Execution e = lancer(arguments);
+    QCOMPARE(e.statut, statuts::usage);
+    QCOMPARE(e.erreurs, message + u'\n');
+    QCOMPARE(e.sortie, QString());
+    QCOMPARE(contenuDossier(m_dossier->path()), QStringList());
+}
+
+void TestCalculEnLigne::controles_data()
+{
+    QTest::addColumn<QStringList>("course");
+    QTest::addColumn<bool>("oui");
+    QTest::addColumn<QList<int>>("affiches");   // the checks whose box is written on stderr
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QList<int>>("repondus");   // the checks in the JSON when the table is written
+
+    const QStringList sansTemps{u"--distance"_s, u"400"_s, u"--temps"_s, u"0"_s};
+    const QStringList centiemes{u"--distance"_s, u"400"_s, u"--temps"_s, u"0.45"_s};
+    const QStringList pourcentage{u"--distance"_s, u"400"_s, u"--temps"_s, u"4:30"_s, u"--pourcentage"_s, u"111"_s};
+    const QStringList rapide{u"--distance"_s, u"100"_s, u"--temps"_s, u"40"_s, u"--pourcentage"_s, u"90"_s};
+    const QStringList lent{u"--distance"_s, u"100"_s, u"--temps"_s, u"3:06.01"_s, u"--pourcentage"_s, u"90"_s};
+    const QStringList lentEtPourcentage{u"--distance"_s, u"12.5"_s, u"--temps"_s, u"25"_s, u"--pourcentage"_s, u"111"_s};
+    const QStringList aucun{u"--distance"_s, u"100"_s, u"--temps"_s, u"3:06.00"_s, u"--pourcentage"_s, u"110"_s};
+    for (const bool oui : {false, true}) {
+        const char *avec = oui ? "with --oui" : "without --oui";
+        QTest::addRow("1, no time, %s", avec) << sansTemps << oui << QList<int>{1} << statuts::controle << QList<int>{};
+        QTest::addRow("2, hundredths only, %s", avec) << centiemes << oui << QList<int>{2} << statuts::controle << QList<int>{};
+        QTest::addRow("3, 111 %%, %s", avec) << pourcentage << oui << (oui ? QList<int>{} : QList<int>{3})
+                                             << (oui ? statuts::ok : statuts::controle) << QList<int>{3};
+        QTest::addRow("4, too fast, %s", avec) << rapide << oui << (oui ? QList<int>{} : QList<int>{4})
+                                               << (oui ? statuts::ok : statuts::controle) << QList<int>{4};
+        QTest::addRow("5, too slow, %s", avec) << lent << oui << (oui ? QList<int>{} : QList<int>{5})
+                                               << (oui ? statuts::ok : statuts::controle) << QList<int>{5};
+        QTest::addRow("3 then 5, %s", avec) << lentEtPourcentage << oui << (oui ? QList<int>{} : QList<int>{3})
+                                            << (oui ? statuts::ok : statuts::controle) << QList<int>{3, 5};
+        QTest::addRow("none at the bounds, %s", avec) << aucun << oui << QList<int>{} << statuts::ok << QList<int>{};
+    }
+}
+
+void TestCalculEnLigne::controles()
+{
+    QFETCH(QStringList, course);
+    QFETCH(bool, oui);
+    QFETCH(QList<int>, affiches);
+    QFETCH(int, statut);
+    QFETCH(QList<int>, repondus);
+
+    // The boxes the window would show for the same lists, through the calculation core.
+    ListesCourse listes;
+    for (qsizetype i = 0; i + 1 < course.size(); i += 2) {
+        const QString &option = course.at(i);
+        const QString &valeur = course.at(i + 1);
+        std::optional<QString> refus;
+        if (option == u"--distance")
+            refus = lireDistance(listes, valeur);
+        else if (option == u"--temps")
+            refus = lireTemps(listes, valeur);
+        else
+            refus = lirePourcentage(listes, valeur);
+        QVERIFY(!refus);
+    }
+    QHash<int, QString> boites;
+    (void)feuilleCourse(listes, [&](const Controle &c) { boites.insert(c.numero, c.boite.texte); return Reponse::Ok; },
+                        QLocale());
+
+    QStringList arguments = course + QStringList{u"--format"_s, u"json"_s};
+    if (oui)
+        arguments << u"--oui"_s;
+    const Execution e = lancer(arguments);
+    QCOMPARE(e.statut, statut);
+    QString attendu;
+    for (const int numero : affiches)
+        attendu += texteBoite(boites.value(numero));
+    QCOMPARE(e.erreurs, attendu);
+    if (statut != statuts::ok) {
+        QCOMPARE(e.sortie, QString());
+        return;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(e.octets).object();
+    QList<int> controles;
+    for (const QJsonValue &v : o.value(u"controles"_s).toArray())
+        controles << v.toInt();
+    QCOMPARE(controles, repondus);
+}
+
+void TestCalculEnLigne::formats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("text by default") << QString();
+    QTest::newRow("texte") << u"texte"_s;
+    QTest::newRow("csv") << u"csv"_s;
+    QTest::newRow("json") << u"json"_s;
+}
+
+void TestCalculEnLigne::formats()
+{
+    QFETCH(QString, format);
+    QStringList arguments{u"--distance"_s, u"62.5"_s, u"--bassin"_s, u"50"_s, u"--temps"_s, u"0:40.17"_s,
+                          u"--pourcentage"_s, u"75"_s};
+    if (!format.isEmpty())
+        arguments << u"--format"_s << format;
+    const Execution e = lancer(arguments);
+    QCOMPARE(e.statut, statuts::ok);
+    QCOMPARE(e.erreurs, QString());
+    const FeuilleCourse f = feuille(u"62.50"_s, 50, u"00"_s, u"40"_s, u"17"_s, u"75"_s);
+    QCOMPARE(f.lignes.size(), 5);
+    const QByteArray attendu = format == u"csv" ? csv(f) : format == u"json" ? json(f) : texte(f);
+    QCOMPARE(e.octets, attendu);
+}
+
+void TestCalculEnLigne::valeursParDefaut()
+{
+    // Missing options take the window's start values: 12.50 m, a 25 m pool, 0 %.
+    const Execution e = lancer({u"--temps"_s, u"10"_s, u"--format"_s, u"json"_s});
+    QCOMPARE(e.statut, statuts::ok);
+    const QJsonObject o = QJsonDocument::fromJson(e.octets).object();
+    QCOMPARE(o.value(u"distance"_s).toString(), u"12.50"_s);
+    QCOMPARE(o.value(u"bassin"_s).toString(), u"Bassin de 25"_s);
+    QCOMPARE(o.value(u"longueurs"_s).toString(), u"1/2 Longueur(s)"_s);
+    QCOMPARE(o.value(u"pourcentage"_s).toInt(), 0);
+    QCOMPARE(o.value(u"temps_cible"_s).toString(), u"00 : 00 ' : 20 '' : 00"_s);
+}
+
+void TestCalculEnLigne::sortieFichier()
+{
+    const QString fichier = chemin(u"tableau.csv"_s);
+    const Execution e = lancer({u"--distance"_s, u"200"_s, u"--temps"_s, u"2:10"_s, u"--pourcentage"_s, u"95"_s,
+                                u"--format"_s, u"csv"_s, u"--sortie"_s, fichier});
+    QCOMPARE(e.statut, statuts::ok);
+    QCOMPARE(e.sortie, QString());
+    QCOMPARE(e.erreurs, QString());
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), csv(feuille(u"200"_s, 25, u"02"_s, u"10"_s, u"00"_s, u"95"_s)));
+}
+
+void TestCalculEnLigne::sortieImpossible()
+{
+    // A folder that is a file: the message names the file and why; nothing is left.
+    QFile bloquant(chemin(u"fichier"_s));
+    QVERIFY(bloquant.open(QIODevice::WriteOnly));
+    bloquant.close();
+    for (const QString &option : {u"--sortie"_s, u"--pdf"_s}) {
+        const QString fichier = chemin(u"fichier/tableau.txt"_s);
+        const Execution e = lancer({u"--distance"_s, u"100"_s, u"--temps"_s, u"1:00"_s, option, fichier});
+        QCOMPARE(e.statut, statuts::echec);
+        QVERIFY2(e.erreurs.startsWith(u"lanepacev1 : le fichier « "_s + fichier + u" » n'a pas pu être écrit : "_s),
+                 qPrintable(e.erreurs));
+        QVERIFY(e.erreurs.size() > 60);
+        QCOMPARE(contenuDossier(m_dossier->path()), QStringList{u"fichier"_s});
+    }
+}
+
+void TestCalculEnLigne::pdf_data()
+{
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<bool>("avecFormat");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("derniere");   // the last row's distance, on the last page
+
+    QTest::newRow("750 m, one page of 60 rows") << u"750"_s << false << 1 << u"750"_s;
+    QTest::newRow("800 m, two pages, and the JSON too") << u"800"_s << true << 2 << u"800"_s;
+    QTest::newRow("1500 m, two pages of 60 rows") << u"1500"_s << false << 2 << u"1500"_s;
+}
+
+void TestCalculEnLigne::pdf()
+{
+    QFETCH(QString, distance);
+    QFETCH(bool, avecFormat);
+    QFETCH(int, pages);
+    QFETCH(QString, derniere);
+
+    const QString fichier = chemin(u"rapport.pdf"_s);
+    QStringList arguments{u"--distance"_s, distance, u"--temps"_s, u"16:00.01"_s, u"--pourcentage"_s, u"90"_s,
+                          u"--pdf"_s, fichier, u"--oui"_s};
+    if (avecFormat)
+        arguments << u"--format"_s << u"json"_s;
+    const Execution e = lancer(arguments);
+    QCOMPARE(e.statut, statuts::ok);
+    QCOMPARE(e.erreurs, QString());
+    // The PDF alone writes nothing on the output; with a format the table comes too.
+    QCOMPARE(e.octets.isEmpty(), !avecFormat);
+
+    const FeuilleCourse f = feuille(distance, 25, u"16"_s, u"00"_s, u"01"_s, u"90"_s);
+    const QStringList lues = pagesPdf(fichier);
+    QCOMPARE(lues.size(), pages);
+    for (int p = 0; p < pages; ++p) {
+        const QString page = resserre(lues.at(p));
+        QVERIFY2(page.contains(u"Page %1 sur %2"_s.arg(p + 1).arg(pages)), qPrintable(page));
+        QVERIFY(page.contains(resserre(u"Nager à 90 % :  "_s + f.tempsCible)));
+        QVERIFY(page.contains(resserre(distance + u" m - Bassin de 25 m - "_s + f.longueurs)));
+        QVERIFY(page.contains(resserre(f.entetes[4])));
+        QVERIFY(page.contains(u"ATTENTION ! : si vous utilisez ce produit"_s));
+    }
+    // Every row's cells, in order, on its page.
+    for (qsizetype r = 0; r < f.lignes.size(); ++r) {
+        const QString page = resserre(lues.at(r < lignesParPage ? 0 : 1));
+        QVERIFY2(page.contains(resserre(f.lignes.at(r)[0] + u"  "_s + f.lignes.at(r)[1] + u"  "_s + f.lignes.at(r)[2])),
+                 qPrintable(f.lignes.at(r)[0]));
+    }
+    QCOMPARE(f.lignes.constLast()[0], derniere);
+    QCOMPARE(contenuDossier(m_dossier->path()), QStringList{u"rapport.pdf"_s});
+}
+
+void TestCalculEnLigne::lotNomsHostilesEtLigneFausse()
+{
+    const QString lot = ecrireLot((enteteLot + u"Paul;400;25;4:30;90\n"
+                                               u"../x;100;50;1:00;95\n"
+                                               u"/etc/x;50;25;0:30;90\n"
+                                               u".cache;12.5;25;0:10;90\n"
+                                               u"Faux;13;25;1:00;90\n"
+                                               u"Trop lent;100;25;3:06.01;90\n"
+                                               u"..;100;25;1:00;90\n"_s)
+                                      .toUtf8());
+    const QString feuilles = chemin(u"feuilles"_s);
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles});
+    QCOMPARE(e.statut, statuts::echec);
+    QCOMPARE(e.erreurs.split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{u"ligne 6 : distance « 13 » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, "
+                          u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s,
+                          u"ligne 7 : 00  :  03' :  06'':  01  ?   Pst ... Pst ...! un peu lent pour un 100m, non ? Voulez-vous "
+                          u"quand même afficher les résultats ? [Les calculs seront peut-être incohérents au regard de "
+                          u"l'épreuve proposée qui sera certainement irréalisable]"_s,
+                          u"ligne 8 : le nom « .. » ne donne aucun nom de fichier"_s}));
+    // Every other line is written, and inside the folder only.
+    const QStringList attendus{u"Paul - 400 m.pdf"_s, u"cache - 12.50 m.pdf"_s, u"etc x - 50 m.pdf"_s, u"x - 100 m.pdf"_s};
+    QCOMPARE(contenuDossier(feuilles), attendus);
+    QCOMPARE(contenuDossier(m_dossier->path()), QStringList{u"groupe.csv"_s});
+    QVERIFY(!QFileInfo::exists(u"/etc/x - 50 m.pdf"_s));
+    QStringList ecrits = e.sortie.split(u'\n', Qt::SkipEmptyParts);
+    ecrits.sort();
+    QStringList cheminsAttendus;
+    for (const QString &nom : attendus)
+        cheminsAttendus << QDir(feuilles).filePath(nom);
+    QCOMPARE(ecrits, cheminsAttendus);
+
+    const QString page = resserre(pagesPdf(QDir(feuilles).filePath(u"x - 100 m.pdf"_s)).value(0));
+    QVERIFY2(page.contains(u"100 m - Bassin de 50 m - 2 Longueur(s)"_s), qPrintable(page));
+    QVERIFY(page.contains(u"Temps: 00 : 01 ' : 00 '' : 00"_s));
+    QVERIFY(page.contains(u"Nager à 95 % : 00 : 01 ' : 03 '' : 00"_s));
+}
+
+void TestCalculEnLigne::lotSansRemplacer()
+{
+    const QString lot = ecrireLot((enteteLot + u"Zoé;200;25;2:30;90\nLéo;100;25;1:10;90\n"_s).toUtf8());
+    const QString feuilles = chemin(u"feuilles"_s);
+    QVERIFY(QDir().mkpath(feuilles));
+    QFile existant(QDir(feuilles).filePath(u"Zoé - 200 m.pdf"_s));
+    QVERIFY(existant.open(QIODevice::WriteOnly));
+    existant.write("à garder");
+    existant.close();
+
+    Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles});
+    QCOMPARE(e.statut, statuts::echec);
+    QCOMPARE(e.erreurs, u"ligne 2 : le fichier « "_s + existant.fileName() + u" » existe déjà (--remplacer pour le remplacer)\n"_s);
+    QVERIFY(existant.open(QIODevice::ReadOnly));
+    QCOMPARE(existant.readAll(), "à garder"_ba);
+    existant.close();
+    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Léo - 100 m.pdf"_s, u"Zoé - 200 m.pdf"_s}));
+
+    e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--remplacer"_s});
+    QCOMPARE(e.statut, statuts::ok);
+    QCOMPARE(e.erreurs, QString());
+    QCOMPARE(pagesPdf(existant.fileName()).size(), 1);
+}
+
+void TestCalculEnLigne::lotVirgulesEtDoublons()
+{
+    // Commas, quotes, a question answered by --oui, and two lines that would make the same file.
+    const QString lot = ecrireLot("\xEF\xBB\xBFnom,distance,bassin,temps,pourcentage\r\n"
+                                  "\"Martin, Jo\",12.5,25,0:25,111\r\n"
+                                  "Ana,400,50,4:30.5,90\r\n"
+                                  "Ana,400,25,5:00,90\r\n");
+    const QString feuilles = chemin(u"feuilles"_s);
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--oui"_s, u"--remplacer"_s});
+    QCOMPARE(e.statut, statuts::echec);
+    QCOMPARE(e.erreurs, u"ligne 4 : même fichier « "_s + QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)
+                            + u" » que la ligne 3\n"_s);
+    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Ana - 400 m.pdf"_s, u"Martin, Jo - 12.50 m.pdf"_s}));
+    const QString page = resserre(pagesPdf(QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)).value(0));
+    QVERIFY2(page.contains(u"Temps: 00 : 04 ' : 30 '' : 50"_s), qPrintable(page));
+    QVERIFY(page.contains(u"Bassin de 50"_s));
+}
+
+void TestCalculEnLigne::lotIllisible_data()
+{
+    QTest::addColumn<QByteArray>("contenu");   // empty: no file at all
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no such file") << QByteArray() << u"n'a pas pu être lu : "_s;
+    QTest::newRow("a wrong head") << "name;distance;pool;time;percent\nA;50;25;30;90\n"_ba
+                                  << u" : ligne 1 : l'en-tête attendu est « nom;distance;bassin;temps;pourcentage »"_s;
+    QTest::newRow("no swimmer") << enteteLot.toUtf8() << u" » ne donne aucun nageur"_s;
+}
+
+void TestCalculEnLigne::lotIllisible()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, message);
+    const QString lot = contenu.isEmpty() ? chemin(u"absent.csv"_s) : ecrireLot(contenu);
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, chemin(u"feuilles"_s)});
+    QCOMPARE(e.statut, statuts::echec);
+    QVERIFY2(e.erreurs.startsWith(u"lanepacev1 : "_s) && e.erreurs.contains(message) && e.erreurs.contains(lot),
+             qPrintable(e.erreurs));
+    QVERIFY(!QFileInfo::exists(chemin(u"feuilles"_s)));
+}
+
+QTEST_MAIN(TestCalculEnLigne)
+#include "tst_calcul_en_ligne.moc"

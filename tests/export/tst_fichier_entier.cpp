@@ -1,0 +1,133 @@
+#include "fichier_entier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+// A file is put in place only whole: on any failure no part of it is left and an earlier
+// file keeps its content.
+class TestFichierEntier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void ecritEtRemplace();
+    void dossierImpossible();
+    void disquePlein_data();
+    void disquePlein();
+    void contenuInacheve();
+
+private:
+    QByteArray lire(const QString &nom) const;
+    QStringList fichiers() const;
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+};
+
+void TestFichierEntier::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dossier->isValid());
+}
+
+QByteArray TestFichierEntier::lire(const QString &nom) const
+{
+    QFile f(m_dossier->filePath(nom));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+QStringList TestFichierEntier::fichiers() const
+{
+    return QDir(m_dossier->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void TestFichierEntier::ecritEtRemplace()
+{
+    const QString chemin = m_dossier->filePath(u"a.csv"_s);
+    QCOMPARE(ecrireFichierEntier(chemin, "premier"_ba), std::nullopt);
+    QCOMPARE(lire(u"a.csv"_s), "premier"_ba);
+    QCOMPARE(ecrireFichierEntier(chemin, "second"_ba), std::nullopt);
+    QCOMPARE(lire(u"a.csv"_s), "second"_ba);
+    QCOMPARE(fichiers(), QStringList{u"a.csv"_s});
+}
+
+void TestFichierEntier::dossierImpossible()
+{
+    // A folder that is a file: refused even to root, as a read-only folder is to a user.
+    QVERIFY(QFile(m_dossier->filePath(u"pas_un_dossier"_s)).open(QIODevice::WriteOnly));
+    const std::optional<QString> raison = ecrireFichierEntier(m_dossier->filePath(u"pas_un_dossier/a.csv"_s), "x"_ba);
+    QVERIFY(raison);
+    QVERIFY(!raison->isEmpty());
+    QCOMPARE(fichiers(), QStringList{u"pas_un_dossier"_s});
+}
+
+void TestFichierEntier::disquePlein_data()
+{
+    QTest::addColumn<QList<int>>("blocs");   // none: the bytes at once, their count checked
+    QTest::addColumn<int>("place");          // bytes the disk takes
+    QTest::addColumn<QString>("raison");
+
+    const QString enPartie = u"une partie du contenu n'a pas pu être écrite (disque plein ?)"_s;
+    QTest::newRow("the bytes at once") << QList<int>{} << 8192 << enPartie;
+    // As QPdfWriter writes: no look at what each write answers. Small blocks wait in the
+    // file's buffer and fail only when it is emptied; a large block goes in part, with no
+    // error at all.
+    QTest::newRow("small blocks, answers ignored") << QList<int>(70, 200) << 8192 << enPartie;
+    QTest::newRow("one large block, answer ignored") << QList<int>{29730} << 8192 << enPartie;
+    // Refused outright, the write says why.
+    QTest::newRow("no room at all") << QList<int>{29730} << 0 << u"File too large"_s;
+}
+
+void TestFichierEntier::disquePlein()
+{
+    QFETCH(QList<int>, blocs);
+    QFETCH(int, place);
+    QFETCH(QString, raison);
+    // A file size limit makes writing fail part-way as a full disk does, for root too.
+    const QString chemin = m_dossier->filePath(u"rapport.pdf"_s);
+    QCOMPARE(ecrireFichierEntier(chemin, "ancien"_ba), std::nullopt);
+
+    rlimit avant{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant;
+    limite.rlim_cur = rlim_t(place);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const std::optional<QString> dite = blocs.isEmpty()
+        ? ecrireFichierEntier(chemin, QByteArray(200'000, 'x'))
+        : ecrireFichierEntier(chemin, [&](QIODevice &sortie) {
+              for (const int taille : blocs)
+                  sortie.write(QByteArray(taille, 'x'));
+              return true;
+          });
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
+
+    QCOMPARE(dite, std::optional<QString>(raison));
+    QCOMPARE(lire(u"rapport.pdf"_s), "ancien"_ba);
+    QCOMPARE(fichiers(), QStringList{u"rapport.pdf"_s});
+}
+
+void TestFichierEntier::contenuInacheve()
+{
+    const QString chemin = m_dossier->filePath(u"rapport.pdf"_s);
+    QCOMPARE(ecrireFichierEntier(chemin, "ancien"_ba), std::nullopt);
+    const std::optional<QString> raison = ecrireFichierEntier(chemin, [](QIODevice &sortie) {
+        sortie.write("début de page");
+        return false;
+    });
+    QCOMPARE(raison, std::optional<QString>(u"le contenu n'a pas pu être produit en entier"_s));
+    QCOMPARE(lire(u"rapport.pdf"_s), "ancien"_ba);
+    QCOMPARE(fichiers(), QStringList{u"rapport.pdf"_s});
+}
+
+QTEST_GUILESS_MAIN(TestFichierEntier)
+#include "tst_fichier_entier.moc"

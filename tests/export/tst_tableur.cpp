@@ -1,0 +1,175 @@
+#include "ecritures.h"
+#include "temps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+// The CSV as LibreOffice Calc itself reads it, headless, in French: the heads as text and
+// every distance and time a number equal to the table's, with the import's "detect special
+// numbers" off (as the import dialog comes, which leaves times such as 00:01:07,35 as text)
+// and on.
+class TestTableur : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lu_data();
+    void lu();
+
+private:
+    QString m_soffice;
+    QTemporaryDir m_dossier;
+    QList<FeuilleCourse> m_feuilles;
+    QHash<QString, QList<QStringList>> m_lues;   // import settings -> every sheet read back, in order
+};
+
+namespace {
+
+struct Cellule
+{
+    QString type;    // office:value-type
+    QString valeur;  // office:value, for a number
+    QString texte;   // what the cell shows
+};
+
+// The first table of a flat OpenDocument spreadsheet, row by row.
+QList<QList<Cellule>> tableau(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QList<Cellule>> lignes;
+    QXmlStreamReader xml(&f);
+    int repetee = 1;
+    Cellule cellule;
+    bool dansCellule = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"table")
+            break;
+        if (xml.isStartElement() && xml.name() == u"table-row") {
+            lignes.append(QList<Cellule>());
+        } else if (xml.isStartElement() && xml.name() == u"table-cell") {
+            const QXmlStreamAttributes a = xml.attributes();
+            cellule = Cellule{a.value(u"office:value-type"_s).toString(), a.value(u"office:value"_s).toString(), QString()};
+            const QString repetition = a.value(u"table:number-columns-repeated"_s).toString();
+            repetee = repetition.isEmpty() ? 1 : repetition.toInt();
+            dansCellule = true;
+        } else if (dansCellule && xml.isStartElement() && xml.name() == u"p") {
+            cellule.texte += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement() && xml.name() == u"table-cell") {
+            // A run of empty cells to the sheet's edge is not part of the data.
+            if (!cellule.type.isEmpty())
+                for (int i = 0; i < repetee; ++i)
+                    lignes.last().append(cellule);
+            dansCellule = false;
+        }
+    }
+    while (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    return lignes;
+}
+
+FeuilleCourse calculee(const QString &distance, int bassin, const QString &h, const QString &m, const QString &s,
+                       const QString &c, const QString &pourcentage)
+{
+    ListesCourse l;
+    l.distance = distance;
+    l.bassin = bassin;
+    l.heures = h;
+    l.minutes = m;
+    l.secondes = s;
+    l.centiemes = c;
+    l.pourcentage = pourcentage;
+    // The user's locale does not matter to the file: write the grid in German to show it.
+    return feuilleCourse(l, [](const Controle &) { return Reponse::Ok; }, QLocale(QLocale::German, QLocale::Germany));
+}
+
+} // namespace
+
+void TestTableur::initTestCase()
+{
+    m_soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    QVERIFY2(!m_soffice.isEmpty(), "soffice not found: install libreoffice-calc-nogui");
+    QVERIFY(m_dossier.isValid());
+    m_feuilles = {calculee(u"100"_s, 25, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"90"_s),
+                  calculee(u"87.50"_s, 50, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"143"_s),
+                  calculee(u"1500"_s, 25, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"0"_s)};
+    QStringList fichiers;
+    for (qsizetype i = 0; i < m_feuilles.size(); ++i) {
+        QFile f(m_dossier.filePath(u"course%1.csv"_s.arg(i)));
+        const QByteArray octets = csv(m_feuilles.at(i));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size());
+        fichiers << f.fileName();
+    }
+
+    // Separator ";", quote '"', UTF-8, from line 1, French (1036); then "quoted field as
+    // text" off and "detect special numbers" off or on.
+    for (const QString &speciaux : {u"false"_s, u"true"_s}) {
+        const QString sortie = m_dossier.filePath(u"lus-"_s + speciaux);
+        QProcess soffice;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, m_dossier.filePath(u"maison"_s));
+        soffice.setProcessEnvironment(env);
+        soffice.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        soffice.start(m_soffice, QStringList{u"-env:UserInstallation="_s + QUrl::fromLocalFile(m_dossier.filePath(u"profil"_s)).toString(),
+                                             u"--headless"_s, u"--norestore"_s,
+                                             u"--infilter=CSV:59,34,76,1,,1036,false,"_s + speciaux,
+                                             u"--convert-to"_s, u"fods"_s, u"--outdir"_s, sortie}
+                                 + fichiers);
+        QVERIFY2(soffice.waitForFinished(240'000), "soffice did not finish in 4 minutes");
+        QCOMPARE(soffice.exitCode(), 0);
+        for (qsizetype i = 0; i < m_feuilles.size(); ++i)
+            QVERIFY2(QFile::exists(QDir(sortie).filePath(u"course%1.fods"_s.arg(i))), qPrintable(QString::fromLocal8Bit(soffice.readAllStandardOutput())));
+    }
+}
+
+void TestTableur::lu_data()
+{
+    QTest::addColumn<QString>("speciaux");
+    QTest::addColumn<int>("course");
+    for (const char *speciaux : {"false", "true"}) {
+        for (int course = 0; course < 3; ++course)
+            QTest::addRow("special numbers %s, race %d", speciaux, course) << QString::fromLatin1(speciaux) << course;
+    }
+}
+
+void TestTableur::lu()
+{
+    QFETCH(QString, speciaux);
+    QFETCH(int, course);
+    const FeuilleCourse &f = m_feuilles.at(course);
+    const QList<QList<Cellule>> lignes =
+        tableau(QDir(m_dossier.filePath(u"lus-"_s + speciaux)).filePath(u"course%1.fods"_s.arg(course)));
+    QCOMPARE(lignes.size(), 1 + f.lignes.size());
+
+    // The heads, text as the grid shows them (the byte order mark is not part of the first).
+    QCOMPARE(lignes.at(0).size(), colonnesGrille);
+    for (int c = 0; c < colonnesGrille; ++c) {
+        QCOMPARE(lignes.at(0).at(c).type, u"string"_s);
+        QCOMPARE(lignes.at(0).at(c).texte, f.entetes[std::size_t(c)]);
+    }
+    for (qsizetype r = 0; r < f.lignes.size(); ++r) {
+        const QList<Cellule> &ligne = lignes.at(r + 1);
+        QCOMPARE(ligne.size(), colonnesGrille);
+        QCOMPARE(ligne.at(0).type, u"float"_s);
+        QCOMPARE(ligne.at(0).valeur.toDouble(), double(r + 1) * 12.5);
+        for (int c = 1; c < colonnesGrille; ++c) {
+            const std::int64_t centiemes = centiemesAffiches(f.lignes.at(r)[std::size_t(c)]).value();
+            QCOMPARE(ligne.at(c).type, u"float"_s);
+            QCOMPARE(ligne.at(c).valeur.toDouble(), double(centiemes) / 100.0);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTableur)
+#include "tst_tableur.moc"
