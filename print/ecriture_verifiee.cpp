@@ -1,11 +1,29 @@
 #include "ecriture_verifiee.h"
 
+#include <QFile>
 #include <QFileDevice>
 
 #include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+QString enPartie()
+{
+    return QStringLiteral("une partie du contenu n'a pas pu être écrite (disque plein ?)");
+}
+
+// The target's own reason, when it has one: a write the system refused says why, while a
+// write taken in part leaves nothing but Qt's default wording.
+QString raisonDe(const QIODevice &cible)
+{
+    const QString raison = cible.errorString();
+    return raison.isEmpty() || raison == QFile().errorString() ? enPartie() : raison;
+}
+
+} // namespace
 
 SortieVerifiee::SortieVerifiee(QIODevice &cible) : m_cible(cible)
 {
@@ -26,11 +44,10 @@ qint64 SortieVerifiee::writeData(const char *donnees, qint64 taille)
         return taille;
     }
     if (ecrits < 0) {
-        const QString raison = m_cible.errorString();
-        echouer(raison.isEmpty() ? QStringLiteral("L'écriture a été refusée.") : raison);
+        echouer(raisonDe(m_cible));
     } else {
         m_ecrits += ecrits;
-        echouer(QStringLiteral("Seuls %1 octets sur %2 ont pu être écrits.").arg(ecrits).arg(taille));
+        echouer(enPartie());
     }
     return -1;
 }
@@ -43,7 +60,7 @@ bool SortieVerifiee::terminer()
     if (!fichier)
         return true;
     if (!fichier->flush())
-        return echouer(fichier->errorString());
+        return echouer(raisonDe(*fichier));
     const int descripteur = fichier->handle();
     if (descripteur < 0)
         return true;
@@ -54,7 +71,7 @@ bool SortieVerifiee::terminer()
     if (::fstat(descripteur, &etat) != 0)
         return echouer(qt_error_string(errno));
     if (S_ISREG(etat.st_mode) && etat.st_size != m_ecrits)
-        return echouer(QStringLiteral("Le fichier ne contient que %1 octets sur %2.").arg(qint64(etat.st_size)).arg(m_ecrits));
+        return echouer(enPartie());
     return true;
 }
 
@@ -82,7 +99,7 @@ bool FichierComplet::ouvrir()
 bool FichierComplet::valider()
 {
     if (!m_fichier.isOpen()) {
-        m_raison = QStringLiteral("Le fichier n'est pas ouvert.");
+        m_raison = QStringLiteral("le fichier n'a pas pu être ouvert");
         return false;
     }
     if (!m_sortie.terminer()) {

@@ -9,6 +9,8 @@
 // refused. terminer() then pushes the last bytes through and checks them: QPdfWriter
 // reports success whatever its device did, and QSaveFile loses the error of the final
 // flush (a full disk shows only there), so neither can be trusted to say a file is whole.
+// A write refused outright gives the system's reason; bytes taken only in part, for which
+// Qt has no reason but its English "Unknown error", a French one.
 class SortieVerifiee : public QIODevice
 {
 public:
@@ -42,8 +44,8 @@ public:
     explicit FichierComplet(const QString &chemin);
 
     bool ouvrir();
-    // Where the content is written, once open.
-    QIODevice &sortie() { return m_sortie; }
+    // Where the content is written, once open; its raison() tells of a write that failed.
+    SortieVerifiee &sortie() { return m_sortie; }
     bool valider();
     // Why ouvrir() or valider() failed, in words for the user.
     QString raison() const { return m_raison; }
