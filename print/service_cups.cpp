@@ -15,7 +15,8 @@ namespace {
 // How often, in seconds, a wait for the service stops to read the task's stop signal.
 constexpr double pasAttente = 0.2;
 
-// How long a job taken after its task was stopped may take to be cancelled.
+// How long a task that was stopped with its page sent may still wait for the job's number,
+// to cancel the job.
 constexpr std::chrono::seconds sursisAnnulation{3};
 
 int continuerAttente(http_t *, void *arret)
@@ -172,26 +173,32 @@ Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arr
             return Remise{Issue::Echec, QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString())};
         etat = cupsWriteRequestData(http, tampon, size_t(lus));
     }
-    if (arret.arrete())
-        return arretee();
-    if (etat != HTTP_STATUS_CONTINUE)
+    if (etat != HTTP_STATUS_CONTINUE) {
+        if (arret.arrete())
+            return arretee();
         return etat == HTTP_STATUS_ERROR ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups()};
+    }
 
     ipp_t *reponse = cupsGetResponse(http, ressource.constData());
     const auto libererReponse = qScopeGuard([&] { ippDelete(reponse); });
-    if (!reponse)
-        return arret.arrete() ? arretee() : httpError(http) != 0 ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups()};
-    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
-        return Remise{Issue::Echec, statutCups()};
     if (arret.arrete()) {
-        // Taken once the window had stopped waiting for it: the user was told it did not go.
-        const int travail = ippGetInteger(ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0);
+        // The window has stopped waiting and told the user that the page did not go, but the
+        // whole request was sent: the service may still make a job of it. It gets a short
+        // while more to give the job's number, and the job is cancelled.
         const Arret sursis(sursisAnnulation);
         connexion.surveiller(sursis);
+        if (!reponse)
+            reponse = cupsGetResponse(http, ressource.constData());
+        const bool pris = reponse && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+        const int travail = pris ? ippGetInteger(ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0) : 0;
         if (travail > 0)
             cupsCancelJob2(http, file.constData(), travail, 0);
         return arretee();
     }
+    if (!reponse)
+        return httpError(http) != 0 ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups()};
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        return Remise{Issue::Echec, statutCups()};
     return Remise{Issue::Acceptee, {}};
 }
 
