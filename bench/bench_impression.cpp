@@ -45,7 +45,8 @@ void BM_RapportPdfDeuxPages1500(benchmark::State &state)
     const ContenuRapport base = contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90);
     const ContenuRapport page1 = page(base, 0, 60, 1, 2);
     const ContenuRapport page2 = page(base, 60, 60, 2, 2);
-    const QImage logo = logoTest();
+    // At the size the window hands it over for the page, four times its size on screen.
+    const QImage logo = logoTest().scaled(logoTest().size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     SansBoites dialogues;
     qint64 octets = 0;
     for (auto _ : state) {
@@ -88,5 +89,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    substituerPoliceRapport();
     return lancerBancs(argc, argv);
 }

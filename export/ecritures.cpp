@@ -152,9 +152,11 @@ QByteArray json(const FeuilleCourse &feuille)
     return j.toUtf8();
 }
 
-bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, Dialogues &dialogues)
+bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, Dialogues &dialogues,
+               const QString &nageur)
 {
     ContenuRapport contenu = contenuRapport(feuille);
+    contenu.nageur = nageur;
     const int lignes = int(feuille.lignes.size());
     const int pages = lignes > lignesParPage ? 2 : 1;
     ImprimantePdf pdf(sortie);

@@ -27,4 +27,6 @@ QByteArray json(const FeuilleCourse &feuille);
 // The printed report, one page up to 60 rows and two above, into one PDF written on `sortie`
 // (opened for writing; the caller decides how the file is put in place). False when a page
 // failed, its error box shown through `dialogues`, or when the PDF could not be finished.
-bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, Dialogues &dialogues);
+// A squad's sheet gives its swimmer's name for the header band.
+bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, Dialogues &dialogues,
+               const QString &nageur = {});

@@ -261,11 +261,12 @@ QByteArray donnees(const FeuilleCourse &feuille, Format format)
 }
 
 // The report of a sheet into its file, whole or not at all; the reason when it failed.
-std::optional<QString> ecrireRapport(const QString &fichier, const FeuilleCourse &feuille, const QImage &logo)
+std::optional<QString> ecrireRapport(const QString &fichier, const FeuilleCourse &feuille, const QImage &logo,
+                                     const QString &nageur = {})
 {
     BoitesRetenues boites;
-    const std::optional<QString> raison =
-        ecrireFichierEntier(fichier, [&](QIODevice &sortie) { return ecrirePdf(feuille, logo, sortie, boites); });
+    const std::optional<QString> raison = ecrireFichierEntier(
+        fichier, [&](QIODevice &sortie) { return ecrirePdf(feuille, logo, sortie, boites, nageur); });
     if (!raison || boites.textes.isEmpty())
         return raison;
     return surUneLigne(boites.textes.join(QLatin1Char(' ')));
@@ -378,7 +379,7 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
                 return QStringLiteral("même fichier « %1 » que la ligne %2").arg(chemin(cible)).arg(*premiere);
             if ((info.exists() || info.isSymLink()) && !demande.remplacer)
                 return QStringLiteral("le fichier « %1 » existe déjà (--remplacer pour le remplacer)").arg(chemin(cible));
-            if (const std::optional<QString> raison = ecrireRapport(cible, feuille, image))
+            if (const std::optional<QString> raison = ecrireRapport(cible, feuille, image, ligne.champs.at(0)))
                 return QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(cible), *raison);
             ecrits.insert(cible, ligne.numero);
             if (!terminal.resultat((chemin(cible) + QLatin1Char('\n')).toUtf8()))

@@ -30,7 +30,7 @@ installer_paquets() {
 # qt6-wayland: a Wayland session is used natively.
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libcups2-dev
                       libxcb1-dev fonts-liberation2 fonts-dejavu-core xdg-utils)
-PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils xvfb xauth xdotool x11-utils libbenchmark-dev)
+PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils ghostscript xvfb xauth xdotool x11-utils libbenchmark-dev)
 # weston: a headless Wayland compositor, and its screenshooter, for the native Wayland tests.
 PAQUETS_TESTS+=(weston)
 # Building the Debian package and judging it as a user's system would.

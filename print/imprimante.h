@@ -8,7 +8,7 @@
 
 enum class Papier { A4 };
 enum class Orientation { Portrait, Paysage };
-enum class Unite { Centimetre, Millimetre, Pouce, Point };
+enum class Unite { Centimetre };   // the page is laid out in centimetres
 
 // The printing surface the report draws on. Settings hold until changed, across
 // documents. The first drawing begins a document; finirDocument hands it over and
@@ -37,7 +37,8 @@ public:
     virtual bool imprimerTexte(const QString &texte, bool finDeLigne) = 0;
     // The device's thinnest line.
     virtual bool tracerLigne(float x1, float y1, float x2, float y2, const QColor &couleur) = 0;
-    // The picture scaled to fill the rectangle.
+    // The picture scaled to fill the rectangle, laid on the page's white: the page keeps
+    // none of its transparency.
     virtual bool dessinerImage(const QImage &image, float x, float y, float largeur, float hauteur) = 0;
 
     virtual bool finirDocument() = 0;

@@ -23,13 +23,6 @@ QString nomPapier(Papier papier)
 
 } // namespace
 
-ImprimantePeinte::ImprimantePeinte()
-{
-    // The report asks for Arial; Liberation Sans has the same widths, so the texts keep
-    // the room the page gives them.
-    QFont::insertSubstitution(QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans"));
-}
-
 bool ImprimantePeinte::setPapier(Papier papier)
 {
     if (!peripherique().setPageSize(taillePapier(papier)))
@@ -120,8 +113,20 @@ bool ImprimantePeinte::dessinerImage(const QImage &image, float x, float y, floa
 {
     if (!preparer())
         return false;
+    // Any transparency on the page (a picture's alpha channel becomes a soft mask) is
+    // something PostScript cannot say: the print filters of a PostScript queue then turn
+    // the whole page into one picture. The picture is laid on the page's white first, and
+    // kept lossless rather than JPEG.
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter fond(&opaque);
+        fond.drawImage(QPoint(0, 0), image);
+    }
     m_peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_peintre.drawImage(QRectF(QPointF(pixelsX(x), pixelsY(y)), QSizeF(pixelsX(largeur), pixelsY(hauteur))), image);
+    m_peintre.setRenderHint(QPainter::LosslessImageRendering);
+    m_peintre.drawImage(QRectF(QPointF(pixelsX(x), pixelsY(y)), QSizeF(pixelsX(largeur), pixelsY(hauteur))), opaque);
     return true;
 }
 
@@ -146,12 +151,6 @@ double ImprimantePeinte::pouces(double valeur) const
     switch (m_unite) {
     case Unite::Centimetre:
         return valeur / 2.54;
-    case Unite::Millimetre:
-        return valeur / 25.4;
-    case Unite::Pouce:
-        return valeur;
-    case Unite::Point:
-        return valeur / 72.0;
     }
     return valeur;
 }

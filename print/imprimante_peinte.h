@@ -31,7 +31,7 @@ public:
     QString erreur() const override { return m_erreur; }
 
 protected:
-    ImprimantePeinte();
+    ImprimantePeinte() = default;
 
     virtual QPagedPaintDevice &peripherique() = 0;
     // Makes m_peintre ready to draw a new document; false (with the reason recorded by

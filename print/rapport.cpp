@@ -6,11 +6,14 @@
 #include "erreur.h"
 #include "imprimante.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLocale>
 
 namespace {
 
 const QString titreErreurImprimante = QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
+const QString policeRapport = QStringLiteral("ARIAL");
 
 // Positions in centimetres from the top-left corner of the printable area.
 namespace geometrie {
@@ -23,6 +26,9 @@ constexpr float bandeauTexte = 0.6f;
 constexpr float logoLargeur = 2.4f;
 constexpr float logoHauteur = 0.8f;
 constexpr float xAdresse = 9.0f;
+// The swimmer's name, between the logo (its right edge at 2.5) and the address.
+constexpr float xNageur = 2.8f;
+constexpr float largeurNageur = 6.0f;
 constexpr float xDate = 15.0f;
 
 constexpr float resumeHaut = 1.4f;
@@ -87,7 +93,7 @@ public:
         if (!m_ok)
             return;
         m_imprimante.setUnite(Unite::Centimetre);
-        m_imprimante.setPolice(QStringLiteral("ARIAL"));
+        m_imprimante.setPolice(policeRapport);
     }
 
     void taille(float points)
@@ -140,6 +146,23 @@ QString dateEtHeure(const QDateTime &moment)
            + locale.toString(moment.time(), QLocale::ShortFormat);
 }
 
+// A name as long as a squad file may hold must not run into the address: it is cut where
+// it would, measured in the page's face. Measured at a hundred times the size, where the
+// font's hinting no longer rounds the widths, and brought back to centimetres.
+QString nageurDansLeBandeau(const QString &nom)
+{
+    QString propre;
+    for (const QChar c : nom)
+        propre += c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ? QChar(u' ') : c;
+    propre = propre.simplified();
+    QFont police(policeRapport);
+    police.setBold(true);
+    police.setPixelSize(8 * 100);
+    const QFontMetricsF mesures(police);
+    constexpr double centiemesDePointParCm = 100 * 72 / 2.54;
+    return mesures.elidedText(propre, Qt::ElideRight, geometrie::largeurNageur * centiemesDePointParCm);
+}
+
 bool echec(Imprimante &imprimante, Dialogues &dialogues, const ErreurOutil &erreur)
 {
     imprimante.abandonnerDocument();
@@ -147,45 +170,30 @@ bool echec(Imprimante &imprimante, Dialogues &dialogues, const ErreurOutil &erre
     return false;
 }
 
-} // namespace
-
-bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
-              const std::function<void()> &ceder)
+// The bands of the page, top to bottom. The logo is the page's first drawing: it begins
+// the document.
+void entete(Traceur &page, const ContenuRapport &contenu, const QImage &logo)
 {
     using namespace geometrie;
-
-    const int n = contenu.lignesPage;
-    const int p = contenu.decalagePage;
-    if (n < 0 || p < 0 || p + n >= lignesGrille)
-        return echec(imprimante, dialogues, ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte")));
-
-    Traceur page(imprimante);
-    const auto echoue = [&] {
-        return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
-    };
-
-    page.preparerPage();
-    if (!page.ok())
-        return echoue();
-    ceder();
-
-    // Header band.
     page.image(logo, gauche, bandeauHaut, logoLargeur, logoHauteur);
     page.regleHorizontale(bandeauHaut);
     page.regleHorizontale(bandeauBas);
     page.regle(gauche, bandeauHaut, gauche, bandeauBas);
     page.regle(droite, bandeauHaut, droite, bandeauBas);
     page.taille(8);
+    if (!contenu.nageur.isEmpty())
+        page.texte(xNageur, bandeauTexte, nageurDansLeBandeau(contenu.nageur), {couleurs::noir, true});
     page.texte(xAdresse, bandeauTexte, QLatin1String(contact::adresseSiteWeb), {couleurs::gris, true, true});
     page.texte(xDate, bandeauTexte,
                dateEtHeure(contenu.dateHeure) + QStringLiteral("   -  Page ") + QString::number(contenu.numeroPage)
                    + QStringLiteral(" sur ") + QString::number(contenu.nombrePages),
                {couleurs::noir, false, false}, true);
-    if (!page.ok())
-        return echoue();
-    ceder();
+}
 
-    // Summary of the inputs.
+// The race inputs as the lists show them.
+void resume(Traceur &page, const ContenuRapport &contenu)
+{
+    using namespace geometrie;
     page.regleHorizontale(resumeHaut);
     page.regleHorizontale(resumeBas);
     for (const float x : {gauche, resumeSeparation, droite})
@@ -201,11 +209,12 @@ bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imp
     page.texte(xNager, resumeTexte,
                QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible,
                {couleurs::rouge, true}, true);
-    if (!page.ok())
-        return echoue();
-    ceder();
+}
 
-    // Column heads.
+// The column heads: the grid's own, but for the distance column and the notes column.
+void tetes(Traceur &page, const ContenuRapport &contenu)
+{
+    using namespace geometrie;
     page.regleHorizontale(tetesHaut);
     page.regleHorizontale(tetesBas);
     for (const float x : separations)
@@ -220,15 +229,17 @@ bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imp
     }};
     for (std::size_t c = 0; c < tetes.size(); ++c)
         page.texte(xTetes[c], tetesTexte, tetes[c].first, {tetes[c].second, true}, c + 1 == tetes.size());
-    if (!page.ok())
-        return echoue();
-    ceder();
+}
 
+// The page's rows of the grid under a double rule, each with its rule underneath, then
+// the columns' rules down to the last one.
+void rangees(Traceur &page, const ContenuRapport &contenu)
+{
+    using namespace geometrie;
+    const int n = contenu.lignesPage;
     page.regleHorizontale(tableauHaut);
-
-    // Rows, each with its rule underneath.
     for (int i = 1; i <= n && page.ok(); ++i) {
-        const auto &cellules = contenu.grille[std::size_t(p + i)];
+        const auto &cellules = contenu.grille[std::size_t(contenu.decalagePage + i)];
         const float y = selonLignes(texteLigne, i);
         for (std::size_t c = 0; c < cellules.size(); ++c)
             page.texte(xCellules[c], y, cellules[c], {couleurs::noir}, c + 1 == cellules.size());
@@ -237,11 +248,12 @@ bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imp
     const float basTableau = selonLignes(regleLigne, n);
     for (const float x : separations)
         page.regle(x, tableauHaut, x, basTableau);
-    if (!page.ok())
-        return echoue();
-    ceder();
+}
 
-    // Warning box.
+void avertissement(Traceur &page, const ContenuRapport &contenu)
+{
+    using namespace geometrie;
+    const int n = contenu.lignesPage;
     const float haut = selonLignes(avertissementHaut, n);
     const float bas = selonLignes(avertissementHaut, n + 1);
     page.regleHorizontale(haut);
@@ -249,12 +261,42 @@ bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imp
     page.regle(gauche, haut, gauche, bas);
     page.regle(droite, haut, droite, bas);
     page.texte(xAvertissement, selonLignes(avertissementTexte, n), contenu.avertissement, {couleurs::marine}, true);
-    if (!page.ok())
-        return echoue();
-    ceder();
+}
 
+} // namespace
+
+void substituerPoliceRapport()
+{
+    QFont::insertSubstitution(policeRapport, QStringLiteral("Liberation Sans"));
+}
+
+bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
+              const std::function<void()> &ceder)
+{
+    const int n = contenu.lignesPage;
+    const int p = contenu.decalagePage;
+    if (n < 0 || p < 0 || p + n >= lignesGrille)
+        return echec(imprimante, dialogues, ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte")));
+
+    // The set-up, then the bands top to bottom, each followed by a pause for the window's
+    // pending events; the first failure ends the page there.
+    Traceur page(imprimante);
+    const std::array<std::function<void()>, 6> etapes{
+        [&] { page.preparerPage(); },
+        [&] { entete(page, contenu, logo); },
+        [&] { resume(page, contenu); },
+        [&] { tetes(page, contenu); },
+        [&] { rangees(page, contenu); },
+        [&] { avertissement(page, contenu); },
+    };
+    for (const auto &etape : etapes) {
+        etape();
+        if (!page.ok())
+            return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
+        ceder();
+    }
     page.finir();
     if (!page.ok())
-        return echoue();
+        return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
     return true;
 }

@@ -33,6 +33,7 @@ struct ContenuRapport
     QString tempsCible;      // the time-at-percentage label
     QString avertissement;   // the warning line
     GrilleTextes grille;
+    QString nageur;          // a squad's sheet names its swimmer in the header band; the window's has none
 
     std::int16_t decalagePage = 0;   // grid rows before this page
     std::int16_t lignesPage = 0;
@@ -41,9 +42,14 @@ struct ContenuRapport
     QDateTime dateHeure;             // printed in the header band
 };
 
+// The report asks for Arial. Liberation Sans has the same widths, so where Arial is
+// missing the texts keep the room the page gives them. Called once at start-up, before
+// any page is drawn.
+void substituerPoliceRapport();
+
 // Draws one page as one document on the surface and ends it. On the first failure the
 // document is abandoned and the error box "LANEPACEv1 - ERREUR D'IMPRIMANTE" is shown;
-// the answer is then false. `ceder`
-// lets the window handle its pending events at the page's fixed points.
+// the answer is then false. `ceder` lets the window handle its pending events after the
+// page's set-up and after each of its bands.
 bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
               const std::function<void()> &ceder);

@@ -10,6 +10,7 @@
 #include "lanepace_version.h"
 #include "ligne_commande_course.h"
 #include "ligne_commande.h"
+#include "rapport.h"
 #include "service_cups.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));
     QApplication::setStyle(QStringLiteral("Fusion"));
     chargerTraductionQt();
+    substituerPoliceRapport();
 
     VerrouInstance instance;
     BoitesQt boites;

@@ -52,12 +52,18 @@ inline std::int16_t lignesDe(const ContenuRapport &c)
     return nombreLignes(versEntier16(lireNombre(c.distance)));
 }
 
-// A stand-in for the logo: the size the window shows it at, with something drawn on it.
+// A stand-in for the logo: the size the window shows it at and, like the real one,
+// rounded corners left transparent and a half-transparent layer on top.
 inline QImage logoTest()
 {
     QImage image(161, 53, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(200, 230, 250));
+    image.fill(Qt::transparent);
     QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(QColor(200, 230, 250));
+    peintre.drawRoundedRect(QRectF(0.5, 0.5, 160, 52), 7, 7);
     peintre.fillRect(QRect(10, 10, 60, 30), QColor(0, 0, 128));
+    peintre.fillRect(QRect(40, 20, 80, 20), QColor(255, 255, 255, 217));
     return image;
 }

@@ -3,6 +3,7 @@
 #include "ligne_commande_course.h"
 #include "lecture_pdf.h"
 #include "valeurs_course.h"
+#include "contact.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -39,6 +40,8 @@ private slots:
     void pdf();
     void lotNomsHostilesEtLigneFausse();
     void lotSansRemplacer();
+    void lotNomDansLeBandeau_data();
+    void lotNomDansLeBandeau();
     void lotVirgulesEtDoublons();
     void lotIllisible_data();
     void lotIllisible();
@@ -404,6 +407,70 @@ void TestCalculEnLigne::lotNomsHostilesEtLigneFausse()
     QVERIFY2(page.contains(u"100 m - Bassin de 50 m - 2 Longueur(s)"_s), qPrintable(page));
     QVERIFY(page.contains(u"Temps: 00 : 01 ' : 00 '' : 00"_s));
     QVERIFY(page.contains(u"Nager à 95 % : 00 : 01 ' : 03 '' : 00"_s));
+}
+
+void TestCalculEnLigne::lotNomDansLeBandeau_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QStringList>("motsAttendus");   // the name's words as the page shows them
+    QTest::addColumn<bool>("coupe");                 // too long for the band: cut before the address
+
+    QTest::newRow("short name, one page") << u"Léa Martin"_s << u"400"_s << QStringList{u"Léa"_s, u"Martin"_s} << false;
+    QTest::newRow("on both pages of a 1500 m") << u"Paul"_s << u"1500"_s << QStringList{u"Paul"_s} << false;
+    QTest::newRow("a tab inside the name") << u"Anne\tSophie"_s << u"100"_s << QStringList{u"Anne"_s, u"Sophie"_s} << false;
+    QTest::newRow("longer than the free space") << u"Wolfgang Amadeus Wilhelmina Maximiliana Mozart-Schwarzenegger"_s
+                                                << u"100"_s << QStringList{u"Wolfgang"_s, u"Amadeus"_s} << true;
+}
+
+// A squad's sheet names its swimmer in the header band, between the logo and the address,
+// on every page; a name too long for that space is cut short of the address.
+void TestCalculEnLigne::lotNomDansLeBandeau()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, distance);
+    QFETCH(QStringList, motsAttendus);
+    QFETCH(bool, coupe);
+
+    const QString lot = ecrireLot((enteteLot + nom + u";"_s + distance + u";25;16:00;90\n"_s).toUtf8());
+    const QString feuilles = chemin(u"feuilles"_s);
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--oui"_s});
+    QCOMPARE(e.statut, statuts::ok);
+    const QStringList fichiers = contenuDossier(feuilles);
+    QCOMPARE(fichiers.size(), 1);
+    const QString fichier = QDir(feuilles).filePath(fichiers.first());
+
+    constexpr double pointsParCm = 72 / 2.54;
+    const int pages = pagesPdf(fichier).size();
+    QCOMPARE(pages, distance == u"1500"_s ? 2 : 1);
+    for (int page = 1; page <= pages; ++page) {
+        const QList<MotPdf> mots = motsPdf(fichier, page);
+        const auto adresse = std::find_if(mots.cbegin(), mots.cend(), [](const MotPdf &m) {
+            return m.texte == QLatin1String(contact::adresseSiteWeb);
+        });
+        QVERIFY(adresse != mots.cend());
+        QList<MotPdf> bandeau;   // the words on the address's line, left of it
+        for (const MotPdf &m : mots) {
+            if (std::abs(m.y - adresse->y) < 1 && m.xFin <= adresse->x)
+                bandeau << m;
+        }
+        QVERIFY2(!bandeau.isEmpty(), qPrintable(u"page %1"_s.arg(page)));
+        QStringList textes;
+        for (const MotPdf &m : bandeau) {
+            textes << m.texte;
+            // Right of the logo (2.5 cm from the printable area's edge, which sits 12 pt in).
+            QVERIFY2(m.x > 12 + 2.5 * pointsParCm, qPrintable(m.texte));
+        }
+        QCOMPARE(textes.mid(0, motsAttendus.size()), motsAttendus);
+        if (coupe) {
+            QVERIFY(textes.join(u' ') != nom);
+            QVERIFY2(textes.constLast().endsWith(QChar(0x2026)), qPrintable(textes.join(u' ')));
+            // At least a few millimetres clear of the address.
+            QVERIFY(adresse->x - bandeau.constLast().xFin > 0.1 * pointsParCm);
+        } else {
+            QCOMPARE(textes, motsAttendus);
+        }
+    }
 }
 
 void TestCalculEnLigne::lotSansRemplacer()

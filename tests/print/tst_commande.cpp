@@ -4,11 +4,13 @@
 #include "doubles_impression.h"
 #include "garde_erreur.h"
 #include "lecture_pdf.h"
+#include "postscript.h"
 #include "pouls.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,12 +157,14 @@ const QString *pageNumero(const ImprimanteEnregistreuse::Document &d)
 
 void TestCommande::initTestCase()
 {
+    substituerPoliceRapport();
     // The PDF is proposed in the user's documents folder: a home of the test's own.
     QVERIFY(m_maison.isValid());
     qputenv("HOME", QFile::encodeName(m_maison.path()));
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
     QVERIFY(QDir(m_maison.path()).mkdir(QStringLiteral("Documents")));
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty(), "gs est absent (paquet ghostscript)");
 }
 
 void TestCommande::init()
@@ -502,6 +506,11 @@ void TestCommande::sansImprimante()
     const auto &derniere = contenu.grille[std::size_t(n)];
     QVERIFY2(resserre(texte.last()).contains(QStringList{derniere.begin(), derniere.end()}.join(QLatin1Char(' '))),
              qPrintable(texte.last()));
+    // The file is the report a PostScript printer gets as well.
+    QTemporaryDir postscript;
+    QVERIFY(postscript.isValid());
+    const QStringList defauts = defautsPostScript(chemin, postscript.path());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 void TestCommande::dossierRetenu()

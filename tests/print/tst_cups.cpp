@@ -3,10 +3,12 @@
 #include "doubles_impression.h"
 #include "imprimante_systeme.h"
 #include "lecture_pdf.h"
+#include "postscript.h"
 #include "service_cups.h"
 #include "travaux_cups.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,12 +24,18 @@ private slots:
     void impression_data();
     void impression();
     void abandon();
+
+private:
+    QTemporaryDir m_dossier;
 };
 
 void TestCups::initTestCase()
 {
+    substituerPoliceRapport();
     QVERIFY2(!dossierCups().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
              "lancer par ctest : le serveur CUPS privé est démarré par la fixture « cups »");
+    QVERIFY(m_dossier.isValid());
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty(), "gs est absent (paquet ghostscript)");
 }
 
 void TestCups::imprimanteParDefaut()
@@ -110,6 +118,9 @@ void TestCups::impression()
             QVERIFY(!page.contains(QLatin1Char(' ') + contenu.grille[std::size_t(rangee)][1]
                                    + QLatin1Char(' ') + contenu.grille[std::size_t(rangee)][2]));
         QVERIFY(page.contains(contenu.avertissement));
+        // A PostScript queue prints the same words as text, not a picture of the page.
+        const QStringList defauts = defautsPostScript(jobs[k], m_dossier.path());
+        QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
     }
     QCOMPARE(rangee, n + 1);
     QCOMPARE(marqueur.historique, (QList<bool>{true, false}));

@@ -1,7 +1,12 @@
 #include "fenetre_test.h"
 #include "lecture_pdf.h"
+#include "postscript.h"
+#include "rapport.h"
 #include "service_cups.h"
 #include "travaux_cups.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +20,18 @@ private slots:
     void initTestCase();
     void imprimer_data();
     void imprimer();
+
+private:
+    QTemporaryDir m_dossier;
 };
 
 void TestFenetreCups::initTestCase()
 {
+    substituerPoliceRapport();
     QVERIFY2(!dossierCups().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
              "lancer par ctest : le serveur CUPS privé est démarré par la fixture « cups »");
+    QVERIFY(m_dossier.isValid());
+    QVERIFY2(!QStandardPaths::findExecutable(u"gs"_s).isEmpty(), "gs est absent (paquet ghostscript)");
 }
 
 void TestFenetreCups::imprimer_data()
@@ -31,6 +42,7 @@ void TestFenetreCups::imprimer_data()
 
     QTest::newRow("100 m: one job") << u"100"_s << u"01"_s << 1;
     QTest::newRow("800 m: two jobs, rows 1-60 and 61-64") << u"800"_s << u"10"_s << 2;
+    QTest::newRow("1500 m: two jobs of 60 rows") << u"1500"_s << u"19"_s << 2;
 }
 
 void TestFenetreCups::imprimer()
@@ -77,6 +89,10 @@ void TestFenetreCups::imprimer()
             QVERIFY2(page.contains(u' ' + ligne + u'\n'), qPrintable(ligne));
         }
         QVERIFY(page.contains(f.controle<QLabel>(u"avertissement"_s)->text()));
+        // The window's own logo included: a PostScript queue prints the same words as
+        // text, not a picture of the page.
+        const QStringList defauts = defautsPostScript(documents[k], m_dossier.path());
+        QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
     }
     QCOMPARE(rangee, n + 1);
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());

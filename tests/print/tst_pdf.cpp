@@ -5,7 +5,6 @@
 #include "lecture_pdf.h"
 
 #include <QBuffer>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,9 +18,8 @@ private slots:
     void rapportDeuxPages();
     void positions_data();
     void positions();
-    void unites_data();
-    void unites();
     void suiteDeTextes();
+    void imageSurBlanc();
     void abandon();
 
 private:
@@ -33,31 +31,7 @@ namespace {
 constexpr double pointsParCm = 72.0 / 2.54;
 constexpr double marge = 12.0;   // the PDF's printable area starts 12 pt in
 
-struct Mot
-{
-    QString texte;
-    double x;
-    double y;
-    double xFin;
-};
-
-// Every word of page `page` with its box in points, as pdftotext finds it.
-QList<Mot> mots(const QString &chemin, int page)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                          QStringLiteral("-l"), QString::number(page), chemin, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    static const QRegularExpression mot(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
-    QList<Mot> r;
-    for (const auto &m : mot.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
-        r.append({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
-    return r;
-}
-
-std::optional<Mot> chercher(const QList<Mot> &liste, const QString &texte)
+std::optional<MotPdf> chercher(const QList<MotPdf> &liste, const QString &texte)
 {
     for (const auto &m : liste)
         if (m.texte == texte)
@@ -80,6 +54,7 @@ ContenuRapport contenuPage(const QString &distance, int decalage, int lignes, in
 
 void TestPdf::initTestCase()
 {
+    substituerPoliceRapport();
     QVERIFY(m_dossier.isValid());
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
              "pdftotext est absent (paquet poppler-utils)");
@@ -166,51 +141,10 @@ void TestPdf::positions()
     }
 
     // The top-left corner of the text's line, from the printable area's corner.
-    const auto m = chercher(mots(chemin, 1), mot);
+    const auto m = chercher(motsPdf(chemin, 1), mot);
     QVERIFY2(m, qPrintable(mot));
     QVERIFY2(qAbs(m->x - (marge + xCm * pointsParCm)) < 0.3, qPrintable(QString::number(m->x)));
     QVERIFY2(qAbs(m->y - (marge + yCm * pointsParCm)) < 0.3, qPrintable(QString::number(m->y)));
-}
-
-void TestPdf::unites_data()
-{
-    QTest::addColumn<Unite>("unite");
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
-
-    // The same place, 5 cm across and 2 cm down, in each unit.
-    QTest::newRow("centimetres") << Unite::Centimetre << 5.0f << 2.0f;
-    QTest::newRow("millimetres") << Unite::Millimetre << 50.0f << 20.0f;
-    QTest::newRow("inches") << Unite::Pouce << float(5 / 2.54) << float(2 / 2.54);
-    QTest::newRow("points") << Unite::Point << float(5 * pointsParCm) << float(2 * pointsParCm);
-}
-
-void TestPdf::unites()
-{
-    QFETCH(Unite, unite);
-    QFETCH(float, x);
-    QFETCH(float, y);
-
-    const QString chemin = m_dossier.filePath(QStringLiteral("unite.pdf"));
-    QFile fichier(chemin);
-    QVERIFY(fichier.open(QIODevice::WriteOnly));
-    {
-        ImprimantePdf pdf(fichier);
-        pdf.setUnite(unite);
-        pdf.setPolice(QStringLiteral("ARIAL"));
-        pdf.setTaille(8);
-        pdf.setX(x);
-        pdf.setY(y);
-        QVERIFY(pdf.imprimerTexte(QStringLiteral("Ici"), false));
-        QVERIFY(pdf.finirDocument());
-        QVERIFY(pdf.terminer());
-    }
-    fichier.close();
-
-    const auto m = chercher(mots(chemin, 1), QStringLiteral("Ici"));
-    QVERIFY(m);
-    QVERIFY2(qAbs(m->x - (marge + 5 * pointsParCm)) < 0.3, qPrintable(QString::number(m->x)));
-    QVERIFY2(qAbs(m->y - (marge + 2 * pointsParCm)) < 0.3, qPrintable(QString::number(m->y)));
 }
 
 void TestPdf::suiteDeTextes()
@@ -236,7 +170,7 @@ void TestPdf::suiteDeTextes()
 
     // pdftotext joins the first two into one word only if the second starts where the
     // first ends, on the same line.
-    const QList<Mot> liste = mots(chemin, 1);
+    const QList<MotPdf> liste = motsPdf(chemin, 1);
     const auto ligne = chercher(liste, QStringLiteral("PremierSecond"));
     const auto suivant = chercher(liste, QStringLiteral("Suivant"));
     QVERIFY(ligne && suivant);
@@ -245,6 +179,42 @@ void TestPdf::suiteDeTextes()
     // The next line: 8 points of Liberation Sans take about 9.2 points.
     QVERIFY2(suivant->y - ligne->y > 8.5 && suivant->y - ligne->y < 10.0,
              qPrintable(QString::number(suivant->y - ligne->y)));
+}
+
+void TestPdf::imageSurBlanc()
+{
+    // A picture with transparent corners and a half-transparent layer, as the logo has:
+    // the PDF holds it laid on the page's white, pixel for pixel, and nothing transparent
+    // that would make a PostScript queue paint the page as one picture.
+    const QImage logo = logoTest();
+    const QString chemin = m_dossier.filePath(QStringLiteral("logo.pdf"));
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    {
+        ImprimantePdf pdf(fichier);
+        pdf.setUnite(Unite::Centimetre);
+        QVERIFY(pdf.dessinerImage(logo, 0.1f, 0.3f, 2.4f, 0.8f));
+        QVERIFY(pdf.finirDocument());
+        QVERIFY(pdf.terminer());
+    }
+    fichier.close();
+
+    QCOMPARE(transparences(chemin), QStringList{});
+    const QList<ImagePdf> images = imagesPdf(chemin);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().genre, QStringLiteral("image"));
+    QCOMPARE(images.first().codage, QStringLiteral("image"));   // Flate, not JPEG
+
+    QProcess extraction;
+    extraction.start(QStringLiteral("pdfimages"),
+                     {QStringLiteral("-png"), chemin, m_dossier.filePath(QStringLiteral("logo"))});
+    QVERIFY(extraction.waitForFinished(30000) && extraction.exitCode() == 0);
+    const QImage extraite(m_dossier.filePath(QStringLiteral("logo-000.png")));
+    QImage attendue(logo.size(), QImage::Format_RGB32);
+    attendue.fill(Qt::white);
+    QPainter(&attendue).drawImage(QPoint(0, 0), logo);
+    QCOMPARE(extraite.convertToFormat(QImage::Format_RGB32), attendue);
+    QCOMPARE(extraite.pixelColor(0, 0), QColor(Qt::white));
 }
 
 void TestPdf::abandon()
