@@ -2,6 +2,7 @@
 
 #include "boite.h"
 #include "commande_imprimer.h"
+#include "marqueur_impression.h"
 #include "controles.h"
 #include "courrier.h"
 #include "garde_erreur.h"
@@ -185,7 +186,7 @@ FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *pare
     construireCommandes();
     m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer);
     m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
-                                                            m_plateforme.choixFichier, &ceder);
+                                                            m_plateforme.bureauImpression, &ceder);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (int liste = 0; liste < int(m_listes.size()); ++liste)
