@@ -1,22 +1,22 @@
 #include "commande_imprimer.h"
 
+#include "attente.h"
 #include "boite.h"
+#include "boites_impression.h"
+#include "bureau_impression.h"
+#include "ecriture_verifiee.h"
 #include "imprimante.h"
 #include "imprimante_pdf.h"
-#include "imprimante_systeme.h"
-#include "lanepace_version.h"
+#include "marqueur_impression.h"
 #include "nombres.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
-
-const QString titreImpression = QStringLiteral("LANEPACEv1 - Impression");
 
 bool messageCache(const ContenuRapport &contenu)
 {
@@ -25,46 +25,16 @@ bool messageCache(const ContenuRapport &contenu)
            && lireNombre(contenu.pourcentage) == 143;
 }
 
-Boite boiteMessageCache()
-{
-    return Boite{QStringLiteral("Bravo, vous avez trouvé le message caché:") + retourChariot + retourChariot
-                     + ligneVersion(),
-                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
-}
-
-Boite boiteRienAImprimer()
-{
-    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression, Icone::Information,
-                 Boutons::Ok, Reponse::Ok};
-}
-
-Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port)
-{
-    const QString pages = deuxPages ? QStringLiteral("Impression des Pages 1/2 et 2/2.")
-                                    : QStringLiteral("Impression de la Page 1/1.");
-    return Boite{pages + retourChariot + retourChariot + QStringLiteral("Imprimante par défaut: ") + nom
-                     + retourChariot + QStringLiteral("Port: ") + port,
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
-}
-
-Boite boiteSansImprimante()
-{
-    return Boite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + retourChariot + retourChariot
-                     + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
-}
-
-Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison)
-{
-    return Boite{QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + retourChariot
-                     + QDir::toNativeSeparators(chemin) + retourChariot + retourChariot + raison,
-                 titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
-}
+// Where the last report was saved: the user looks there first, and saves there again.
+const QString cleDossierPdf = QStringLiteral("impression/dossierPdf");
 
 QString fichierPropose(const QString &distance)
 {
-    // A Documents folder that was never made would leave the dialog somewhere else.
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString dossier = QSettings().value(cleDossierPdf).toString();
+    // A folder since removed, or a Documents folder that was never made, would leave the
+    // dialog somewhere else.
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
+        dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
         dossier = QDir::homePath();
     return dossier + QStringLiteral("/LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
@@ -72,35 +42,9 @@ QString fichierPropose(const QString &distance)
 
 } // namespace
 
-QString ligneVersion()
-{
-    return QLatin1String(lanepace::nomProduit) + QStringLiteral(" - ") + QLatin1String(lanepace::anneesVersions);
-}
-
-std::unique_ptr<Imprimante> FabriqueImprimanteSysteme::imprimanteParDefaut()
-{
-    return std::make_unique<ImprimanteSysteme>();
-}
-
-ChoixFichierDialogue::ChoixFichierDialogue(QWidget *parent) : m_parent(parent)
-{
-}
-
-void ChoixFichierDialogue::setParent(QWidget *parent)
-{
-    m_parent = parent;
-}
-
-QString ChoixFichierDialogue::fichierPdf(const QString &propose)
-{
-    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
-                                        QStringLiteral("Documents PDF (*.pdf)"));
-}
-
-CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, FabriqueImprimante &fabrique,
-                                   ChoixFichier &choixFichier, std::function<void()> ceder)
-    : m_dialogues(dialogues), m_marqueur(marqueur), m_fabrique(fabrique), m_choixFichier(choixFichier),
-      m_ceder(std::move(ceder))
+CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, ServiceImpression &service,
+                                   BureauImpression &bureau, std::function<void()> ceder)
+    : m_dialogues(dialogues), m_marqueur(marqueur), m_service(service), m_bureau(bureau), m_ceder(std::move(ceder))
 {
 }
 
@@ -126,21 +70,90 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
     }
     m_ceder();
 
-    const std::unique_ptr<Imprimante> imprimante = m_fabrique.imprimanteParDefaut();
+    const Attendu<ListeFiles> attendu
+        = attendre(m_service.lister(), m_service.delais().liste, m_bureau, QStringLiteral("Recherche des imprimantes…"));
+    if (attendu.fin == FinAttente::Annulee)
+        return;
+    const ListeFiles &liste = attendu.resultat;
+    if (attendu.fin == FinAttente::Depassee || !liste.repond) {
+        proposerPdf(boiteServiceMuet(), contenu, nombreLignes, logo);
+        return;
+    }
+    if (liste.files.isEmpty()) {
+        proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
+        return;
+    }
+    if (liste.parDefaut) {
+        imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut);
+        return;
+    }
+
+    QStringList noms;
+    for (const FileImpression &file : liste.files)
+        noms << file.nom;
+    const ChoixSortie choix = m_bureau.choisirSortie(texteSansDefaut(), noms);
+    switch (choix.sortie) {
+    case ChoixSortie::Sortie::Aucune:
+        return;
+    case ChoixSortie::Sortie::Pdf:
+        enregistrerPdf(contenu, nombreLignes, logo);
+        return;
+    case ChoixSortie::Sortie::File:
+        break;
+    }
+    const qsizetype choisie = noms.indexOf(choix.file);
+    if (choisie >= 0)
+        imprimerSurFile(contenu, nombreLignes, logo, liste.files[choisie]);
+}
+
+void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
+                                       const FileImpression &file)
+{
+    const std::unique_ptr<Imprimante> imprimante = m_service.surface(file);
     const std::optional<QString> nom = imprimante->nomPeripherique();
     const std::optional<QString> port = nom ? imprimante->port() : std::nullopt;
     if (!nom || !port) {
-        enregistrerPdf(contenu, nombreLignes, logo);
+        proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
         return;
     }
     if (m_dialogues.afficher(boiteQuestion(nombreLignes > lignesParPage, *nom, *port)) != Reponse::Ok)
         return;
-    // A failed page has shown its own box; the next one is still attempted.
-    imprimerPages(contenu, nombreLignes, logo, *imprimante, false);
+
+    std::optional<int> pageMuette;
+    int pages = 1;
+    parcourirPages(contenu, nombreLignes, logo, *imprimante, [&](int numero, int total, bool dessinee) {
+        // A page that failed has shown its own box; the next one is still attempted.
+        if (!dessinee)
+            return Suite::Continuer;
+        const Attendu<Remise> attendu
+            = attendre(m_service.remettre(*imprimante, file), m_service.delais().remise, m_bureau,
+                       QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(numero).arg(total).arg(*nom));
+        // Cancelled: the page does not print (a job the service took meanwhile is
+        // cancelled), and neither does any after it.
+        if (attendu.fin == FinAttente::Annulee)
+            return Suite::Arreter;
+        const Remise remise = attendu.fin == FinAttente::Finie ? attendu.resultat : Remise{Remise::Issue::Interrompue, {}};
+        switch (remise.issue) {
+        case Remise::Issue::Acceptee:
+            return Suite::Continuer;
+        case Remise::Issue::Echec:
+            m_dialogues.afficher(boiteRemiseRefusee(*nom, remise.raison));
+            return Suite::Continuer;
+        case Remise::Issue::SansReponse:
+        case Remise::Issue::Interrompue:
+            pageMuette = numero;
+            pages = total;
+            return Suite::Arreter;
+        }
+        return Suite::Arreter;
+    });
+    if (pageMuette)
+        proposerPdf(boiteServiceMuet(*pageMuette, pages, *nom), contenu, nombreLignes, logo);
 }
 
-bool CommandeImprimer::imprimerPages(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
-                                     Imprimante &imprimante, bool arretSurEchec)
+void CommandeImprimer::parcourirPages(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
+                                      Imprimante &imprimante,
+                                      const std::function<Suite(int numero, int total, bool dessinee)> &apres)
 {
     const auto page = [&](int decalage, int lignes, int numero, int total) {
         contenu.decalagePage = std::int16_t(decalage);
@@ -148,41 +161,58 @@ bool CommandeImprimer::imprimerPages(ContenuRapport &contenu, std::int16_t nombr
         contenu.numeroPage = std::int16_t(numero);
         contenu.nombrePages = std::int16_t(total);
         contenu.dateHeure = QDateTime::currentDateTime();
-        return imprimer(contenu, logo, imprimante, m_dialogues, m_ceder);
+        return apres(numero, total, imprimer(contenu, logo, imprimante, m_dialogues, m_ceder));
     };
 
-    if (nombreLignes <= lignesParPage)
-        return page(0, nombreLignes, 1, 1);
+    if (nombreLignes <= lignesParPage) {
+        page(0, nombreLignes, 1, 1);
+        return;
+    }
+    m_ceder();
+    if (page(0, lignesParPage, 1, 2) == Suite::Arreter)
+        return;
+    m_ceder();
+    page(lignesParPage, nombreLignes - lignesParPage, 2, 2);
+}
 
-    m_ceder();
-    const bool premiere = page(0, lignesParPage, 1, 2);
-    if (!premiere && arretSurEchec)
-        return false;
-    m_ceder();
-    const bool seconde = page(lignesParPage, nombreLignes - lignesParPage, 2, 2);
-    return premiere && seconde;
+void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes,
+                                   const QImage &logo)
+{
+    if (m_dialogues.afficher(offre) == Reponse::Ok)
+        enregistrerPdf(contenu, nombreLignes, logo);
 }
 
 void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo)
 {
-    if (m_dialogues.afficher(boiteSansImprimante()) != Reponse::Ok)
-        return;
-    const QString chemin = m_choixFichier.fichierPdf(fichierPropose(contenu.distance));
+    const QString chemin = m_bureau.fichierPdf(fichierPropose(contenu.distance));
     if (chemin.isEmpty())
         return;
 
-    // Written beside the target and renamed over it only once complete: a report that
-    // fails half-way leaves whatever file was there untouched.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.errorString()));
+    // Put in place only once every byte is on the disk: a report that fails half-way
+    // leaves whatever file was there untouched, and nothing new.
+    FichierComplet fichier(chemin);
+    if (!fichier.ouvrir()) {
+        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison()));
         return;
     }
-    ImprimantePdf pdf(fichier);
+    ImprimantePdf pdf(fichier.sortie());
     // One file for every page: after a failed page (its box shown) there is no whole
     // report to keep, and the file is not written.
-    if (!imprimerPages(contenu, nombreLignes, logo, pdf, true))
+    bool complet = true;
+    parcourirPages(contenu, nombreLignes, logo, pdf, [&](int, int, bool dessinee) {
+        complet = complet && dessinee;
+        return dessinee ? Suite::Continuer : Suite::Arreter;
+    });
+    if (!complet)
         return;
-    if (!pdf.terminer() || !fichier.commit())
-        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.errorString()));
+    if (!pdf.terminer()) {
+        m_dialogues.afficher(boiteFichierNonEcrit(chemin, QStringLiteral("Le fichier PDF n'a pas pu être terminé.")));
+        return;
+    }
+    if (!fichier.valider()) {
+        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison()));
+        return;
+    }
+    QSettings().setValue(cleDossierPdf, QFileInfo(chemin).absolutePath());
+    m_dialogues.afficher(boiteFichierEcrit(chemin));
 }

@@ -1,15 +1,38 @@
 #include "imprimante_systeme.h"
 
+#include "ecriture_verifiee.h"
+
 #include <QDir>
+#include <QPageSize>
 #include <QTemporaryFile>
 
-#include <cups/cups.h>
+namespace {
 
-ImprimanteSysteme::ImprimanteSysteme()
-    : m_info(QPrinterInfo::defaultPrinter()), m_printer(m_info, QPrinter::HighResolution)
+// Not a ".pdf" name: a stray job file is recognised as ours, and nothing opens it by
+// mistake.
+const QString prefixeTravail = QStringLiteral("lanepace-");
+const QString suffixeTravail = QStringLiteral(".travail");
+
+// The printable area most laser printers give, for a queue that does not say its own.
+constexpr QMarginsF margesHabituelles{12, 12, 12, 12};
+
+QString dossierOuTemporaire(const QString &dossier)
 {
-    m_printer.setCreator(QStringLiteral("LANEPACEv1"));
-    m_printer.setDocName(QStringLiteral("LANEPACEv1"));
+    return dossier.isEmpty() ? QDir::tempPath() : dossier;
+}
+
+} // namespace
+
+FichierTravail::~FichierTravail()
+{
+    QFile::remove(m_chemin);
+}
+
+ImprimanteSysteme::ImprimanteSysteme(FileImpression file, QString dossierTravaux)
+    : m_file(std::move(file)), m_dossier(dossierOuTemporaire(dossierTravaux)), m_pdf(std::make_unique<QPdfWriter>(QString()))
+{
+    m_pdf->setPageSize(QPageSize(QPageSize::A4));
+    m_pdf->setPageMargins(m_file.marges.value_or(margesHabituelles), QPageLayout::Point);
 }
 
 ImprimanteSysteme::~ImprimanteSysteme()
@@ -19,42 +42,40 @@ ImprimanteSysteme::~ImprimanteSysteme()
 
 std::optional<QString> ImprimanteSysteme::nomPeripherique() const
 {
-    if (m_info.isNull())
+    if (m_file.nom.isEmpty())
         return std::nullopt;
-    return m_info.printerName();
+    return m_file.nom;
 }
 
 std::optional<QString> ImprimanteSysteme::port() const
 {
-    cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!destination)
+    if (m_file.port.isEmpty())
         return std::nullopt;
-    std::optional<QString> uri;
-    if (const char *valeur = cupsGetOption("device-uri", destination->num_options, destination->options))
-        uri = QString::fromUtf8(valeur);
-    cupsFreeDests(1, destination);
-    return uri;
+    return m_file.port;
 }
 
 bool ImprimanteSysteme::commencerDocument()
 {
-    if (m_info.isNull())
-        return echouer(QStringLiteral("Aucune imprimante par défaut n'est installée."));
+    auto fichier = std::make_unique<QTemporaryFile>(m_dossier + QLatin1Char('/') + prefixeTravail
+                                                    + QStringLiteral("XXXXXX") + suffixeTravail);
+    // Removed by jeterDocument() or by the FichierTravail that the hand-over holds.
+    fichier->setAutoRemove(false);
+    if (!fichier->open())
+        return echouer(QStringLiteral("Le document ne peut pas être préparé dans le dossier « %1 » : %2")
+                           .arg(QDir::toNativeSeparators(m_dossier), fichier->errorString()));
+    m_fichier = std::move(fichier);
+    m_sortie = std::make_unique<SortieVerifiee>(*m_fichier);
+    m_sortie->open(QIODevice::WriteOnly);
 
-    // Not a ".pdf" name: QPrinter would switch to its plain PDF engine and lose the
-    // printer's paper and printable area.
-    m_travail = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/lanepace-XXXXXX.travail"));
-    if (!m_travail->open()) {
-        const QString raison = m_travail->errorString();
-        m_travail.reset();
-        return echouer(QStringLiteral("Le document ne peut pas être préparé dans le dossier temporaire : %1").arg(raison));
-    }
-    m_travail->close();
-    m_printer.setOutputFileName(m_travail->fileName());
-    if (!m_peintre.begin(&m_printer)) {
-        m_travail.reset();
-        return echouer(QStringLiteral("Le document ne peut pas être commencé sur l'imprimante « %1 ».")
-                           .arg(m_info.printerName()));
+    auto pdf = std::make_unique<QPdfWriter>(m_sortie.get());
+    pdf->setCreator(QStringLiteral("LANEPACEv1"));
+    pdf->setTitle(QStringLiteral("LANEPACEv1"));
+    pdf->setResolution(m_pdf->resolution());
+    pdf->setPageLayout(m_pdf->pageLayout());
+    m_pdf = std::move(pdf);
+    if (!m_peintre.begin(m_pdf.get())) {
+        jeterDocument();
+        return echouer(QStringLiteral("Le document ne peut pas être commencé pour l'imprimante « %1 ».").arg(m_file.nom));
     }
     return true;
 }
@@ -64,24 +85,20 @@ bool ImprimanteSysteme::finirDocument()
     if (!documentOuvert())
         return true;
     documentFerme();
-    const bool ecrit = m_peintre.end();
-    const std::unique_ptr<QTemporaryFile> travail = std::move(m_travail);
-    if (!ecrit)
+    if (!m_peintre.end()) {
+        jeterDocument();
         return echouer(QStringLiteral("Le document n'a pas pu être terminé."));
-
-    // The queue name without an lpoptions instance ("queue/instance").
-    const QByteArray file = m_info.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const QByteArray chemin = QFile::encodeName(travail->fileName());
-    const QByteArray papier = m_printer.pageLayout().pageSize().key().toLatin1();
-    int nombreOptions = 0;
-    cups_option_t *options = nullptr;
-    nombreOptions = cupsAddOption("media", papier.constData(), nombreOptions, &options);
-    nombreOptions = cupsAddOption("sides", "one-sided", nombreOptions, &options);
-    const int travailCups = cupsPrintFile(file.constData(), chemin.constData(), "LANEPACEv1", nombreOptions, options);
-    cupsFreeOptions(nombreOptions, options);
-    if (travailCups == 0)
-        return echouer(QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2")
-                           .arg(m_info.printerName(), QString::fromUtf8(cupsLastErrorString())));
+    }
+    if (!m_sortie->terminer()) {
+        const QString raison = QStringLiteral("Le document n'a pas pu être écrit dans le fichier « %1 » : %2")
+                                   .arg(QDir::toNativeSeparators(m_fichier->fileName()), m_sortie->raison());
+        jeterDocument();
+        return echouer(raison);
+    }
+    const QString chemin = m_fichier->fileName();
+    m_sortie.reset();
+    m_fichier.reset();
+    m_pret = std::make_shared<FichierTravail>(chemin);
     return true;
 }
 
@@ -90,9 +107,34 @@ void ImprimanteSysteme::abandonnerDocument()
     if (!documentOuvert())
         return;
     documentFerme();
-    // Qt's CUPS engine answers false here; closing the painter then only writes the
-    // private file, which goes away with m_travail and never reaches the queue.
-    m_printer.abort();
     m_peintre.end();
-    m_travail.reset();
+    jeterDocument();
+}
+
+std::shared_ptr<FichierTravail> ImprimanteSysteme::prendreDocument()
+{
+    return std::exchange(m_pret, nullptr);
+}
+
+void ImprimanteSysteme::jeterDocument()
+{
+    m_sortie.reset();
+    if (!m_fichier)
+        return;
+    // Closed first, and removed by name: QFile::remove() keeps a file whose last flush
+    // failed, which is just the file to throw away on a full disk.
+    const QString chemin = m_fichier->fileName();
+    m_fichier.reset();
+    QFile::remove(chemin);
+}
+
+void nettoyerTravaux(const QString &dossierTravaux)
+{
+    if (dossierTravaux.isEmpty())
+        return;
+    QDir dossier(dossierTravaux);
+    const QStringList restes
+        = dossier.entryList({prefixeTravail + QLatin1Char('*') + suffixeTravail}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &nom : restes)
+        dossier.remove(nom);
 }

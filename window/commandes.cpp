@@ -5,6 +5,7 @@
 
 #include "commande_imprimer.h"
 #include "images.h"
+#include "marqueur_impression.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -97,5 +98,5 @@ void FenetrePrincipale::construireImpression()
 {
     m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer);
     m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
-                                                            m_plateforme.choixFichier, &ceder);
+                                                            m_plateforme.bureauImpression, &ceder);
 }

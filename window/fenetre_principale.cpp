@@ -12,6 +12,7 @@
 #include "instance_unique.h"
 #include "listes.h"
 #include "longueurs.h"
+#include "marqueur_impression.h"
 #include "nombres.h"
 #include "notice.h"
 #include "rapport.h"

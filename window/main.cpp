@@ -1,14 +1,17 @@
 #include "affichage.h"
 #include "boites_qt.h"
-#include "commande_imprimer.h"
+#include "bureau_impression_qt.h"
 #include "courrier_bureau.h"
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
 #include "images.h"
+#include "imprimante_systeme.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
 #include "ligne_commande_course.h"
 #include "ligne_commande.h"
+#include "rapport.h"
+#include "service_cups.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,7 +33,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    preparerDossierExecution();
+    // Private to the user: the print jobs are drawn there, where a crash cannot strand one
+    // in a shared folder.
+    const QString dossierPrive = preparerDossierExecution();
 
     ArgumentsQt arguments(argc, argv, affichage.plateforme);
     QApplication application(arguments.argc(), arguments.argv());
@@ -47,13 +52,16 @@ int main(int argc, char *argv[])
     BoitesQt boites;
     OuvreurBureau ouvreur;
     CourrierBureau courrier(ouvreur);
-    FabriqueImprimanteSysteme imprimantes;
-    ChoixFichierDialogue choixFichier;
-    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, choixFichier});
+    ServiceCups imprimantes(dossierPrive);
+    BureauImpressionQt bureauImpression;
+    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, bureauImpression});
     boites.setParent(&fenetre);
-    choixFichier.setParent(&fenetre);
+    bureauImpression.setParent(&fenetre);
     if (!fenetre.demarrer())
         return EXIT_SUCCESS;
+    // Only now is this copy known to be the only one: a job file still there was left by
+    // a run that ended before handing it over.
+    nettoyerTravaux(dossierPrive);
 
     fenetre.show();
     return QApplication::exec();

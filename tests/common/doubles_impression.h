@@ -1,13 +1,18 @@
 #pragma once
 
+#include "bureau_impression.h"
 #include "dialogues_script.h"
-#include "commande_imprimer.h"
 #include "imprimante_enregistreuse.h"
+#include "marqueur_impression.h"
+#include "service_impression.h"
 
 #include <QList>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // The marker with its history of changes.
 class MarqueurTest : public MarqueurImpression
@@ -24,15 +29,59 @@ public:
     QList<bool> historique;
 };
 
-// Hands out recording surfaces; each one comes back into `imprimantes` when the command
-// is done with it. `preparer` adjusts each new one (no printer, a fault) first.
-class FabriqueEnregistreuse : public FabriqueImprimante
+// How a task that hung learned that it had to stop.
+enum class ArretVu { Aucun, Annule, Depasse };
+
+// A task that hangs as a silent print service does, until it is told to stop; `vu` then
+// says why. It answers what a task answers when nothing came back (no listing, no hand-over).
+template<typename R>
+Tache<R> tacheMuette(std::shared_ptr<std::atomic<ArretVu>> vu = {})
+{
+    return [vu](const Arret &arret) {
+        while (!arret.arrete())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (vu)
+            vu->store(arret.annule() ? ArretVu::Annule : ArretVu::Depasse);
+        return R{};
+    };
+}
+
+// A print service for tests. Its queues are `liste` (by default one, the default queue
+// "Imprimante de test" on file:///dev/null); it hands out recording surfaces, each of which
+// comes back into `imprimantes` when the command is done with it (`preparer` adjusts each
+// new one first: no name, a fault); every hand-over asked for is kept in `remises` and
+// answered by `reponseRemise` (accepted when empty). `pendantListe`, when set, stands in
+// for the listing task, as a service that hangs would.
+class FabriqueEnregistreuse : public ServiceImpression
 {
 public:
-    std::unique_ptr<Imprimante> imprimanteParDefaut() override
+    struct DemandeRemise
+    {
+        QString file;
+        qsizetype documents;   // the documents the surface had finished by then
+    };
+
+    static FileImpression fileDeTest()
+    {
+        return FileImpression{QStringLiteral("Imprimante de test"), QStringLiteral("file:///dev/null"), std::nullopt};
+    }
+
+    DelaisImpression delais() const override { return delaisTest; }
+
+    Tache<ListeFiles> lister() override
+    {
+        ++listes;
+        if (pendantListe)
+            return pendantListe;
+        return [liste = liste](const Arret &) { return liste; };
+    }
+
+    std::unique_ptr<Imprimante> surface(const FileImpression &file) override
     {
         ++demandes;
         auto imprimante = std::make_unique<ImprimanteEnregistreuse>();
+        imprimante->nom = file.nom;
+        imprimante->portLu = file.port;
         if (preparer)
             preparer(*imprimante);
         imprimante->quandDetruite = [this](const ImprimanteEnregistreuse &rendue) {
@@ -43,13 +92,30 @@ public:
         return imprimante;
     }
 
+    Tache<Remise> remettre(Imprimante &surface, const FileImpression &file) override
+    {
+        remises.append(DemandeRemise{file.nom, static_cast<ImprimanteEnregistreuse &>(surface).documents.size()});
+        if (reponseRemise)
+            return reponseRemise;
+        return [](const Arret &) { return Remise{Remise::Issue::Acceptee, {}}; };
+    }
+
+    ListeFiles liste{true, {fileDeTest()}, fileDeTest()};
+    Tache<ListeFiles> pendantListe;
+    Tache<Remise> reponseRemise;
+    DelaisImpression delaisTest;
     QList<ImprimanteEnregistreuse> imprimantes;
     std::function<void(ImprimanteEnregistreuse &)> preparer;
+    QList<DemandeRemise> remises;
+    int listes = 0;
     int demandes = 0;
 };
 
-// The file dialog, scripted: keeps the proposed path and answers with `reponse`.
-class ChoixScript : public ChoixFichier
+// The print dialogs, scripted. The file dialog keeps the proposed path and answers with
+// `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`; the
+// sign of a wait keeps its texts, calls `pendantAttente` once shown, and annulerAttente()
+// is the user's Cancel.
+class ChoixScript : public BureauImpression
 {
 public:
     QString fichierPdf(const QString &propose) override
@@ -58,6 +124,43 @@ public:
         return reponse;
     }
 
+    ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override
+    {
+        textesSortie.append(texte);
+        filesProposees.append(files);
+        return sortie;
+    }
+
+    void debutAttente(const QString &texte, std::function<void()> annuler) override
+    {
+        attentes.append(texte);
+        m_annuler = std::move(annuler);
+        if (pendantAttente)
+            pendantAttente(texte);
+    }
+
+    void finAttente() override
+    {
+        m_annuler = nullptr;
+        ++finsAttente;
+    }
+
+    bool enAttente() const { return bool(m_annuler); }
+    void annulerAttente()
+    {
+        if (const std::function<void()> annuler = std::exchange(m_annuler, nullptr))
+            annuler();
+    }
+
     QStringList proposes;
     QString reponse;
+    QStringList textesSortie;
+    QList<QStringList> filesProposees;
+    ChoixSortie sortie;
+    QStringList attentes;
+    int finsAttente = 0;
+    std::function<void(const QString &)> pendantAttente;
+
+private:
+    std::function<void()> m_annuler;
 };

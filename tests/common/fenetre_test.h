@@ -33,8 +33,8 @@ struct FenetreTest
     std::unique_ptr<FenetrePrincipale> fenetre;
     bool demarre = false;
 
-    // `autresImprimantes` in place of the recording ones: the real default printer, say.
-    explicit FenetreTest(bool montrer = true, FabriqueImprimante *autresImprimantes = nullptr)
+    // `autresImprimantes` in place of the recording ones: the real print service, say.
+    explicit FenetreTest(bool montrer = true, ServiceImpression *autresImprimantes = nullptr)
     {
         fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier,
                                                                  autresImprimantes ? *autresImprimantes : imprimantes,

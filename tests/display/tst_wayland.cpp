@@ -261,7 +261,11 @@ void TestWayland::finDuCompositeur()
     QCOMPARE(copie.exitCode(), 1);
     const QString erreurs = lireTout(m_travail.filePath(u"erreurs.orpheline"_s));
     QVERIFY2(erreurs.contains(u"Wayland connection broke"_s), qPrintable(erreurs));
-    QCOMPARE(erreurs.count(u'\n'), 1);
+    // Nothing else is said. Qt's Wayland plugin may say it twice (its event thread and the
+    // window's thread both find the connection broken), as seen under the sanitizers.
+    QStringList lignes = erreurs.split(u'\n', Qt::SkipEmptyParts);
+    lignes.removeDuplicates();
+    QCOMPARE(lignes.size(), 1);
 }
 
 int main(int argc, char *argv[])

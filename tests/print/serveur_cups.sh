@@ -4,7 +4,12 @@
 # document (<dir>/spool/d<job>-001) so tests can read back exactly what was printed.
 # The machine's own /etc/cups, its cupsd and the user's ~/.cups are never touched.
 #
-#   serveur_cups.sh demarrer <dir> <socket> <ppd>   start it (stops an earlier one first)
+#   serveur_cups.sh demarrer <dir> <socket> <ppd> [files]
+#                                                   start it (stops an earlier one first);
+#                                                   files: "une" (the default queue, the
+#                                                   usual), "aucune" (a service with no
+#                                                   queue), "deux" (two queues, neither
+#                                                   of them the default)
 #   serveur_cups.sh arreter <dir>                   stop it
 #   serveur_cups.sh environnement <dir> <socket>    the variables a client needs, as sh lines
 #
@@ -14,6 +19,7 @@
 set -euo pipefail
 
 file_imprimante=lanepace_test
+autre_file=lanepace_autre
 
 arreter() {
     local dir=$1 pid
@@ -40,7 +46,14 @@ environnement() {
 }
 
 demarrer() {
-    local dir=$1 socket=$2 ppd=$3
+    local dir=$1 socket=$2 ppd=$3 files=${4:-une}
+    case "$files" in
+    une | aucune | deux) ;;
+    *)
+        echo "serveur_cups: files inconnues : $files" >&2
+        exit 2
+        ;;
+    esac
     for outil in cupsd lpadmin lpstat; do
         command -v "$outil" >/dev/null 2>&1 || [ -x "/usr/sbin/$outil" ] || {
             echo "serveur_cups: $outil introuvable (paquets cups, cups-client)" >&2
@@ -115,26 +128,46 @@ FIN
         exit 1
     fi
 
+    [ "$files" = aucune ] && return 0
     # lpadmin warns that PPD drivers are deprecated: shown only if it fails.
     local sortie
-    if ! sortie=$(lpadmin -p "$file_imprimante" -E -v "file://$dir/out/travail.pdf" -P "$ppd" 2>&1) ||
-        ! sortie=$(lpadmin -d "$file_imprimante" 2>&1); then
+    if ! sortie=$(lpadmin -p "$file_imprimante" -E -v "file://$dir/out/travail.pdf" -P "$ppd" 2>&1); then
+        echo "serveur_cups: lpadmin a échoué : $sortie" >&2
+        arreter "$dir"
+        exit 1
+    fi
+    if [ "$files" = deux ]; then
+        if ! sortie=$(lpadmin -p "$autre_file" -E -v "file://$dir/out/autre.pdf" -P "$ppd" 2>&1); then
+            echo "serveur_cups: lpadmin a échoué : $sortie" >&2
+            arreter "$dir"
+            exit 1
+        fi
+        # A new server names no default of its own; none must have been made one.
+        if lpstat -d | grep -q "system default destination:"; then
+            echo "serveur_cups: une file par défaut existe : $(lpstat -d)" >&2
+            arreter "$dir"
+            exit 1
+        fi
+        return 0
+    fi
+    if ! sortie=$(lpadmin -d "$file_imprimante" 2>&1); then
         echo "serveur_cups: lpadmin a échoué : $sortie" >&2
         arreter "$dir"
         exit 1
     fi
     lpstat -d | grep -q "$file_imprimante" || {
         echo "serveur_cups: la file $file_imprimante n'est pas la file par défaut" >&2
+        arreter "$dir"
         exit 1
     }
 }
 
 case "${1:-}" in
-demarrer) demarrer "$2" "$3" "$4" ;;
+demarrer) demarrer "$2" "$3" "$4" "${5:-une}" ;;
 arreter) arreter "$2" ;;
 environnement) environnement "$2" "$3" ;;
 *)
-    echo "usage: $0 demarrer <dir> <socket> <ppd> | arreter <dir> | environnement <dir> <socket>" >&2
+    echo "usage: $0 demarrer <dir> <socket> <ppd> [une|aucune|deux] | arreter <dir> | environnement <dir> <socket>" >&2
     exit 2
     ;;
 esac

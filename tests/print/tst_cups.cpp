@@ -4,6 +4,7 @@
 #include "imprimante_systeme.h"
 #include "lecture_pdf.h"
 #include "postscript.h"
+#include "service_cups.h"
 #include "travaux_cups.h"
 
 #include <QCoreApplication>
@@ -39,9 +40,21 @@ void TestCups::initTestCase()
 
 void TestCups::imprimanteParDefaut()
 {
-    const ImprimanteSysteme imprimante;
-    QCOMPARE(imprimante.nomPeripherique(), std::optional<QString>(QStringLiteral("lanepace_test")));
-    QCOMPARE(imprimante.port(),
+    ServiceCups service;
+    const ListeFiles liste = service.lister()(Arret(std::chrono::seconds(10)));
+    QVERIFY(liste.repond);
+    QVERIFY(liste.parDefaut);
+    QCOMPARE(liste.files, QList<FileImpression>{*liste.parDefaut});
+    // The printable area the queue's PPD gives for A4: 12 points on every side.
+    QVERIFY(liste.parDefaut->marges);
+    const QMarginsF marges = *liste.parDefaut->marges;
+    for (const qreal cote : {marges.left(), marges.top(), marges.right(), marges.bottom()})
+        QVERIFY2(qAbs(cote - 12) < 0.1, qPrintable(QString::number(cote)));
+
+    // The surface names the queue as the question shows it.
+    const std::unique_ptr<Imprimante> imprimante = service.surface(*liste.parDefaut);
+    QCOMPARE(imprimante->nomPeripherique(), std::optional<QString>(QStringLiteral("lanepace_test")));
+    QCOMPARE(imprimante->port(),
              std::optional<QString>(QStringLiteral("file://") + dossierCups() + QStringLiteral("/out/travail.pdf")));
 }
 
@@ -62,7 +75,7 @@ void TestCups::impression()
     const ContenuRapport contenu = contenuCalcule(distance, 0, 9, 30, 45, 95);
     DialoguesScript dialogues;
     MarqueurTest marqueur;
-    FabriqueImprimanteSysteme fabrique;
+    ServiceCups fabrique;
     ChoixScript choix;
     CommandeImprimer commande(dialogues, marqueur, fabrique, choix,
                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
@@ -115,9 +128,15 @@ void TestCups::impression()
 
 void TestCups::abandon()
 {
-    // Drawn, then abandoned: nothing reaches the queue, and the next document prints.
+    // Drawn, then abandoned: nothing reaches the queue, and the next document prints. The
+    // job files live in the folder given, and none is left once the job is handed over.
+    QTemporaryDir dossierTravaux;
+    QVERIFY(dossierTravaux.isValid());
+    ServiceCups service(dossierTravaux.path());
+    const ListeFiles liste = service.lister()(Arret(std::chrono::seconds(10)));
+    QVERIFY(liste.parDefaut);
     const QStringList avant = travaux();
-    ImprimanteSysteme imprimante;
+    ImprimanteSysteme imprimante(*liste.parDefaut, dossierTravaux.path());
     imprimante.setUnite(Unite::Centimetre);
     imprimante.setPolice(QStringLiteral("ARIAL"));
     imprimante.setTaille(8);
@@ -126,11 +145,15 @@ void TestCups::abandon()
     QVERIFY(imprimante.imprimerTexte(QStringLiteral("Abandonné"), true));
     QVERIFY(imprimante.tracerLigne(1, 1, 5, 1, Qt::black));
     imprimante.abandonnerDocument();
+    QVERIFY(QDir(dossierTravaux.path()).isEmpty());
 
     imprimante.setX(2);
     imprimante.setY(2);
     QVERIFY(imprimante.imprimerTexte(QStringLiteral("Imprimé"), true));
     QVERIFY2(imprimante.finirDocument(), qPrintable(imprimante.erreur()));
+    QCOMPARE(QDir(dossierTravaux.path()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(service.remettre(imprimante, *liste.parDefaut)(Arret(std::chrono::seconds(30))).issue, Remise::Issue::Acceptee);
+    QVERIFY(QDir(dossierTravaux.path()).isEmpty());
 
     const QStringList jobs = nouveauxTravaux(avant);
     QCOMPARE(jobs.size(), 1);

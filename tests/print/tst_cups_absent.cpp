@@ -1,30 +1,33 @@
 #include "commande_imprimer.h"
 #include "contenu_rapport_test.h"
 #include "doubles_impression.h"
-#include "imprimante_systeme.h"
 #include "lecture_pdf.h"
+#include "service_cups.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-// No print server answers: no default printer. Print offers the report as a PDF.
+// No print service answers: nothing listens where the service should be. Print says so,
+// in words of its own (not that no printer is installed), and offers the report as a PDF.
 class TestCupsAbsent : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aucuneImprimante();
+    void serviceMuet();
     void rapportEnPdf();
 };
 
-void TestCupsAbsent::aucuneImprimante()
+void TestCupsAbsent::serviceMuet()
 {
     QVERIFY2(qEnvironmentVariable("CUPS_SERVER").endsWith(QLatin1String("rien.sock")), "lancer par ctest");
-    const ImprimanteSysteme imprimante;
-    QCOMPARE(imprimante.nomPeripherique(), std::nullopt);
-    QCOMPARE(imprimante.port(), std::nullopt);
+    ServiceCups service;
+    const ListeFiles liste = service.lister()(Arret(std::chrono::seconds(10)));
+    QVERIFY(!liste.repond);
+    QVERIFY(liste.files.isEmpty());
+    QVERIFY(!liste.parDefaut);
 }
 
 void TestCupsAbsent::rapportEnPdf()
@@ -33,18 +36,22 @@ void TestCupsAbsent::rapportEnPdf()
     QVERIFY(dossier.isValid());
     DialoguesScript dialogues;
     MarqueurTest marqueur;
-    FabriqueImprimanteSysteme fabrique;
+    ServiceCups service;
     ChoixScript choix;
     choix.reponse = dossier.filePath(QStringLiteral("rapport.pdf"));
-    CommandeImprimer commande(dialogues, marqueur, fabrique, choix,
+    CommandeImprimer commande(dialogues, marqueur, service, choix,
                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
     const ContenuRapport contenu = contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90);
     commande.executer(contenu, lignesDe(contenu), logoTest());
 
-    QCOMPARE(dialogues.boites.size(), 1);
-    QCOMPARE(dialogues.boites.first().titre, QStringLiteral("LANEPACEv1 - Impression"));
-    QVERIFY(dialogues.boites.first().texte.startsWith(QStringLiteral("Aucune imprimante n'est installée")));
+    const QChar cr(13);
+    QCOMPARE(dialogues.boites.size(), 2);
+    QCOMPARE(dialogues.boites.first(),
+             (Boite{QStringLiteral("Le service d'impression ne répond pas.") + cr
+                        + QStringLiteral("La liste des imprimantes ne peut pas être lue.") + cr + cr
+                        + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
+                    QStringLiteral("LANEPACEv1 - Impression"), Icone::Information, Boutons::OkAnnuler, Reponse::Ok}));
     // This home has no Documents folder: the file is proposed in the home itself.
     QVERIFY(!QDir(qEnvironmentVariable("HOME") + QStringLiteral("/Documents")).exists());
     QCOMPARE(choix.proposes, QStringList{qEnvironmentVariable("HOME") + QStringLiteral("/LANEPACEv1 - 1500 m.pdf")});
@@ -52,6 +59,7 @@ void TestCupsAbsent::rapportEnPdf()
     QCOMPARE(pages.size(), 2);
     QVERIFY(resserre(pages[1]).contains(QStringLiteral("Page 2 sur 2")));
     QVERIFY(resserre(pages[1]).contains(QLatin1Char(' ') + contenu.grille[120][0] + QLatin1Char(' ') + contenu.grille[120][1]));
+    QCOMPARE(dialogues.boites[1].texte, QStringLiteral("Le rapport est enregistré dans le fichier :") + cr + choix.reponse);
     QCOMPARE(marqueur.historique, (QList<bool>{true, false}));
 }
 

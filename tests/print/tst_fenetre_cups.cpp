@@ -2,6 +2,7 @@
 #include "lecture_pdf.h"
 #include "postscript.h"
 #include "rapport.h"
+#include "service_cups.h"
 #include "travaux_cups.h"
 
 #include <QStandardPaths>
@@ -50,7 +51,7 @@ void TestFenetreCups::imprimer()
     QFETCH(QString, minutes);
     QFETCH(int, jobs);
 
-    FabriqueImprimanteSysteme imprimanteParDefaut;
+    ServiceCups imprimanteParDefaut;
     FenetreTest f(true, &imprimanteParDefaut);
     f.choisirTemps(distance, u"00"_s, minutes, u"05"_s, u"30"_s, u"90"_s);
     f.calculer();

@@ -209,9 +209,10 @@ void TestImpression::sansImprimante()
     f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
-    QCOMPARE(f.dialogues.boites.size(), 1);
+    QCOMPARE(f.dialogues.boites.size(), 2);
     QCOMPARE(f.dialogues.boites.first().titre, u"LANEPACEv1 - Impression"_s);
     QVERIFY(f.dialogues.boites.first().texte.contains(u"PDF"_s));
+    QVERIFY(f.dialogues.boites[1].texte.endsWith(f.choixFichier.reponse));
     QCOMPARE(f.choixFichier.proposes.size(), 1);
     QVERIFY(f.choixFichier.proposes.first().endsWith(u"/LANEPACEv1 - 800 m.pdf"_s));
 

@@ -1,9 +1,9 @@
 #pragma once
 
-class ChoixFichier;
+class BureauImpression;
 class Dialogues;
-class FabriqueImprimante;
 class OuvreurAdresses;
+class ServiceImpression;
 class SessionCourrier;
 class TestInstance;
 
@@ -15,6 +15,6 @@ struct Plateforme
     TestInstance &instance;
     OuvreurAdresses &ouvreur;
     SessionCourrier &courrier;
-    FabriqueImprimante &imprimantes;   // the default printer, as it is when Print is chosen
-    ChoixFichier &choixFichier;        // where to save the report when there is no printer
+    ServiceImpression &imprimantes;    // the print service and its queues
+    BureauImpression &bureauImpression;   // the print dialogs: where to save the PDF, which queue
 };

@@ -1,0 +1,100 @@
+#include "boites_impression.h"
+
+#include "garde_erreur.h"
+#include "imprimante.h"
+#include "lanepace_version.h"
+
+#include <QDir>
+
+namespace {
+
+const QString titreImpression = QStringLiteral("LANEPACEv1 - Impression");
+
+QString offrePdf()
+{
+    return QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?");
+}
+
+// Said alike wherever the service fails to answer, so that the user knows the case.
+QString serviceMuet()
+{
+    return QStringLiteral("Le service d'impression ne répond pas.");
+}
+
+} // namespace
+
+QString ligneVersion()
+{
+    return QLatin1String(lanepace::nomProduit) + QStringLiteral(" - ") + QLatin1String(lanepace::anneesVersions);
+}
+
+Boite boiteMessageCache()
+{
+    return Boite{QStringLiteral("Bravo, vous avez trouvé le message caché:") + retourChariot + retourChariot
+                     + ligneVersion(),
+                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
+}
+
+Boite boiteRienAImprimer()
+{
+    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression, Icone::Information,
+                 Boutons::Ok, Reponse::Ok};
+}
+
+Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port)
+{
+    const QString pages = deuxPages ? QStringLiteral("Impression des Pages 1/2 et 2/2.")
+                                    : QStringLiteral("Impression de la Page 1/1.");
+    return Boite{pages + retourChariot + retourChariot + QStringLiteral("Imprimante par défaut: ") + nom
+                     + retourChariot + QStringLiteral("Port: ") + port,
+                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
+
+Boite boiteSansImprimante()
+{
+    return Boite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + retourChariot + retourChariot
+                     + offrePdf(),
+                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
+
+QString texteSansDefaut()
+{
+    return QStringLiteral("Aucune imprimante par défaut n'est choisie sur cet ordinateur.") + retourChariot
+           + QStringLiteral("Choisissez l'imprimante de cette impression, ou enregistrez le rapport dans un fichier PDF :");
+}
+
+Boite boiteServiceMuet()
+{
+    return Boite{serviceMuet() + retourChariot + QStringLiteral("La liste des imprimantes ne peut pas être lue.")
+                     + retourChariot + retourChariot + offrePdf(),
+                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
+
+Boite boiteServiceMuet(int page, int pages, const QString &file)
+{
+    return Boite{serviceMuet() + retourChariot
+                     + QStringLiteral("La page %1 sur %2 n'a pas été remise à l'imprimante « %3 ».").arg(page).arg(pages).arg(file)
+                     + retourChariot + retourChariot + offrePdf(),
+                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
+
+Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison)
+{
+    return Boite{QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + retourChariot
+                     + QDir::toNativeSeparators(chemin) + retourChariot + retourChariot + raison,
+                 titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
+}
+
+Boite boiteFichierEcrit(const QString &chemin)
+{
+    return Boite{QStringLiteral("Le rapport est enregistré dans le fichier :") + retourChariot
+                     + QDir::toNativeSeparators(chemin),
+                 titreImpression, Icone::Information, Boutons::Ok, Reponse::Ok};
+}
+
+Boite boiteRemiseRefusee(const QString &file, const QString &raison)
+{
+    return boiteErreur(ErreurOutil(erreurImprimante,
+                                   QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2").arg(file, raison)),
+                       QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
+}

@@ -1,0 +1,233 @@
+#include "service_cups.h"
+
+#include "imprimante_systeme.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <climits>
+
+#include <cups/cups.h>
+
+namespace {
+
+// How often, in seconds, a wait for the service stops to read the task's stop signal.
+constexpr double pasAttente = 0.2;
+
+// How long a task that was stopped with its page sent may still wait for the job's number,
+// to cancel the job.
+constexpr std::chrono::seconds sursisAnnulation{3};
+
+int continuerAttente(http_t *, void *arret)
+{
+    return static_cast<const Arret *>(arret)->arrete() ? 0 : 1;
+}
+
+// A connection to the print service of the task's own: connecting gives up at the time
+// limit, and every later wait as soon as the stop signal is raised.
+class Connexion
+{
+public:
+    explicit Connexion(const Arret &arret)
+    {
+        const int msec = int(std::clamp<long long>(arret.restant().count(), 1, INT_MAX));
+        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
+        if (m_http)
+            surveiller(arret);
+    }
+    ~Connexion()
+    {
+        if (m_http)
+            httpClose(m_http);
+    }
+    Connexion(const Connexion &) = delete;
+    Connexion &operator=(const Connexion &) = delete;
+
+    void surveiller(const Arret &arret) { httpSetTimeout(m_http, pasAttente, continuerAttente, const_cast<Arret *>(&arret)); }
+    http_t *http() const { return m_http; }
+
+private:
+    http_t *m_http = nullptr;
+};
+
+QString option(const cups_dest_t &destination, const char *nom)
+{
+    const char *valeur = cupsGetOption(nom, destination.num_options, destination.options);
+    return valeur ? QString::fromUtf8(valeur) : QString();
+}
+
+// What the question calls the port: where the queue sends its jobs; for a class, which has
+// no device of its own, its address on the service.
+QString port(const cups_dest_t &destination)
+{
+    const QString uri = option(destination, "device-uri");
+    return uri.isEmpty() ? option(destination, "printer-uri-supported") : uri;
+}
+
+// A printer seen on the network, which is no queue of the service's own.
+bool decouverte(const cups_dest_t &destination)
+{
+    return (option(destination, "printer-type").toULong() & CUPS_PRINTER_DISCOVERED) != 0;
+}
+
+std::optional<QMarginsF> margesA4(http_t *http, cups_dest_t *destination)
+{
+    cups_dinfo_t *info = cupsCopyDestInfo(http, destination);
+    if (!info)
+        return std::nullopt;
+    cups_size_t taille{};
+    const bool trouve = cupsGetDestMediaByName(http, destination, info, CUPS_MEDIA_A4, CUPS_MEDIA_FLAGS_DEFAULT, &taille) != 0;
+    cupsFreeDestInfo(info);
+    if (!trouve)
+        return std::nullopt;
+    // Hundredths of a millimetre.
+    const auto points = [](int valeur) { return valeur * 72.0 / 2540.0; };
+    return QMarginsF(points(taille.left), points(taille.top), points(taille.right), points(taille.bottom));
+}
+
+ListeFiles listerFiles(const Arret &arret)
+{
+    ListeFiles liste;
+    Connexion connexion(arret);
+    if (!connexion.http())
+        return liste;
+    cups_dest_t *destinations = nullptr;
+    const int nombre = cupsGetDests2(connexion.http(), &destinations);
+    const auto liberer = qScopeGuard([&] { cupsFreeDests(nombre, destinations); });
+    // No queue at all is an answer ("not found"); any other error without a queue is not.
+    const ipp_status_t statut = cupsLastError();
+    if (arret.arrete() || (nombre == 0 && statut != IPP_STATUS_ERROR_NOT_FOUND && statut > IPP_STATUS_OK_EVENTS_COMPLETE))
+        return liste;
+
+    QString defaut;
+    for (int i = 0; i < nombre; ++i) {
+        const cups_dest_t &destination = destinations[i];
+        if (destination.is_default)
+            defaut = QString::fromUtf8(destination.name);
+        if (!destination.instance && !decouverte(destination))
+            liste.files.append(FileImpression{QString::fromUtf8(destination.name), port(destination), std::nullopt});
+    }
+    const bool defautConnu
+        = std::any_of(liste.files.cbegin(), liste.files.cend(), [&](const FileImpression &f) { return f.nom == defaut; });
+    // The printable area of the queue the page will be drawn for: the default, or any of
+    // them when the user is to choose.
+    for (FileImpression &file : liste.files) {
+        if (defautConnu && file.nom != defaut)
+            continue;
+        file.marges = margesA4(connexion.http(), cupsGetDest(file.nom.toUtf8().constData(), nullptr, nombre, destinations));
+        if (arret.arrete())
+            return ListeFiles{};
+        if (file.nom == defaut)
+            liste.parDefaut = file;
+    }
+    liste.repond = true;
+    return liste;
+}
+
+QString statutCups()
+{
+    const ipp_status_t statut = cupsLastError();
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cupsLastErrorString()), QString::fromUtf8(ippErrorString(statut)));
+}
+
+// One Print-Job request, the document inside it: the service makes a job only of a
+// request it has read whole, so one that is broken off leaves nothing in the queue.
+Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arret &arret)
+{
+    using Issue = Remise::Issue;
+    const auto arretee = [&] { return Remise{Issue::Interrompue, {}}; };
+
+    QFile document(chemin);
+    if (!document.open(QIODevice::ReadOnly))
+        return Remise{Issue::Echec, QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString())};
+    Connexion connexion(arret);
+    if (!connexion.http())
+        return arret.arrete() ? arretee() : Remise{Issue::SansReponse, {}};
+    http_t *http = connexion.http();
+
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     file.constData());
+    ipp_t *requete = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "LANEPACEv1");
+    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    int nombreOptions = 0;
+    cups_option_t *options = nullptr;
+    nombreOptions = cupsAddOption("media", "A4", nombreOptions, &options);
+    nombreOptions = cupsAddOption("sides", "one-sided", nombreOptions, &options);
+    cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_JOB);
+    cupsFreeOptions(nombreOptions, options);
+    const auto liberer = qScopeGuard([&] { ippDelete(requete); });
+
+    const QByteArray ressource = QByteArrayLiteral("/printers/") + file;
+    // The length of the whole body: the request, then the document.
+    http_status_t etat = cupsSendRequest(http, requete, ressource.constData(), ippLength(requete) + size_t(document.size()));
+    char tampon[32768];
+    while (etat == HTTP_STATUS_CONTINUE && !document.atEnd()) {
+        const qint64 lus = document.read(tampon, sizeof tampon);
+        if (lus <= 0)
+            return Remise{Issue::Echec, QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString())};
+        etat = cupsWriteRequestData(http, tampon, size_t(lus));
+    }
+    if (etat != HTTP_STATUS_CONTINUE) {
+        if (arret.arrete())
+            return arretee();
+        return etat == HTTP_STATUS_ERROR ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups()};
+    }
+
+    ipp_t *reponse = cupsGetResponse(http, ressource.constData());
+    const auto libererReponse = qScopeGuard([&] { ippDelete(reponse); });
+    if (arret.arrete()) {
+        // The window has stopped waiting and told the user that the page did not go, but the
+        // whole request was sent: the service may still make a job of it. It gets a short
+        // while more to give the job's number, and the job is cancelled.
+        const Arret sursis(sursisAnnulation);
+        connexion.surveiller(sursis);
+        if (!reponse)
+            reponse = cupsGetResponse(http, ressource.constData());
+        const bool pris = reponse && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+        const int travail = pris ? ippGetInteger(ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0) : 0;
+        if (travail > 0)
+            cupsCancelJob2(http, file.constData(), travail, 0);
+        return arretee();
+    }
+    if (!reponse)
+        return httpError(http) != 0 ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups()};
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        return Remise{Issue::Echec, statutCups()};
+    return Remise{Issue::Acceptee, {}};
+}
+
+} // namespace
+
+ServiceCups::ServiceCups(QString dossierTravaux, DelaisImpression delais)
+    : m_dossierTravaux(std::move(dossierTravaux)), m_delais(delais)
+{
+}
+
+Tache<ListeFiles> ServiceCups::lister()
+{
+    return &listerFiles;
+}
+
+std::unique_ptr<Imprimante> ServiceCups::surface(const FileImpression &file)
+{
+    return std::make_unique<ImprimanteSysteme>(file, m_dossierTravaux);
+}
+
+Tache<Remise> ServiceCups::remettre(Imprimante &surface, const FileImpression &file)
+{
+    auto *systeme = dynamic_cast<ImprimanteSysteme *>(&surface);
+    const std::shared_ptr<FichierTravail> document = systeme ? systeme->prendreDocument() : nullptr;
+    // The queue without an lpoptions instance ("queue/instance").
+    const QByteArray nom = file.nom.section(QLatin1Char('/'), 0, 0).toUtf8();
+    return [document, nom](const Arret &arret) {
+        if (!document)
+            return Remise{Remise::Issue::Echec, QStringLiteral("Aucun document n'attend d'être imprimé.")};
+        return remettreDocument(nom, document->chemin(), arret);
+    };
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "service_impression.h"
+
+#include <QString>
+
+// The system's print service, CUPS. Each task opens a connection of its own, on which
+// every wait for the service gives up as soon as the task's stop signal is raised, and
+// closes it when done: libcups alone would wait minutes on a service that does not answer.
+class ServiceCups : public ServiceImpression
+{
+public:
+    // Job files are drawn in `dossierTravaux` (the program's private runtime folder; the
+    // temporary folder when empty).
+    explicit ServiceCups(QString dossierTravaux = {}, DelaisImpression delais = {});
+
+    DelaisImpression delais() const override { return m_delais; }
+    Tache<ListeFiles> lister() override;
+    std::unique_ptr<Imprimante> surface(const FileImpression &file) override;
+    Tache<Remise> remettre(Imprimante &surface, const FileImpression &file) override;
+
+private:
+    QString m_dossierTravaux;
+    DelaisImpression m_delais;
+};

@@ -1,0 +1,328 @@
+#include "commande_imprimer.h"
+#include "contenu_rapport_test.h"
+#include "doubles_impression.h"
+#include "ecriture_verifiee.h"
+#include "imprimante_pdf.h"
+#include "imprimante_systeme.h"
+#include "lecture_pdf.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+// Every file the program writes is whole or is not there: the PDF offer's file and the
+// print job's file, on a device that fails half-way and on a real filesystem that runs out
+// of room (a small tmpfs, mounted for this test alone when it runs as root, as CI does).
+class TestEcriture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void peripheriqueDefaillant_data();
+    void peripheriqueDefaillant();
+    void fichierComplet_data();
+    void fichierComplet();
+    void offrePdfSurDisquePlein_data();
+    void offrePdfSurDisquePlein();
+    void travailSurDisquePlein();
+
+private:
+    // Empties the small disk, then fills it so that `libre` bytes remain.
+    void remplir(qint64 libre);
+    QStringList contenuDisque() const { return QDir(m_disque.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+    QTemporaryDir m_maison;
+    QTemporaryDir m_disque;
+    QString m_sansDisque;   // why there is no small disk, when there is none
+};
+
+namespace {
+
+const QChar cr(13);
+
+// Room left on the small disk: all but the last page (4 kB) of what is to be written, so
+// that only the last bytes fail, when Qt flushes them as the file closes.
+constexpr qint64 presqueAssez = -2;
+
+// The room to leave for a file of `taille` bytes.
+qint64 place(qint64 libre, qint64 taille)
+{
+    return libre == presqueAssez ? ((taille - 1) / 4096) * 4096 : libre;
+}
+
+// Takes `capacite` bytes, then fails: every later write is refused or, with `partiel`, the
+// write that goes past the room is taken in part first.
+class PeripheriqueDefaillant : public QIODevice
+{
+public:
+    PeripheriqueDefaillant(qint64 capacite, bool partiel) : m_capacite(capacite), m_partiel(partiel) {}
+
+    QByteArray recu;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *donnees, qint64 taille) override
+    {
+        const qint64 place = m_capacite < 0 ? taille : m_capacite - recu.size();
+        if (place >= taille) {
+            recu.append(donnees, taille);
+            return taille;
+        }
+        if (m_partiel && place > 0) {
+            recu.append(donnees, place);
+            return place;
+        }
+        setErrorString(QStringLiteral("panne simulée du périphérique"));
+        return -1;
+    }
+
+private:
+    qint64 m_capacite;
+    bool m_partiel;
+};
+
+// The two pages of the 800 m report drawn as one PDF into `sortie`.
+void ecrireRapport(QIODevice &sortie)
+{
+    ContenuRapport contenu = contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90);
+    DialoguesScript dialogues;
+    ImprimantePdf pdf(sortie);
+    contenu.lignesPage = 60;
+    QVERIFY(imprimer(contenu, logoTest(), pdf, dialogues, [] {}));
+    contenu.decalagePage = 60;
+    contenu.lignesPage = 4;
+    contenu.numeroPage = 2;
+    contenu.nombrePages = 2;
+    QVERIFY(imprimer(contenu, logoTest(), pdf, dialogues, [] {}));
+    // Qt's PDF writer says nothing of its device's failures: what it answers here tells
+    // nothing, and the checks that follow must find them.
+    pdf.terminer();
+}
+
+qint64 tailleRapport()
+{
+    QBuffer memoire;
+    memoire.open(QIODevice::WriteOnly);
+    ecrireRapport(memoire);
+    return memoire.size();
+}
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestEcriture::initTestCase()
+{
+    QVERIFY(m_maison.isValid());
+    qputenv("HOME", QFile::encodeName(m_maison.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(m_disque.isValid());
+    if (::geteuid() != 0) {
+        m_sansDisque = QStringLiteral("a nearly full filesystem needs root, to mount a small tmpfs (CI runs as root)");
+        return;
+    }
+    // A mount namespace of this process's own: the tmpfs goes away with it, whatever happens.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount("tmpfs", QFile::encodeName(m_disque.path()).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
+        m_sansDisque = QStringLiteral("cannot mount a small tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+}
+
+void TestEcriture::init()
+{
+    QSettings().clear();
+}
+
+void TestEcriture::remplir(qint64 libre)
+{
+    QFile::remove(m_disque.filePath(QStringLiteral("remplissage")));
+    struct statvfs etat{};
+    QCOMPARE(::statvfs(QFile::encodeName(m_disque.path()).constData(), &etat), 0);
+    const qint64 disponible = qint64(etat.f_bavail) * qint64(etat.f_bsize);
+    QVERIFY(disponible >= libre);
+    QFile remplissage(m_disque.filePath(QStringLiteral("remplissage")));
+    QVERIFY(remplissage.open(QIODevice::WriteOnly));
+    QCOMPARE(remplissage.write(QByteArray(disponible - libre, 'x')), disponible - libre);
+    QVERIFY(remplissage.flush());
+}
+
+void TestEcriture::peripheriqueDefaillant_data()
+{
+    QTest::addColumn<qint64>("capacite");   // -1: room for everything
+    QTest::addColumn<bool>("partiel");
+
+    const qint64 taille = tailleRapport();
+    QVERIFY(taille > 1000);
+    QTest::newRow("room for all") << qint64(-1) << false;
+    QTest::newRow("refuses the first byte") << qint64(0) << false;
+    QTest::newRow("fails half-way") << taille / 2 << false;
+    QTest::newRow("takes part of a write, then fails") << taille / 2 << true;
+    QTest::newRow("the last byte lost") << taille - 1 << true;
+}
+
+void TestEcriture::peripheriqueDefaillant()
+{
+    QFETCH(qint64, capacite);
+    QFETCH(bool, partiel);
+
+    PeripheriqueDefaillant peripherique(capacite, partiel);
+    QVERIFY(peripherique.open(QIODevice::WriteOnly));
+    SortieVerifiee sortie(peripherique);
+    QVERIFY(sortie.open(QIODevice::WriteOnly));
+    ecrireRapport(sortie);
+
+    const bool complet = sortie.terminer();
+    QCOMPARE(complet, capacite < 0);
+    if (!complet) {
+        QVERIFY(!sortie.raison().isEmpty());
+        return;
+    }
+    QCOMPARE(sortie.octetsEcrits(), peripherique.recu.size());
+    QTemporaryDir dossier;
+    QFile copie(dossier.filePath(QStringLiteral("rapport.pdf")));
+    QVERIFY(copie.open(QIODevice::WriteOnly));
+    copie.write(peripherique.recu);
+    copie.close();
+    QCOMPARE(pagesPdf(copie.fileName()).size(), 2);
+}
+
+void TestEcriture::fichierComplet_data()
+{
+    QTest::addColumn<qint64>("libre");   // bytes left free once the earlier report is there
+    QTest::addColumn<bool>("complet");
+
+    QTest::newRow("room enough") << qint64(-1) << true;
+    QTest::newRow("8 kB free") << qint64(8192) << false;
+    QTest::newRow("nothing free") << qint64(0) << false;
+    QTest::newRow("all but the last bytes") << presqueAssez << false;
+}
+
+void TestEcriture::fichierComplet()
+{
+    QFETCH(qint64, libre);
+    QFETCH(bool, complet);
+    if (!m_sansDisque.isEmpty())
+        QSKIP(qPrintable(m_sansDisque));
+
+    // An earlier report of the same name, good, then the disk filled.
+    for (const QString &nom : contenuDisque())
+        QVERIFY(QFile::remove(m_disque.filePath(nom)));
+    const QString chemin = m_disque.filePath(QStringLiteral("rapport.pdf"));
+    {
+        FichierComplet ancien(chemin);
+        QVERIFY(ancien.ouvrir());
+        ancien.sortie().write("%PDF-1.4 un rapport plus ancien");
+        QVERIFY(ancien.valider());
+    }
+    const QByteArray avant = lire(chemin);
+    if (libre != -1)
+        remplir(place(libre, tailleRapport()));
+
+    FichierComplet fichier(chemin);
+    QVERIFY(fichier.ouvrir());
+    ecrireRapport(fichier.sortie());
+    QCOMPARE(fichier.valider(), complet);
+    if (complet) {
+        QCOMPARE(pagesPdf(chemin).size(), 2);
+        QCOMPARE(contenuDisque(), QStringList{QStringLiteral("rapport.pdf")});
+        return;
+    }
+    QVERIFY(!fichier.raison().isEmpty());
+    QCOMPARE(lire(chemin), avant);
+    QCOMPARE(contenuDisque(), (QStringList{QStringLiteral("rapport.pdf"), QStringLiteral("remplissage")}));
+}
+
+void TestEcriture::offrePdfSurDisquePlein_data()
+{
+    QTest::addColumn<qint64>("libre");
+    QTest::newRow("8 kB free") << qint64(8192);
+    QTest::newRow("all but the last bytes") << presqueAssez;
+}
+
+void TestEcriture::offrePdfSurDisquePlein()
+{
+    QFETCH(qint64, libre);
+    if (!m_sansDisque.isEmpty())
+        QSKIP(qPrintable(m_sansDisque));
+    for (const QString &nom : contenuDisque())
+        QVERIFY(QFile::remove(m_disque.filePath(nom)));
+
+    // A good report saved by the offer, then the disk filled and the offer taken again.
+    DialoguesScript dialogues;
+    MarqueurTest marqueur;
+    FabriqueEnregistreuse service;
+    service.liste = ListeFiles{};
+    ChoixScript choix;
+    CommandeImprimer commande(dialogues, marqueur, service, choix, [] {});
+    const QString chemin = m_disque.filePath(QStringLiteral("rapport.pdf"));
+    choix.reponse = chemin;
+    const ContenuRapport contenu = contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90);
+    commande.executer(contenu, lignesDe(contenu), logoTest());
+    QCOMPARE(dialogues.boites.size(), 2);
+    QCOMPARE(pagesPdf(chemin).size(), 2);
+    const QByteArray bon = lire(chemin);
+
+    remplir(place(libre, bon.size()));
+    QSettings().clear();
+    dialogues.boites.clear();
+    commande.executer(contenu, lignesDe(contenu), logoTest());
+
+    QCOMPARE(dialogues.boites.size(), 2);
+    const Boite &erreur = dialogues.boites[1];
+    QCOMPARE(erreur.titre, QStringLiteral("LANEPACEv1 - Impression"));
+    QCOMPARE(erreur.icone, Icone::Critique);
+    const QString debut = QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + cr + chemin + cr + cr;
+    QVERIFY2(erreur.texte.startsWith(debut) && erreur.texte.size() > debut.size(), qPrintable(erreur.texte));
+    // The good report stays as it was, and nothing else is left.
+    QCOMPARE(lire(chemin), bon);
+    QCOMPARE(contenuDisque(), (QStringList{QStringLiteral("rapport.pdf"), QStringLiteral("remplissage")}));
+    // Nothing was saved: no folder to remember.
+    QVERIFY(!QSettings().contains(QStringLiteral("impression/dossierPdf")));
+}
+
+void TestEcriture::travailSurDisquePlein()
+{
+    if (!m_sansDisque.isEmpty())
+        QSKIP(qPrintable(m_sansDisque));
+    for (const QString &nom : contenuDisque())
+        QVERIFY(QFile::remove(m_disque.filePath(nom)));
+    remplir(8192);
+
+    ImprimanteSysteme imprimante(FabriqueEnregistreuse::fileDeTest(), m_disque.path());
+    DialoguesScript dialogues;
+    ContenuRapport contenu = contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95);
+    contenu.lignesPage = 60;
+    QVERIFY(!imprimer(contenu, logoTest(), imprimante, dialogues, [] {}));
+
+    QCOMPARE(dialogues.boites.size(), 1);
+    const Boite &erreur = dialogues.boites.first();
+    QCOMPARE(erreur.titre, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
+    const QString debut = QStringLiteral("Erreur N° 482\nLe document n'a pas pu être écrit dans le fichier « ") + m_disque.path()
+                          + QStringLiteral("/lanepace-");
+    QVERIFY2(erreur.texte.startsWith(debut) && erreur.texte.contains(QStringLiteral(".travail » : ")), qPrintable(erreur.texte));
+    // No job is left to hand over, and no job file.
+    QCOMPARE(imprimante.prendreDocument(), nullptr);
+    QCOMPARE(contenuDisque(), QStringList{QStringLiteral("remplissage")});
+}
+
+QTEST_MAIN(TestEcriture)
+#include "tst_ecriture.moc"

@@ -1,0 +1,121 @@
+#include "fenetre_test.h"
+#include "pouls.h"
+#include "service_cups.h"
+#include "travaux_cups.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+// The real window printing to a private print server that stops answering (SIGSTOP):
+// while the service is awaited the window goes on handling its events, the user's clicks
+// included, the Print action stays disabled and the mail and web commands hold back;
+// the wait ends at its limit with the service said silent, or at once on Cancel.
+class TestFenetreCupsGel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void gelAvantLImpression();
+    void annulerLaRemise();
+
+private:
+    auto geler()
+    {
+        ::kill(m_cupsd, SIGSTOP);
+        return qScopeGuard([this] { ::kill(m_cupsd, SIGCONT); });
+    }
+
+    pid_t m_cupsd = 0;
+    QTemporaryDir m_travaux;
+};
+
+void TestFenetreCupsGel::initTestCase()
+{
+    QFile fichierPid(dossierCups() + u"/cupsd.pid"_s);
+    QVERIFY2(fichierPid.open(QIODevice::ReadOnly), "lancer par ctest : fixture « cups_gel »");
+    m_cupsd = pid_t(fichierPid.readAll().trimmed().toLongLong());
+    QVERIFY(m_cupsd > 0);
+    QVERIFY(m_travaux.isValid());
+}
+
+void TestFenetreCupsGel::gelAvantLImpression()
+{
+    ServiceCups service(m_travaux.path(), DelaisImpression{2s, 3s});
+    FenetreTest f(true, &service);
+    f.choisirTemps(u"100"_s, u"00"_s, u"01"_s, u"05"_s, u"30"_s, u"90"_s);
+    f.calculer();
+    QVERIFY(f.grille()->rangeeVisible(1));
+
+    bool imprimerInactif = false;
+    bool cocheeEnAttendant = false;
+    f.choixFichier.pendantAttente = [&](const QString &) {
+        imprimerInactif = !f.action(u"actionImprimer"_s)->isEnabled() && !f.controle(u"boutonImprimer"_s)->isEnabled();
+        f.action(u"actionContact"_s)->trigger();
+        f.action(u"actionSiteWeb"_s)->trigger();
+        // A click of the user's, half a second into the wait.
+        QTimer::singleShot(500ms, f.fenetre.get(), [&] {
+            f.controle<QCheckBox>(u"masquer12m5"_s)->click();
+            cocheeEnAttendant = f.choixFichier.enAttente();
+        });
+    };
+    f.dialogues.reponses = {Reponse::Annuler};
+    const auto degel = geler();
+    Pouls pouls;
+    pouls.demarrer();
+    f.cliquer(u"boutonImprimer"_s);
+    pouls.arreter();
+
+    QCOMPARE(f.choixFichier.attentes, QStringList{u"Recherche des imprimantes…"_s});
+    QCOMPARE(f.dialogues.boites.size(), 1);
+    QVERIFY(f.dialogues.boites.first().texte.startsWith(u"Le service d'impression ne répond pas."_s));
+    QVERIFY2(pouls.plusLongSilence() < 1s, qPrintable(QString::number(pouls.plusLongSilence().count())));
+    QVERIFY(imprimerInactif);
+    QVERIFY(cocheeEnAttendant);
+    QVERIFY(!f.grille()->rangeeVisible(1));
+    QVERIFY(f.courrier.journal.isEmpty());
+    QVERIFY(f.ouvreur.adresses.isEmpty());
+    QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
+}
+
+void TestFenetreCupsGel::annulerLaRemise()
+{
+    ServiceCups service(m_travaux.path(), DelaisImpression{2s, 60s});
+    FenetreTest f(true, &service);
+    f.choisirTemps(u"800"_s, u"00"_s, u"10"_s, u"05"_s, u"30"_s, u"90"_s);
+    f.calculer();
+
+    std::optional<decltype(geler())> degel;
+    f.dialogues.pendantAffichage = [&](const Boite &) {
+        if (f.dialogues.boites.size() == 1)
+            degel.emplace(geler());
+    };
+    f.choixFichier.pendantAttente = [&](const QString &texte) {
+        if (texte.startsWith(u"Envoi de la page 1 sur 2"_s))
+            QTimer::singleShot(300ms, f.fenetre.get(), [&] { f.choixFichier.annulerAttente(); });
+    };
+    f.dialogues.reponses = {Reponse::Ok};
+    QElapsedTimer montre;
+    montre.start();
+    f.cliquer(u"boutonImprimer"_s);
+
+    // Well before the limit, nothing more is said and page 2 is not sent.
+    QVERIFY2(montre.elapsed() < 10000, qPrintable(QString::number(montre.elapsed())));
+    QCOMPARE(f.dialogues.boites.size(), 1);
+    QCOMPARE(f.choixFichier.attentes.last(), u"Envoi de la page 1 sur 2 à l'imprimante « lanepace_test »…"_s);
+    QVERIFY(!f.choixFichier.enAttente());
+    QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
+}
+
+QTEST_MAIN(TestFenetreCupsGel)
+#include "tst_fenetre_cups_gel.moc"

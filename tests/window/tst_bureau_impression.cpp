@@ -1,0 +1,133 @@
+#include "bureau_impression_qt.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QMainWindow>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ChoixSortie::Sortie)
+
+// The print dialogs as Qt shows them over the window: the sign that the print service is
+// awaited, with its Cancel, and the choice of a queue when none is the default.
+class TestBureauImpression : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void attente();
+    void attenteBreve();
+    void choixSortie_data();
+    void choixSortie();
+};
+
+namespace {
+
+QProgressDialog *attenteVisible(const QWidget &fenetre)
+{
+    for (QProgressDialog *d : fenetre.findChildren<QProgressDialog *>())
+        if (d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+void TestBureauImpression::attente()
+{
+    QMainWindow fenetre;
+    fenetre.show();
+    BureauImpressionQt bureau(&fenetre);
+    int annulations = 0;
+    bureau.debutAttente(u"Envoi de la page 1 sur 2 à l'imprimante « lanepace_test »…"_s, [&] { ++annulations; });
+
+    QTRY_VERIFY(attenteVisible(fenetre));
+    QProgressDialog *d = attenteVisible(fenetre);
+    QCOMPARE(d->windowTitle(), u"LANEPACEv1 - Impression"_s);
+    QCOMPARE(d->labelText(), u"Envoi de la page 1 sur 2 à l'imprimante « lanepace_test »…"_s);
+    // The window stays usable while the service is awaited.
+    QCOMPARE(d->windowModality(), Qt::NonModal);
+    QVERIFY(fenetre.isEnabled());
+
+    QPushButton *annuler = nullptr;
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->text() == u"Annuler"_s)
+            annuler = b;
+    QVERIFY(annuler);
+    QTest::mouseClick(annuler, Qt::LeftButton);
+    QCOMPARE(annulations, 1);
+
+    bureau.finAttente();
+    QVERIFY(!attenteVisible(fenetre));
+    QCOMPARE(annulations, 1);
+}
+
+void TestBureauImpression::attenteBreve()
+{
+    // An answer that comes at once: nothing flashes on the screen.
+    QMainWindow fenetre;
+    fenetre.show();
+    BureauImpressionQt bureau(&fenetre);
+    bool annulee = false;
+    bureau.debutAttente(u"Recherche des imprimantes…"_s, [&] { annulee = true; });
+    bureau.finAttente();
+    QTest::qWait(800);
+    QVERIFY(!attenteVisible(fenetre));
+    QVERIFY(!annulee);
+}
+
+void TestBureauImpression::choixSortie_data()
+{
+    QTest::addColumn<int>("ligne");        // the entry chosen; -1: the dialog closed
+    QTest::addColumn<ChoixSortie::Sortie>("sortie");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("the second queue") << 1 << ChoixSortie::Sortie::File << u"lanepace_test"_s;
+    QTest::newRow("the PDF, the last entry") << 2 << ChoixSortie::Sortie::Pdf << QString();
+    QTest::newRow("closed: nothing") << -1 << ChoixSortie::Sortie::Aucune << QString();
+}
+
+void TestBureauImpression::choixSortie()
+{
+    QFETCH(int, ligne);
+    QFETCH(ChoixSortie::Sortie, sortie);
+    QFETCH(QString, file);
+
+    QMainWindow fenetre;
+    fenetre.show();
+    BureauImpressionQt bureau(&fenetre);
+    QStringList entrees;
+    QString libelle;
+    QTimer::singleShot(0, &fenetre, [&] {
+        auto *d = fenetre.findChild<QInputDialog *>();
+        QVERIFY(d);
+        QTRY_VERIFY(d->isVisible());
+        libelle = d->labelText();
+        auto *liste = d->findChild<QComboBox *>();
+        QVERIFY(liste);
+        for (int i = 0; i < liste->count(); ++i)
+            entrees << liste->itemText(i);
+        if (ligne < 0) {
+            d->reject();
+            return;
+        }
+        liste->setCurrentIndex(ligne);
+        d->accept();
+    });
+    const ChoixSortie choix = bureau.choisirSortie(u"Aucune imprimante par défaut n'est choisie."_s + QChar(13) + u"Choisissez :"_s,
+                                                   {u"lanepace_autre"_s, u"lanepace_test"_s});
+
+    QCOMPARE(entrees, (QStringList{u"lanepace_autre"_s, u"lanepace_test"_s, u"Enregistrer le rapport dans un fichier PDF"_s}));
+    QCOMPARE(libelle, u"Aucune imprimante par défaut n'est choisie.\nChoisissez :"_s);
+    QCOMPARE(choix.sortie, sortie);
+    QCOMPARE(choix.file, file);
+}
+
+QTEST_MAIN(TestBureauImpression)
+#include "tst_bureau_impression.moc"

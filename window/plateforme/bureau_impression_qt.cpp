@@ -1,0 +1,68 @@
+#include "bureau_impression_qt.h"
+
+#include "boite.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QProgressDialog>
+#include <QTimer>
+
+BureauImpressionQt::BureauImpressionQt(QWidget *parent) : m_parent(parent)
+{
+}
+
+BureauImpressionQt::~BureauImpressionQt()
+{
+    delete m_attente;
+}
+
+void BureauImpressionQt::setParent(QWidget *parent)
+{
+    m_parent = parent;
+}
+
+QString BureauImpressionQt::fichierPdf(const QString &propose)
+{
+    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
+                                        QStringLiteral("Documents PDF (*.pdf)"));
+}
+
+ChoixSortie BureauImpressionQt::choisirSortie(const QString &texte, const QStringList &files)
+{
+    // Queue names hold no blank: this entry cannot be mistaken for one.
+    const QString pdf = QStringLiteral("Enregistrer le rapport dans un fichier PDF");
+    QString libelle = texte;
+    libelle.replace(retourChariot, QLatin1Char('\n'));
+    bool ok = false;
+    const QString choisi = QInputDialog::getItem(m_parent, QStringLiteral("LANEPACEv1 - Impression"), libelle,
+                                                 QStringList(files) << pdf, 0, false, &ok);
+    if (!ok || choisi.isEmpty())
+        return {};
+    if (choisi == pdf)
+        return ChoixSortie{ChoixSortie::Sortie::Pdf, {}};
+    return ChoixSortie{ChoixSortie::Sortie::File, choisi};
+}
+
+void BureauImpressionQt::debutAttente(const QString &texte, std::function<void()> annuler)
+{
+    delete m_attente;
+    m_annuler = std::move(annuler);
+    auto *attente = new QProgressDialog(texte, QStringLiteral("Annuler"), 0, 0, m_parent);
+    attente->setWindowTitle(QStringLiteral("LANEPACEv1 - Impression"));
+    attente->setWindowModality(Qt::NonModal);
+    attente->setAutoClose(false);
+    attente->setAutoReset(false);
+    QObject::connect(attente, &QProgressDialog::canceled, attente, [this] {
+        if (const std::function<void()> annuler = std::exchange(m_annuler, nullptr))
+            annuler();
+    });
+    m_attente = attente;
+    // A service that answers at once leaves nothing flashing on the screen.
+    QTimer::singleShot(std::chrono::milliseconds(400), attente, [attente] { attente->show(); });
+}
+
+void BureauImpressionQt::finAttente()
+{
+    m_annuler = nullptr;
+    delete m_attente;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bureau_impression.h"
+
+#include <QPointer>
+
+class QProgressDialog;
+class QWidget;
+
+// The print dialogs as Qt shows them over the window: the file dialog and the choice of a
+// queue, modal; the sign that the print service is awaited, not modal, so that the window
+// stays usable, with its Annuler.
+class BureauImpressionQt : public BureauImpression
+{
+public:
+    explicit BureauImpressionQt(QWidget *parent = nullptr);
+    ~BureauImpressionQt() override;
+    BureauImpressionQt(const BureauImpressionQt &) = delete;
+    BureauImpressionQt &operator=(const BureauImpressionQt &) = delete;
+
+    void setParent(QWidget *parent);
+    QString fichierPdf(const QString &propose) override;
+    ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override;
+    void debutAttente(const QString &texte, std::function<void()> annuler) override;
+    void finAttente() override;
+
+private:
+    QPointer<QWidget> m_parent;
+    QPointer<QProgressDialog> m_attente;
+    std::function<void()> m_annuler;
+};
