@@ -292,3 +292,32 @@ bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imp
         return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
     return true;
 }
+
+bool grilleCalculee(const ContenuRapport &contenu)
+{
+    return !contenu.grille[1][1].isEmpty();
+}
+
+void imprimerPages(ContenuRapport &contenu, int nombreLignes, const QImage &logo, Imprimante &imprimante,
+                   Dialogues &dialogues, const std::function<void()> &ceder,
+                   const std::function<SuitePages(int numero, int total, bool dessinee)> &apres)
+{
+    const auto page = [&](int decalage, int lignes, int numero, int total) {
+        contenu.decalagePage = std::int16_t(decalage);
+        contenu.lignesPage = std::int16_t(lignes);
+        contenu.numeroPage = std::int16_t(numero);
+        contenu.nombrePages = std::int16_t(total);
+        contenu.dateHeure = QDateTime::currentDateTime();
+        return apres(numero, total, imprimer(contenu, logo, imprimante, dialogues, ceder));
+    };
+
+    if (nombreLignes <= lignesParPage) {
+        page(0, nombreLignes, 1, 1);
+        return;
+    }
+    ceder();
+    if (page(0, lignesParPage, 1, 2) == SuitePages::Arreter)
+        return;
+    ceder();
+    page(lignesParPage, nombreLignes - lignesParPage, 2, 2);
+}
