@@ -13,6 +13,7 @@ class BoutonImage;
 class CommandeImprimer;
 class MarqueurImpression;
 struct ContenuRapport;
+struct TextesSaisie;
 class GrilleResultats;
 class ImageCliquable;
 class QAction;
@@ -73,6 +74,7 @@ private:
     void selectionner(int liste, int position);
     void ecrireEntetes(int premiereColonne, int pourcentage);   // the heads from this column on
     void majLongueurs();
+    TextesSaisie textesSaisie() const;
     void lireEntrees(bool avecDistance);
     void calcul();
     void arreterCalcul();
