@@ -5,7 +5,6 @@
 #include "tableau.h"
 #include "temps.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -157,15 +156,9 @@ bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sort
 {
     ContenuRapport contenu = contenuRapport(feuille);
     contenu.nageur = nageur;
-    const int lignes = int(feuille.lignes.size());
-    const int pages = lignes > lignesParPage ? 2 : 1;
     ImprimantePdf pdf(sortie);
-    for (int numero = 1; numero <= pages; ++numero) {
-        contenu.decalagePage = std::int16_t((numero - 1) * lignesParPage);
-        contenu.lignesPage = std::int16_t(std::min(lignes - contenu.decalagePage, lignesParPage));
-        contenu.numeroPage = std::int16_t(numero);
-        contenu.nombrePages = std::int16_t(pages);
-        contenu.dateHeure = QDateTime::currentDateTime();
+    for (const PageRapport &page : pagesRapport(int(feuille.lignes.size()))) {
+        demanderPage(contenu, page);
         if (!imprimer(contenu, logo, pdf, dialogues, [] {}))
             return false;
     }

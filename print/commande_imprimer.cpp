@@ -155,24 +155,14 @@ void CommandeImprimer::parcourirPages(ContenuRapport &contenu, std::int16_t nomb
                                       Imprimante &imprimante,
                                       const std::function<Suite(int numero, int total, bool dessinee)> &apres)
 {
-    const auto page = [&](int decalage, int lignes, int numero, int total) {
-        contenu.decalagePage = std::int16_t(decalage);
-        contenu.lignesPage = std::int16_t(lignes);
-        contenu.numeroPage = std::int16_t(numero);
-        contenu.nombrePages = std::int16_t(total);
-        contenu.dateHeure = QDateTime::currentDateTime();
-        return apres(numero, total, imprimer(contenu, logo, imprimante, m_dialogues, m_ceder));
-    };
-
-    if (nombreLignes <= lignesParPage) {
-        page(0, nombreLignes, 1, 1);
-        return;
+    // Each page after the window has painted what changed: a two-page report takes a while.
+    for (const PageRapport &page : pagesRapport(nombreLignes)) {
+        if (page.total > 1)
+            m_ceder();
+        demanderPage(contenu, page);
+        if (apres(page.numero, page.total, imprimer(contenu, logo, imprimante, m_dialogues, m_ceder)) == Suite::Arreter)
+            return;
     }
-    m_ceder();
-    if (page(0, lignesParPage, 1, 2) == Suite::Arreter)
-        return;
-    m_ceder();
-    page(lignesParPage, nombreLignes - lignesParPage, 2, 2);
 }
 
 void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes,

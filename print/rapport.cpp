@@ -257,6 +257,22 @@ void avertissement(Traceur &page, const ContenuRapport &contenu)
 
 } // namespace
 
+std::vector<PageRapport> pagesRapport(int nombreLignes)
+{
+    if (nombreLignes <= lignesParPage)
+        return {{0, nombreLignes, 1, 1}};
+    return {{0, lignesParPage, 1, 2}, {lignesParPage, nombreLignes - lignesParPage, 2, 2}};
+}
+
+void demanderPage(ContenuRapport &contenu, const PageRapport &page)
+{
+    contenu.decalagePage = std::int16_t(page.decalage);
+    contenu.lignesPage = std::int16_t(page.lignes);
+    contenu.numeroPage = std::int16_t(page.numero);
+    contenu.nombrePages = std::int16_t(page.total);
+    contenu.dateHeure = QDateTime::currentDateTime();
+}
+
 void substituerPoliceRapport()
 {
     QFont::insertSubstitution(policeRapport, QStringLiteral("Liberation Sans"));

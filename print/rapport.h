@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Dialogues;
 class Imprimante;
@@ -41,6 +42,19 @@ struct ContenuRapport
     std::int16_t nombrePages = 1;
     QDateTime dateHeure;             // printed in the header band
 };
+
+// Which rows each page of a report carries: at most 60 rows a page, so one page or two.
+struct PageRapport
+{
+    int decalage;   // grid rows before this page
+    int lignes;
+    int numero;
+    int total;
+};
+std::vector<PageRapport> pagesRapport(int nombreLignes);
+
+// Sets the page request of `contenu` to `page`, dated now.
+void demanderPage(ContenuRapport &contenu, const PageRapport &page);
 
 // The report asks for Arial. Liberation Sans has the same widths, so where Arial is
 // missing the texts keep the room the page gives them. Called once at start-up, before
