@@ -190,17 +190,10 @@ void resume(Traceur &page, const ContenuRapport &contenu)
     page.regleHorizontale(resumeBas);
     for (const float x : {gauche, resumeSeparation, droite})
         page.regle(x, resumeHaut, x, resumeBas);
-    page.texte(xCourse, resumeTexte,
-               contenu.distance + QStringLiteral(" m") + QStringLiteral(" - ") + contenu.bassin + QStringLiteral(" m")
-                   + QStringLiteral(" - ") + contenu.longueurs,
-               {couleurs::bleu, true});
-    page.texte(xTemps, resumeTexte,
-               QStringLiteral("Temps:  ") + contenu.heures + QStringLiteral(" : ") + contenu.minutes
-                   + QStringLiteral(" ' : ") + contenu.secondes + QStringLiteral(" '' : ") + contenu.centiemes,
-               {couleurs::vert, true});
-    page.texte(xNager, resumeTexte,
-               QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible,
-               {couleurs::rouge, true}, true);
+    const ResumeRapport textes = resumeRapport(contenu);
+    page.texte(xCourse, resumeTexte, textes.course, {couleurs::bleu, true});
+    page.texte(xTemps, resumeTexte, textes.temps, {couleurs::vert, true});
+    page.texte(xNager, resumeTexte, textes.nager, {couleurs::rouge, true}, true);
 }
 
 // The column heads: the grid's own, but for the distance column and the notes column.
@@ -256,6 +249,14 @@ void avertissement(Traceur &page, const ContenuRapport &contenu)
 }
 
 } // namespace
+
+ResumeRapport resumeRapport(const ContenuRapport &contenu)
+{
+    return {contenu.distance + QStringLiteral(" m - ") + contenu.bassin + QStringLiteral(" m - ") + contenu.longueurs,
+            QStringLiteral("Temps:  ") + contenu.heures + QStringLiteral(" : ") + contenu.minutes + QStringLiteral(" ' : ")
+                + contenu.secondes + QStringLiteral(" '' : ") + contenu.centiemes,
+            QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible};
+}
 
 std::vector<PageRapport> pagesRapport(int nombreLignes)
 {

@@ -43,6 +43,16 @@ struct ContenuRapport
     QDateTime dateHeure;             // printed in the header band
 };
 
+// The summary band's three texts: the race and its lengths, the reference time, the time to
+// swim at the percentage.
+struct ResumeRapport
+{
+    QString course;
+    QString temps;
+    QString nager;
+};
+ResumeRapport resumeRapport(const ContenuRapport &contenu);
+
 // Which rows each page of a report carries: at most 60 rows a page, so one page or two.
 struct PageRapport
 {
