@@ -4,6 +4,7 @@
 // frame), and the window should not cost much more than the core it wraps. Then how long
 // start-up takes, the window alone and the whole program beside a bare Qt program.
 
+#include "calcul_course.h"
 #include "controles.h"
 #include "dialogues_script.h"
 #include "fenetre_principale.h"
@@ -11,7 +12,6 @@
 #include "grille_resultats.h"
 #include "lancer_bancs.h"
 #include "listes.h"
-#include "nombres.h"
 #include "tableau.h"
 #include "temps.h"
 
@@ -70,24 +70,12 @@ BENCHMARK(BM_TableCore1500)->Unit(benchmark::kMicrosecond);
 void BM_CalculateCore1500(benchmark::State &state)
 {
     const Course1500 course;
+    const TextesSaisie textes{course.distance, course.heures, course.minutes, course.secondes, course.centiemes, course.pourcentage};
     for (auto _ : state) {
-        const QLocale locale;
         SaisieCourse saisie;
-        saisie.distance = versEntier16(lireNombre(course.distance));
-        saisie.heures = versEntier16(lireNombre(course.heures));
-        saisie.minutes = versEntier16(lireNombre(course.minutes));
-        saisie.secondes = versEntier16(lireNombre(course.secondes));
-        saisie.centiemes = SecondesFixes::depuisDouble(lireNombre(course.centiemes));
-        saisie.pourcentage = versEntier16(lireNombre(course.pourcentage));
-        const QString echo = texteSaisie(saisie.heures, saisie.minutes, saisie.secondes, saisie.centiemes);
-        const QList<Controle> controles = controlesSaisie(saisie, echo, course.distance);
-        benchmark::DoNotOptimize(controles);
-        const SecondesFixes tc = tempsReference(saisie.heures, saisie.minutes, saisie.secondes, saisie.centiemes, locale);
-        const SecondesFixes tx = tempsPourcentage(tc, saisie.pourcentage, locale);
-        QString etiquette = texteTemps(tx);
-        TableauTemps tableau = tableauTemps(tc, tx, saisie.distance, locale);
-        benchmark::DoNotOptimize(etiquette);
-        benchmark::DoNotOptimize(tableau);
+        const ResultatCalcul resultat = calculCourse(
+            saisie, textes, [](const Controle &) { return Reponse::Ok; }, QLocale());
+        benchmark::DoNotOptimize(resultat);
     }
     state.SetItemsProcessed(state.iterations() * 120);
 }

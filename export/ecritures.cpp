@@ -12,15 +12,6 @@
 namespace {
 
 // The three items of the printed page's summary box, in its words.
-QStringList resume(const FeuilleCourse &f)
-{
-    const ListesCourse &l = f.listes;
-    return {l.distance + QStringLiteral(" m - ") + f.bassin + QStringLiteral(" m - ") + f.longueurs,
-            QStringLiteral("Temps:  ") + l.heures + QStringLiteral(" : ") + l.minutes + QStringLiteral(" ' : ")
-                + l.secondes + QStringLiteral(" '' : ") + l.centiemes,
-            QStringLiteral("Nager à ") + l.pourcentage + QStringLiteral(" % :  ") + f.tempsCible};
-}
-
 QString ligneAlignee(const RangeeFeuille &cellules, const std::array<qsizetype, colonnesGrille> &largeurs)
 {
     QString ligne;
@@ -100,7 +91,9 @@ QByteArray texte(const FeuilleCourse &feuille)
         for (const RangeeFeuille &ligne : feuille.lignes)
             largeurs[c] = std::max(largeurs[c], ligne[c].size());
     }
-    QString t = resume(feuille).join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+    // The summary as the report's band writes it.
+    const ResumeRapport resume = resumeRapport(contenuRapport(feuille));
+    QString t = QStringList{resume.course, resume.temps, resume.nager}.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
     t += ligneAlignee(feuille.entetes, largeurs) + QLatin1Char('\n');
     for (const RangeeFeuille &ligne : feuille.lignes)
         t += ligneAlignee(ligne, largeurs) + QLatin1Char('\n');

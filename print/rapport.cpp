@@ -190,17 +190,10 @@ void resume(Traceur &page, const ContenuRapport &contenu)
     page.regleHorizontale(resumeBas);
     for (const float x : {gauche, resumeSeparation, droite})
         page.regle(x, resumeHaut, x, resumeBas);
-    page.texte(xCourse, resumeTexte,
-               contenu.distance + QStringLiteral(" m") + QStringLiteral(" - ") + contenu.bassin + QStringLiteral(" m")
-                   + QStringLiteral(" - ") + contenu.longueurs,
-               {couleurs::bleu, true});
-    page.texte(xTemps, resumeTexte,
-               QStringLiteral("Temps:  ") + contenu.heures + QStringLiteral(" : ") + contenu.minutes
-                   + QStringLiteral(" ' : ") + contenu.secondes + QStringLiteral(" '' : ") + contenu.centiemes,
-               {couleurs::vert, true});
-    page.texte(xNager, resumeTexte,
-               QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible,
-               {couleurs::rouge, true}, true);
+    const ResumeRapport textes = resumeRapport(contenu);
+    page.texte(xCourse, resumeTexte, textes.course, {couleurs::bleu, true});
+    page.texte(xTemps, resumeTexte, textes.temps, {couleurs::vert, true});
+    page.texte(xNager, resumeTexte, textes.nager, {couleurs::rouge, true}, true);
 }
 
 // The column heads: the grid's own, but for the distance column and the notes column.
@@ -257,6 +250,30 @@ void avertissement(Traceur &page, const ContenuRapport &contenu)
 
 } // namespace
 
+ResumeRapport resumeRapport(const ContenuRapport &contenu)
+{
+    return {contenu.distance + QStringLiteral(" m - ") + contenu.bassin + QStringLiteral(" m - ") + contenu.longueurs,
+            QStringLiteral("Temps:  ") + contenu.heures + QStringLiteral(" : ") + contenu.minutes + QStringLiteral(" ' : ")
+                + contenu.secondes + QStringLiteral(" '' : ") + contenu.centiemes,
+            QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible};
+}
+
+std::vector<PageRapport> pagesRapport(int nombreLignes)
+{
+    if (nombreLignes <= lignesParPage)
+        return {{0, nombreLignes, 1, 1}};
+    return {{0, lignesParPage, 1, 2}, {lignesParPage, nombreLignes - lignesParPage, 2, 2}};
+}
+
+void demanderPage(ContenuRapport &contenu, const PageRapport &page)
+{
+    contenu.decalagePage = std::int16_t(page.decalage);
+    contenu.lignesPage = std::int16_t(page.lignes);
+    contenu.numeroPage = std::int16_t(page.numero);
+    contenu.nombrePages = std::int16_t(page.total);
+    contenu.dateHeure = QDateTime::currentDateTime();
+}
+
 void substituerPoliceRapport()
 {
     QFont::insertSubstitution(policeRapport, QStringLiteral("Liberation Sans"));
@@ -302,22 +319,12 @@ void imprimerPages(ContenuRapport &contenu, int nombreLignes, const QImage &logo
                    Dialogues &dialogues, const std::function<void()> &ceder,
                    const std::function<SuitePages(int numero, int total, bool dessinee)> &apres)
 {
-    const auto page = [&](int decalage, int lignes, int numero, int total) {
-        contenu.decalagePage = std::int16_t(decalage);
-        contenu.lignesPage = std::int16_t(lignes);
-        contenu.numeroPage = std::int16_t(numero);
-        contenu.nombrePages = std::int16_t(total);
-        contenu.dateHeure = QDateTime::currentDateTime();
-        return apres(numero, total, imprimer(contenu, logo, imprimante, dialogues, ceder));
-    };
-
-    if (nombreLignes <= lignesParPage) {
-        page(0, nombreLignes, 1, 1);
-        return;
+    // Each page after the window has painted what changed: a two-page report takes a while.
+    for (const PageRapport &page : pagesRapport(nombreLignes)) {
+        if (page.total > 1)
+            ceder();
+        demanderPage(contenu, page);
+        if (apres(page.numero, page.total, imprimer(contenu, logo, imprimante, dialogues, ceder)) == SuitePages::Arreter)
+            return;
     }
-    ceder();
-    if (page(0, lignesParPage, 1, 2) == SuitePages::Arreter)
-        return;
-    ceder();
-    page(lignesParPage, nombreLignes - lignesParPage, 2, 2);
 }

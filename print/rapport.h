@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Dialogues;
 class Imprimante;
@@ -42,6 +43,29 @@ struct ContenuRapport
     QDateTime dateHeure;             // printed in the header band
 };
 
+// The summary band's three texts: the race and its lengths, the reference time, the time to
+// swim at the percentage.
+struct ResumeRapport
+{
+    QString course;
+    QString temps;
+    QString nager;
+};
+ResumeRapport resumeRapport(const ContenuRapport &contenu);
+
+// Which rows each page of a report carries: at most 60 rows a page, so one page or two.
+struct PageRapport
+{
+    int decalage;   // grid rows before this page
+    int lignes;
+    int numero;
+    int total;
+};
+std::vector<PageRapport> pagesRapport(int nombreLignes);
+
+// Sets the page request of `contenu` to `page`, dated now.
+void demanderPage(ContenuRapport &contenu, const PageRapport &page);
+
 // The report asks for Arial. Liberation Sans has the same widths, so where Arial is
 // missing the texts keep the room the page gives them. Called once at start-up, before
 // any page is drawn.
@@ -60,10 +84,10 @@ bool grilleCalculee(const ContenuRapport &contenu);
 
 enum class SuitePages { Continuer, Arreter };
 
-// The report's pages for `nombreLignes` computed rows, as every way out of the window lays
-// them out: one page up to lignesParPage rows, two above, each drawn with imprimer() as one
-// document. The page request of `contenu` is written for each; after each page, `apres`
-// learns whether it was drawn and says whether to go on.
+// The report's pages for `nombreLignes` computed rows (pagesRapport), each drawn with
+// imprimer() as one document, for every way out of the window: the printer, a PDF file.
+// The page request of `contenu` is written for each; after each page, `apres` learns
+// whether it was drawn and says whether to go on.
 void imprimerPages(ContenuRapport &contenu, int nombreLignes, const QImage &logo, Imprimante &imprimante,
                    Dialogues &dialogues, const std::function<void()> &ceder,
                    const std::function<SuitePages(int numero, int total, bool dessinee)> &apres);

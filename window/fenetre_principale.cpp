@@ -1,6 +1,7 @@
 #include "fenetre_principale.h"
 
 #include "boite.h"
+#include "calcul_course.h"
 #include "commande_imprimer.h"
 #include "commandes_enregistrer.h"
 #include "controles.h"
@@ -311,16 +312,16 @@ ContenuRapport FenetrePrincipale::contenuRapport() const
     return contenu;
 }
 
+TextesSaisie FenetrePrincipale::textesSaisie() const
+{
+    return TextesSaisie{m_listes[listes::distance]->currentText(), m_listes[listes::heures]->currentText(),
+                        m_listes[listes::minutes]->currentText(),  m_listes[listes::secondes]->currentText(),
+                        m_listes[listes::centiemes]->currentText(), m_listes[listes::pourcentage]->currentText()};
+}
+
 void FenetrePrincipale::lireEntrees(bool avecDistance)
 {
-    // Field by field, so that a failure leaves the fields read before it.
-    if (avecDistance)
-        m_saisie.distance = versEntier16(lireNombre(m_listes[listes::distance]->currentText()));
-    m_saisie.heures = versEntier16(lireNombre(m_listes[listes::heures]->currentText()));
-    m_saisie.minutes = versEntier16(lireNombre(m_listes[listes::minutes]->currentText()));
-    m_saisie.secondes = versEntier16(lireNombre(m_listes[listes::secondes]->currentText()));
-    m_saisie.centiemes = SecondesFixes::depuisDouble(lireNombre(m_listes[listes::centiemes]->currentText()));
-    m_saisie.pourcentage = versEntier16(lireNombre(m_listes[listes::pourcentage]->currentText()));
+    lireSaisie(m_saisie, textesSaisie(), avecDistance);
 }
 
 void FenetrePrincipale::calcul()
@@ -329,27 +330,17 @@ void FenetrePrincipale::calcul()
     // written before the failure stays and the grid keeps no stale result.
     garder(m_dialogues, QLatin1String(textes::titreErreur), [this] {
         m_grilleEffacee = false;
-        lireEntrees(true);
-        const QString echo = texteSaisie(m_saisie.heures, m_saisie.minutes, m_saisie.secondes, m_saisie.centiemes);
-        const QString texteDistance = m_listes[listes::distance]->currentText();
-
-        for (const Controle &controle : controlesSaisie(m_saisie, echo, texteDistance)) {
-            const Reponse reponse = m_dialogues.afficher(controle.boite);
-            if (controle.arrete || reponse != Reponse::Ok) {
-                arreterCalcul();
-                return;
-            }
+        const ResultatCalcul resultat = calculCourse(
+            m_saisie, textesSaisie(), [this](const Controle &controle) { return m_dialogues.afficher(controle.boite); }, QLocale());
+        if (resultat.arrete) {
+            arreterCalcul();
+            return;
         }
-
         // Calculate runs only on a cleared grid: the table is handed over whole, and the
         // grid repaints once for all its rows.
-        const QLocale locale;
-        const SecondesFixes tc = tempsReference(m_saisie.heures, m_saisie.minutes, m_saisie.secondes, m_saisie.centiemes, locale);
-        const SecondesFixes tx = tempsPourcentage(tc, m_saisie.pourcentage, locale);
-        m_tempsCible->setText(texteTemps(tx));
-        const TableauTemps tableau = tableauTemps(tc, tx, m_saisie.distance, locale);
-        m_saisie.nombreLignes = tableau.lignes;
-        m_grille->afficherTableau(tableau);
+        m_tempsCible->setText(resultat.tempsCible);
+        m_saisie.nombreLignes = resultat.tableau.lignes;
+        m_grille->afficherTableau(resultat.tableau);
     });
 }
 

@@ -14,6 +14,7 @@ class CommandeImprimer;
 class CommandesEnregistrer;
 class MarqueurImpression;
 struct ContenuRapport;
+struct TextesSaisie;
 class GrilleResultats;
 class ImageCliquable;
 class QAction;
@@ -76,6 +77,7 @@ private:
     void selectionner(int liste, int position);
     void ecrireEntetes(int premiereColonne, int pourcentage);   // the heads from this column on
     void majLongueurs();
+    TextesSaisie textesSaisie() const;
     void lireEntrees(bool avecDistance);
     void calcul();
     void arreterCalcul();

@@ -1,9 +1,10 @@
-#include "contenu_rapport_test.h"
-#include "ecritures.h"
-#include "ligne_commande_course.h"
-#include "lecture_pdf.h"
-#include "valeurs_course.h"
 #include "contact.h"
+#include "contenu_rapport_test.h"
+#include "course_test.h"
+#include "ecritures.h"
+#include "lecture_pdf.h"
+#include "ligne_commande_course.h"
+#include "valeurs_course.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -66,14 +67,7 @@ namespace {
 FeuilleCourse feuille(const QString &distance, int bassin, const QString &minutes, const QString &secondes,
                       const QString &centiemes, const QString &pourcentage)
 {
-    ListesCourse l;
-    l.distance = distance;
-    l.bassin = bassin;
-    l.minutes = minutes;
-    l.secondes = secondes;
-    l.centiemes = centiemes;
-    l.pourcentage = pourcentage;
-    return feuilleCourse(l, [](const Controle &) { return Reponse::Ok; }, QLocale());
+    return feuilleAcceptee(listesCourse(distance, bassin, ListesCourse().heures, minutes, secondes, centiemes, pourcentage), QLocale());
 }
 
 QString texteBoite(const QString &texte)

@@ -1,3 +1,4 @@
+#include "course_test.h"
 #include "ecritures.h"
 #include "temps.h"
 
@@ -29,13 +30,8 @@ namespace {
 FeuilleCourse calculee(const QString &distance, const QString &minutes, const QString &secondes, const QString &centiemes,
                        const QString &pourcentage, const QLocale &locale = QLocale::c())
 {
-    ListesCourse l;
-    l.distance = distance;
-    l.minutes = minutes;
-    l.secondes = secondes;
-    l.centiemes = centiemes;
-    l.pourcentage = pourcentage;
-    return feuilleCourse(l, [](const Controle &) { return Reponse::Ok; }, locale);
+    const ListesCourse depart;
+    return feuilleAcceptee(listesCourse(distance, depart.bassin, depart.heures, minutes, secondes, centiemes, pourcentage), locale);
 }
 
 QStringList lignes(const QByteArray &octets)

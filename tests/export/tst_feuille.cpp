@@ -1,4 +1,5 @@
 #include "avertissement.h"
+#include "course_test.h"
 #include "feuille.h"
 
 #include <QTest>
@@ -23,20 +24,6 @@ private slots:
 };
 
 namespace {
-
-ListesCourse course(const QString &distance, int bassin, const QString &h, const QString &m, const QString &s,
-                    const QString &c, const QString &pourcentage)
-{
-    ListesCourse l;
-    l.distance = distance;
-    l.bassin = bassin;
-    l.heures = h;
-    l.minutes = m;
-    l.secondes = s;
-    l.centiemes = c;
-    l.pourcentage = pourcentage;
-    return l;
-}
 
 Reponse toujoursOk(const Controle &)
 {
@@ -89,25 +76,25 @@ void TestFeuille::courses_data()
     const QString t765 = u"00 : 00 ' : 07 '' : 65"_s;
     const QString t841 = u"00 : 00 ' : 08 '' : 41"_s;
     QTest::newRow("100 m in 1:01.23 at 90 %, hundredths cut")
-        << course(u"100"_s, 25, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"90"_s) << u"4 Longueur(s)"_s
+        << listesCourse(u"100"_s, 25, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"90"_s) << u"4 Longueur(s)"_s
         << u"00 : 01 ' : 07 '' : 35"_s << 8 << RangeeFeuille{u"12.5"_s, t765, t765, t841, t841}
         << RangeeFeuille{u"100"_s, t765, u"00 : 01 ' : 01 '' : 23"_s, t841, u"00 : 01 ' : 07 '' : 35"_s};
     QTest::newRow("150 m in 1:40.00: the last mark shows the whole time")
-        << course(u"150"_s, 50, u"00"_s, u"01"_s, u"40"_s, u"00"_s, u"0"_s) << u"3 Longueur(s)"_s
+        << listesCourse(u"150"_s, 50, u"00"_s, u"01"_s, u"40"_s, u"00"_s, u"0"_s) << u"3 Longueur(s)"_s
         << u"00 : 03 ' : 20 '' : 00"_s << 12
         << RangeeFeuille{u"12.5"_s, u"00 : 00 ' : 08 '' : 33"_s, u"00 : 00 ' : 08 '' : 33"_s, u"00 : 00 ' : 16 '' : 66"_s,
                          u"00 : 00 ' : 16 '' : 66"_s}
         << RangeeFeuille{u"150"_s, u"00 : 00 ' : 08 '' : 33"_s, u"00 : 01 ' : 40 '' : 00"_s, u"00 : 00 ' : 16 '' : 66"_s,
                          u"00 : 03 ' : 20 '' : 00"_s};
     QTest::newRow("37.50 m in a 50 m pool, one row read from 38 m")
-        << course(u"37.50"_s, 50, u"00"_s, u"00"_s, u"30"_s, u"00"_s, u"101"_s) << u"3/4 de Longueur(s)"_s
+        << listesCourse(u"37.50"_s, 50, u"00"_s, u"00"_s, u"30"_s, u"00"_s, u"101"_s) << u"3/4 de Longueur(s)"_s
         << u"00 : 00 ' : 29 '' : 70"_s << 3
         << RangeeFeuille{u"12.5"_s, u"00 : 00 ' : 10 '' : 00"_s, u"00 : 00 ' : 10 '' : 00"_s, u"00 : 00 ' : 09 '' : 90"_s,
                          u"00 : 00 ' : 09 '' : 90"_s}
         << RangeeFeuille{u"37.5"_s, u"00 : 00 ' : 10 '' : 00"_s, u"00 : 00 ' : 30 '' : 00"_s, u"00 : 00 ' : 09 '' : 90"_s,
                          u"00 : 00 ' : 29 '' : 70"_s};
     QTest::newRow("1500 m in 1:59:59.99 at 0 %: 120 rows, hours in the target")
-        << course(u"1500"_s, 50, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"0"_s) << u"30 Longueur(s)"_s
+        << listesCourse(u"1500"_s, 50, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"0"_s) << u"30 Longueur(s)"_s
         << u"03 : 59 ' : 59 '' : 98"_s << 120
         << RangeeFeuille{u"12.5"_s, u"00 : 00 ' : 59 '' : 99"_s, u"00 : 00 ' : 59 '' : 99"_s, u"00 : 01 ' : 59 '' : 99"_s,
                          u"00 : 01 ' : 59 '' : 99"_s}
@@ -140,7 +127,7 @@ void TestFeuille::courses()
 void TestFeuille::colonneDistancesSelonLaLocale()
 {
     // Column 0 is written in the user's locale, as the grid writes it; the times are not.
-    const ListesCourse l = course(u"87.50"_s, 25, u"00"_s, u"00"_s, u"50"_s, u"00"_s, u"50"_s);
+    const ListesCourse l = listesCourse(u"87.50"_s, 25, u"00"_s, u"00"_s, u"50"_s, u"00"_s, u"50"_s);
     const FeuilleCourse francais = feuilleCourse(l, &toujoursOk, QLocale(QLocale::French, QLocale::France));
     const FeuilleCourse c = feuilleCourse(l, &toujoursOk, QLocale::c());
     QCOMPARE(francais.lignes.size(), 7);
@@ -162,7 +149,7 @@ void TestFeuille::reponses_data()
     QTest::addColumn<QList<int>>("controles");
     QTest::addColumn<bool>("arretee");
 
-    const ListesCourse lent = course(u"12.50"_s, 25, u"00"_s, u"00"_s, u"25"_s, u"00"_s, u"111"_s);
+    const ListesCourse lent = listesCourse(u"12.50"_s, 25, u"00"_s, u"00"_s, u"25"_s, u"00"_s, u"111"_s);
     QTest::newRow("percentage and too slow, both answered OK")
         << lent << QList<Reponse>{Reponse::Ok, Reponse::Ok} << QList<int>{3, 5} << false;
     QTest::newRow("the percentage question cancelled: the speed is never asked")
@@ -170,13 +157,13 @@ void TestFeuille::reponses_data()
     QTest::newRow("cancelled on the second question")
         << lent << QList<Reponse>{Reponse::Ok, Reponse::Annuler} << QList<int>{3, 5} << true;
     QTest::newRow("too fast for 100 m, answered OK")
-        << course(u"100"_s, 25, u"00"_s, u"00"_s, u"40"_s, u"00"_s, u"90"_s) << QList<Reponse>{Reponse::Ok}
+        << listesCourse(u"100"_s, 25, u"00"_s, u"00"_s, u"40"_s, u"00"_s, u"90"_s) << QList<Reponse>{Reponse::Ok}
         << QList<int>{4} << false;
     QTest::newRow("hundredths only stop whatever the answer")
-        << course(u"25"_s, 25, u"00"_s, u"00"_s, u"00"_s, u"45"_s, u"150"_s) << QList<Reponse>{Reponse::Ok}
+        << listesCourse(u"25"_s, 25, u"00"_s, u"00"_s, u"00"_s, u"45"_s, u"150"_s) << QList<Reponse>{Reponse::Ok}
         << QList<int>{2} << true;
     QTest::newRow("no check")
-        << course(u"50"_s, 25, u"00"_s, u"00"_s, u"21"_s, u"13"_s, u"110"_s) << QList<Reponse>{} << QList<int>{} << false;
+        << listesCourse(u"50"_s, 25, u"00"_s, u"00"_s, u"21"_s, u"13"_s, u"110"_s) << QList<Reponse>{} << QList<int>{} << false;
 }
 
 void TestFeuille::reponses()
@@ -209,7 +196,7 @@ void TestFeuille::reponses()
 void TestFeuille::contenuDuRapport()
 {
     const FeuilleCourse f =
-        feuilleCourse(course(u"800"_s, 50, u"00"_s, u"09"_s, u"30"_s, u"05"_s, u"95"_s), &toujoursOk, QLocale::c());
+        feuilleCourse(listesCourse(u"800"_s, 50, u"00"_s, u"09"_s, u"30"_s, u"05"_s, u"95"_s), &toujoursOk, QLocale::c());
     const ContenuRapport c = contenuRapport(f);
     QCOMPARE(c.distance, u"800"_s);
     QCOMPARE(c.bassin, u"Bassin de 50"_s);

@@ -1,3 +1,4 @@
+#include "course_test.h"
 #include "ecritures.h"
 #include "temps.h"
 
@@ -82,16 +83,8 @@ QList<QList<Cellule>> tableau(const QString &chemin)
 FeuilleCourse calculee(const QString &distance, int bassin, const QString &h, const QString &m, const QString &s,
                        const QString &c, const QString &pourcentage)
 {
-    ListesCourse l;
-    l.distance = distance;
-    l.bassin = bassin;
-    l.heures = h;
-    l.minutes = m;
-    l.secondes = s;
-    l.centiemes = c;
-    l.pourcentage = pourcentage;
     // The user's locale does not matter to the file: write the grid in German to show it.
-    return feuilleCourse(l, [](const Controle &) { return Reponse::Ok; }, QLocale(QLocale::German, QLocale::Germany));
+    return feuilleAcceptee(listesCourse(distance, bassin, h, m, s, c, pourcentage), QLocale(QLocale::German, QLocale::Germany));
 }
 
 } // namespace

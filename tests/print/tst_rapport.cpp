@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <limits>
 #include <set>
 
 using Genre = ImprimanteEnregistreuse::Genre;
@@ -71,7 +72,7 @@ const std::array<Colonne, 6> colonnesPage{{
     {5.2f, 5.5f, vert, 5.9f},
     {9.5f, 9.8f, rouge, 10.2f},
     {13.2f, 13.5f, rouge, 13.9f},
-    {17.4f, 17.7f, noir, qQNaN()},   // notes written by hand
+    {17.4f, 17.7f, noir, std::numeric_limits<float>::quiet_NaN()},   // notes written by hand
 }};
 
 struct Dessin
