@@ -9,6 +9,15 @@ attente=20   # seconds allowed for a window to appear or a copy to end
 
 . "$(dirname "${BASH_SOURCE[0]}")/../common/verifications.sh"
 
+# The private folder becomes the copies' runtime folder, so that the lock is ours alone and
+# a copy the user runs elsewhere does not interfere; the copies go to the X server.
+prendreDossierExecution() {
+    chmod 0700 "$dossier"
+    export XDG_RUNTIME_DIR=$dossier
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    verrou=$dossier/lanepacev1.lock
+}
+
 vivant() { kill -0 "$1" 2>/dev/null; }
 
 processus=()

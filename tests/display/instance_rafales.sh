@@ -19,10 +19,7 @@ dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-rafales.XXXXXX") || exit 1
 . "$(dirname "$0")/commun.sh"
 exigerServeurX
 
-chmod 0700 "$dossier"
-export XDG_RUNTIME_DIR=$dossier
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-verrou=$dossier/lanepacev1.lock
+prendreDossierExecution
 depart=$dossier/depart
 mkfifo "$depart"
 # Held open for reading and writing by this script, the FIFO never blocks a copy opening it.

@@ -19,10 +19,7 @@ dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-instance.XXXXXX") || exit 1
 . "$(dirname "$0")/commun.sh"
 exigerServeurX
 
-chmod 0700 "$dossier"
-export XDG_RUNTIME_DIR=$dossier
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-verrou=$dossier/lanepacev1.lock
+prendreDossierExecution
 
 premiereLigneVerrou() { head -n 1 "$verrou" 2>/dev/null; }
 
@@ -155,12 +152,18 @@ verifier "non-empty directory at the lock path: the copy opens its window" test 
 verifier "non-empty directory at the lock path: the directory is left as it was" test -d "$verrou/contenu"
 tuer "$sansVerrou"
 rm -rf "$verrou"
-# A read-only runtime folder: only as root, in a private mount namespace.
-if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+# A copy whose runtime folder is read-only, in a private mount namespace; its PID in
+# lectureSeule.
+lancerLectureSeule() {
     unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' _ "$dossier" "$programme" \
         >"$dossier/sortie.lectureSeule" 2>&1 &
     lectureSeule=$!
     processus+=("$lectureSeule")
+}
+
+# A read-only runtime folder: only as root, in a private mount namespace.
+if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
+    lancerLectureSeule
     f=$(attendreFenetre "$lectureSeule")
     verifier "read-only runtime folder: the copy opens its window" test -n "$f"
     verifier "read-only runtime folder: no lock was written" test ! -e "$verrou"
@@ -168,10 +171,7 @@ if [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null; then
     # The lock file a copy left, in a folder that has since become read-only: it is still
     # locked, through a descriptor opened for reading.
     printf '%s\n' "$(pidLibre)" >"$verrou"
-    unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' _ "$dossier" "$programme" \
-        >"$dossier/sortie.lectureSeule" 2>&1 &
-    lectureSeule=$!
-    processus+=("$lectureSeule")
+    lancerLectureSeule
     f=$(attendreFenetre "$lectureSeule")
     verifier "read-only runtime folder holding a lock file: the copy opens its window" test -n "$f"
     executer surLectureSeule
