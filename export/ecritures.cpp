@@ -149,11 +149,5 @@ bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sort
 {
     ContenuRapport contenu = contenuRapport(feuille);
     contenu.nageur = nageur;
-    ImprimantePdf pdf(sortie);
-    for (const PageRapport &page : pagesRapport(int(feuille.lignes.size()))) {
-        demanderPage(contenu, page);
-        if (!imprimer(contenu, logo, pdf, dialogues, [] {}))
-            return false;
-    }
-    return pdf.terminer();
+    return ecrireRapportPdf(contenu, int(feuille.lignes.size()), logo, sortie, dialogues, [] {}) == IssuePdf::Ecrit;
 }

@@ -75,3 +75,26 @@ ContenuRapport contenuRapport(const FeuilleCourse &feuille)
         contenu.grille[std::size_t(r + 1)] = feuille.lignes.at(r);
     return contenu;
 }
+
+FeuilleCourse feuilleAffichee(const ContenuRapport &contenu, int nombreLignes)
+{
+    FeuilleCourse feuille;
+    feuille.listes.distance = contenu.distance;
+    const qsizetype bassin = listes::bassins().indexOf(contenu.bassin);
+    if (bassin >= 0)
+        feuille.listes.bassin = listes::longueursBassin.at(std::size_t(bassin));
+    feuille.listes.heures = contenu.heures;
+    feuille.listes.minutes = contenu.minutes;
+    feuille.listes.secondes = contenu.secondes;
+    feuille.listes.centiemes = contenu.centiemes;
+    feuille.listes.pourcentage = contenu.pourcentage;
+    feuille.bassin = contenu.bassin;
+    feuille.longueurs = contenu.longueurs;
+    feuille.tempsCible = contenu.tempsCible;
+    feuille.entetes = contenu.grille[0];
+    const int lignes = std::clamp(nombreLignes, 0, lignesGrille - 1);
+    feuille.lignes.reserve(lignes);
+    for (int r = 1; r <= lignes; ++r)
+        feuille.lignes.append(contenu.grille[std::size_t(r)]);
+    return feuille;
+}

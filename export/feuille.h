@@ -48,3 +48,8 @@ FeuilleCourse feuilleCourse(const ListesCourse &listes, const RepondreControle &
 // What the printed report shows for that sheet: the lists' texts, the labels and the rows.
 // The page request (one page or which of two) is the printer's to fill.
 ContenuRapport contenuRapport(const FeuilleCourse &feuille);
+
+// The sheet a window shows, read from `contenu` as Print reads it (the lists' and labels'
+// texts, the heads and its `nombreLignes` computed rows). The checks that were answered are
+// not part of what a window shows: there are none.
+FeuilleCourse feuilleAffichee(const ContenuRapport &contenu, int nombreLignes);

@@ -21,6 +21,11 @@ QString serviceMuet()
     return QStringLiteral("Le service d'impression ne répond pas.");
 }
 
+QString nomDocument(Document document)
+{
+    return document == Document::Tableau ? QStringLiteral("Le tableau") : QStringLiteral("Le rapport");
+}
+
 } // namespace
 
 QString ligneVersion()
@@ -78,16 +83,16 @@ Boite boiteServiceMuet(int page, int pages, const QString &file)
                  titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
-Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison)
+Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Document document)
 {
-    return Boite{QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + retourChariot
+    return Boite{nomDocument(document) + QStringLiteral(" n'a pas pu être enregistré dans le fichier :") + retourChariot
                      + QDir::toNativeSeparators(chemin) + retourChariot + retourChariot + raison,
                  titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
-Boite boiteFichierEcrit(const QString &chemin)
+Boite boiteFichierEcrit(const QString &chemin, Document document)
 {
-    return Boite{QStringLiteral("Le rapport est enregistré dans le fichier :") + retourChariot
+    return Boite{nomDocument(document) + QStringLiteral(" est enregistré dans le fichier :") + retourChariot
                      + QDir::toNativeSeparators(chemin),
                  titreImpression, Icone::Information, Boutons::Ok, Reponse::Ok};
 }

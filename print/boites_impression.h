@@ -13,9 +13,11 @@ Boite boiteSansImprimante();
 // queues, or while taking page `page` of `pages` for `file`. Both offer the PDF.
 Boite boiteServiceMuet();
 Boite boiteServiceMuet(int page, int pages, const QString &file);
-Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison);
-// Where the report went, so that the user finds it.
-Boite boiteFichierEcrit(const QString &chemin);
+// What a saved file holds, as its boxes name it.
+enum class Document { Rapport, Tableau };
+Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Document document = Document::Rapport);
+// Where the file went, so that the user finds it.
+Boite boiteFichierEcrit(const QString &chemin, Document document = Document::Rapport);
 // The printer's error box for a page that `file` did not take.
 Boite boiteRemiseRefusee(const QString &file, const QString &raison);
 

@@ -22,6 +22,8 @@ public:
     // Where to save the report as PDF, starting from a proposed path. Empty when the
     // user gives up.
     virtual QString fichierPdf(const QString &propose) = 0;
+    // Where to save the table for a spreadsheet (CSV), the same way.
+    virtual QString fichierCsv(const QString &propose) = 0;
     // Says `texte` (lines broken by carriage returns) and lets the user take one of
     // `files` for this print, or the PDF.
     virtual ChoixSortie choisirSortie(const QString &texte, const QStringList &files) = 0;

@@ -4,17 +4,12 @@
 #include "boite.h"
 #include "boites_impression.h"
 #include "bureau_impression.h"
-#include "ecriture_verifiee.h"
+#include "enregistrement.h"
 #include "imprimante.h"
-#include "imprimante_pdf.h"
 #include "marqueur_impression.h"
 #include "nombres.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QScopeGuard>
-#include <QSettings>
-#include <QStandardPaths>
 
 namespace {
 
@@ -25,19 +20,9 @@ bool messageCache(const ContenuRapport &contenu)
            && lireNombre(contenu.pourcentage) == 143;
 }
 
-// Where the last report was saved: the user looks there first, and saves there again.
-const QString cleDossierPdf = QStringLiteral("impression/dossierPdf");
-
-QString fichierPropose(const QString &distance)
+QString nomRapport(const QString &distance)
 {
-    QString dossier = QSettings().value(cleDossierPdf).toString();
-    // A folder since removed, or a Documents folder that was never made, would leave the
-    // dialog somewhere else.
-    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
-        dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
-        dossier = QDir::homePath();
-    return dossier + QStringLiteral("/LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
+    return QStringLiteral("LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
 }
 
 } // namespace
@@ -62,9 +47,7 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
         m_dialogues.afficher(boiteMessageCache());
     m_ceder();
 
-    // Every list change and every reset empties this cell: it is filled exactly when the
-    // grid holds a result.
-    if (contenu.grille[1][1].isEmpty()) {
+    if (!grilleCalculee(contenu)) {
         m_dialogues.afficher(boiteRienAImprimer());
         return;
     }
@@ -121,48 +104,34 @@ void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nom
 
     std::optional<int> pageMuette;
     int pages = 1;
-    parcourirPages(contenu, nombreLignes, logo, *imprimante, [&](int numero, int total, bool dessinee) {
+    imprimerPages(contenu, nombreLignes, logo, *imprimante, m_dialogues, m_ceder, [&](int numero, int total, bool dessinee) {
         // A page that failed has shown its own box; the next one is still attempted.
         if (!dessinee)
-            return Suite::Continuer;
+            return SuitePages::Continuer;
         const Attendu<Remise> attendu
             = attendre(m_service.remettre(*imprimante, file), m_service.delais().remise, m_bureau,
                        QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(numero).arg(total).arg(*nom));
         // Cancelled: the page does not print (a job the service took meanwhile is
         // cancelled), and neither does any after it.
         if (attendu.fin == FinAttente::Annulee)
-            return Suite::Arreter;
+            return SuitePages::Arreter;
         const Remise remise = attendu.fin == FinAttente::Finie ? attendu.resultat : Remise{Remise::Issue::Interrompue, {}};
         switch (remise.issue) {
         case Remise::Issue::Acceptee:
-            return Suite::Continuer;
+            return SuitePages::Continuer;
         case Remise::Issue::Echec:
             m_dialogues.afficher(boiteRemiseRefusee(*nom, remise.raison));
-            return Suite::Continuer;
+            return SuitePages::Continuer;
         case Remise::Issue::SansReponse:
         case Remise::Issue::Interrompue:
             pageMuette = numero;
             pages = total;
-            return Suite::Arreter;
+            return SuitePages::Arreter;
         }
-        return Suite::Arreter;
+        return SuitePages::Arreter;
     });
     if (pageMuette)
         proposerPdf(boiteServiceMuet(*pageMuette, pages, *nom), contenu, nombreLignes, logo);
-}
-
-void CommandeImprimer::parcourirPages(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
-                                      Imprimante &imprimante,
-                                      const std::function<Suite(int numero, int total, bool dessinee)> &apres)
-{
-    // Each page after the window has painted what changed: a two-page report takes a while.
-    for (const PageRapport &page : pagesRapport(nombreLignes)) {
-        if (page.total > 1)
-            m_ceder();
-        demanderPage(contenu, page);
-        if (apres(page.numero, page.total, imprimer(contenu, logo, imprimante, m_dialogues, m_ceder)) == Suite::Arreter)
-            return;
-    }
 }
 
 void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes,
@@ -174,35 +143,7 @@ void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, 
 
 void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo)
 {
-    const QString chemin = m_bureau.fichierPdf(fichierPropose(contenu.distance));
-    if (chemin.isEmpty())
-        return;
-
-    // Put in place only once every byte is on the disk: a report that fails half-way
-    // leaves whatever file was there untouched, and nothing new.
-    FichierComplet fichier(chemin);
-    if (!fichier.ouvrir()) {
-        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison()));
-        return;
-    }
-    ImprimantePdf pdf(fichier.sortie());
-    // One file for every page: after a failed page (its box shown) there is no whole
-    // report to keep, and the file is not written.
-    bool complet = true;
-    parcourirPages(contenu, nombreLignes, logo, pdf, [&](int, int, bool dessinee) {
-        complet = complet && dessinee;
-        return dessinee ? Suite::Continuer : Suite::Arreter;
-    });
-    if (!complet)
-        return;
-    if (!pdf.terminer()) {
-        m_dialogues.afficher(boiteFichierNonEcrit(chemin, QStringLiteral("Le fichier PDF n'a pas pu être terminé.")));
-        return;
-    }
-    if (!fichier.valider()) {
-        m_dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison()));
-        return;
-    }
-    QSettings().setValue(cleDossierPdf, QFileInfo(chemin).absolutePath());
-    m_dialogues.afficher(boiteFichierEcrit(chemin));
+    const QString chemin = m_bureau.fichierPdf(fichierPropose(nomRapport(contenu.distance)));
+    if (!chemin.isEmpty())
+        enregistrerRapport(m_dialogues, chemin, contenu, nombreLignes, logo, m_ceder);
 }

@@ -30,11 +30,6 @@ public:
     void executer(ContenuRapport contenu, std::int16_t nombreLignes, const QImage &logo);
 
 private:
-    enum class Suite { Continuer, Arreter };
-    // Draws the pages in order; after each, `apres` learns whether it was drawn and says
-    // whether to go on.
-    void parcourirPages(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, Imprimante &imprimante,
-                        const std::function<Suite(int numero, int total, bool dessinee)> &apres);
     void imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, const FileImpression &file);
     // Shows `offre`; on OK, saves the report as PDF.
     void proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo);

@@ -1,5 +1,7 @@
 #include "imprimante_pdf.h"
 
+#include "rapport.h"
+
 #include <QFileDevice>
 #include <QMarginsF>
 
@@ -69,4 +71,19 @@ std::optional<QString> ImprimantePdf::port() const
     if (const auto *fichier = qobject_cast<const QFileDevice *>(&m_sortie))
         return fichier->fileName();
     return QString();
+}
+
+IssuePdf ecrireRapportPdf(ContenuRapport &contenu, int nombreLignes, const QImage &logo, QIODevice &sortie,
+                          Dialogues &dialogues, const std::function<void()> &ceder)
+{
+    ImprimantePdf pdf(sortie);
+    // One file for every page: after a failed page there is no whole report to keep.
+    bool complet = true;
+    imprimerPages(contenu, nombreLignes, logo, pdf, dialogues, ceder, [&](int, int, bool dessinee) {
+        complet = complet && dessinee;
+        return dessinee ? SuitePages::Continuer : SuitePages::Arreter;
+    });
+    if (!complet)
+        return IssuePdf::PageEchouee;
+    return pdf.terminer() ? IssuePdf::Ecrit : IssuePdf::NonTermine;
 }

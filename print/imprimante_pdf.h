@@ -4,7 +4,12 @@
 
 #include <QPdfWriter>
 
+#include <functional>
+
+class Dialogues;
 class QIODevice;
+class QImage;
+struct ContenuRapport;
 
 // A PDF written to a device opened for writing (a file, or memory). Every document the
 // report ends becomes one page of the same PDF; terminer() closes it. Abandoning a
@@ -33,3 +38,11 @@ private:
     QPdfWriter m_pdf;
     bool m_abandonne = false;
 };
+
+enum class IssuePdf { Ecrit, PageEchouee, NonTermine };
+
+// The whole report for `nombreLignes` rows, its pages laid out as printing lays them out,
+// as one PDF on `sortie` (opened for writing; the caller decides how the file is put in
+// place). A page that fails has shown its box through `dialogues`, and no more is written.
+IssuePdf ecrireRapportPdf(ContenuRapport &contenu, int nombreLignes, const QImage &logo, QIODevice &sortie,
+                          Dialogues &dialogues, const std::function<void()> &ceder);

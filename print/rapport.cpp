@@ -309,3 +309,22 @@ bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imp
         return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
     return true;
 }
+
+bool grilleCalculee(const ContenuRapport &contenu)
+{
+    return !contenu.grille[1][1].isEmpty();
+}
+
+void imprimerPages(ContenuRapport &contenu, int nombreLignes, const QImage &logo, Imprimante &imprimante,
+                   Dialogues &dialogues, const std::function<void()> &ceder,
+                   const std::function<SuitePages(int numero, int total, bool dessinee)> &apres)
+{
+    // Each page after the window has painted what changed: a two-page report takes a while.
+    for (const PageRapport &page : pagesRapport(nombreLignes)) {
+        if (page.total > 1)
+            ceder();
+        demanderPage(contenu, page);
+        if (apres(page.numero, page.total, imprimer(contenu, logo, imprimante, dialogues, ceder)) == SuitePages::Arreter)
+            return;
+    }
+}

@@ -77,3 +77,17 @@ void substituerPoliceRapport();
 // page's set-up and after each of its bands.
 bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
               const std::function<void()> &ceder);
+
+// Whether the grid holds a result: every list change and every reset empties its first
+// computed cell, so it is filled exactly when there is a table to print or save.
+bool grilleCalculee(const ContenuRapport &contenu);
+
+enum class SuitePages { Continuer, Arreter };
+
+// The report's pages for `nombreLignes` computed rows (pagesRapport), each drawn with
+// imprimer() as one document, for every way out of the window: the printer, a PDF file.
+// The page request of `contenu` is written for each; after each page, `apres` learns
+// whether it was drawn and says whether to go on.
+void imprimerPages(ContenuRapport &contenu, int nombreLignes, const QImage &logo, Imprimante &imprimante,
+                   Dialogues &dialogues, const std::function<void()> &ceder,
+                   const std::function<SuitePages(int numero, int total, bool dessinee)> &apres);

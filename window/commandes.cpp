@@ -1,9 +1,11 @@
 // The window's commands: one QAction per command, in its menu, triggered by its button
-// when it has one, and the Print command behind the Print action.
+// when it has one; the Print command behind the Print action, and the commands that save
+// the report and the table in files.
 
 #include "fenetre_principale.h"
 
 #include "commande_imprimer.h"
+#include "commandes_enregistrer.h"
 #include "images.h"
 #include "marqueur_impression.h"
 
@@ -64,6 +66,8 @@ void FenetrePrincipale::construireCommandes()
     };
     static const Commande commandes[] = {
         {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, "&Imprimer", &FenetrePrincipale::imprimer},
+        {&FenetrePrincipale::m_actionEnregistrerPdf, "actionEnregistrerPdf", Fichier, "Enregistrer en &PDF…", &FenetrePrincipale::enregistrerPdf},
+        {&FenetrePrincipale::m_actionExporterTableau, "actionExporterTableau", Fichier, "E&xporter le tableau…", &FenetrePrincipale::exporterTableau},
         {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, "&Quitter", nullptr},
         {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, "C&alculer", &FenetrePrincipale::calculer},
         {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, "I&nitialiser", &FenetrePrincipale::initialiser},
@@ -99,4 +103,5 @@ void FenetrePrincipale::construireImpression()
     m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer);
     m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
                                                             m_plateforme.bureauImpression, &ceder);
+    m_commandesEnregistrer = std::make_unique<CommandesEnregistrer>(m_dialogues, m_plateforme.bureauImpression, &ceder);
 }

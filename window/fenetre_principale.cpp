@@ -3,6 +3,7 @@
 #include "boite.h"
 #include "calcul_course.h"
 #include "commande_imprimer.h"
+#include "commandes_enregistrer.h"
 #include "controles.h"
 #include "courrier.h"
 #include "disposition.h"
@@ -279,10 +280,20 @@ void FenetrePrincipale::imprimer()
     m_commandeImprimer->executer(contenuRapport(), m_saisie.nombreLignes, logoRapport());
 }
 
+void FenetrePrincipale::enregistrerPdf()
+{
+    m_commandesEnregistrer->enregistrerPdf(contenuRapport(), m_saisie.nombreLignes, logoRapport());
+}
+
+void FenetrePrincipale::exporterTableau()
+{
+    m_commandesEnregistrer->exporterTableau(contenuRapport(), m_saisie.nombreLignes);
+}
+
 ContenuRapport FenetrePrincipale::contenuRapport() const
 {
-    // What the window shows now, hidden grid rows included: the report is printed from the
-    // texts, whatever the lists held when the table was calculated.
+    // What the window shows now, hidden grid rows included: the report is printed and saved
+    // from the texts, whatever the lists held when the table was calculated.
     ContenuRapport contenu;
     contenu.distance = m_listes[listes::distance]->currentText();
     contenu.heures = m_listes[listes::heures]->currentText();

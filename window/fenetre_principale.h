@@ -11,6 +11,7 @@
 
 class BoutonImage;
 class CommandeImprimer;
+class CommandesEnregistrer;
 class MarqueurImpression;
 struct ContenuRapport;
 struct TextesSaisie;
@@ -48,6 +49,8 @@ private slots:
     void calculer();
     void initialiser();
     void imprimer();
+    void enregistrerPdf();
+    void exporterTableau();
     void afficherAideGrille();
     void listeChoisie(int liste);
     void masquerRangees();
@@ -98,6 +101,8 @@ private:
     GrilleResultats *m_grille = nullptr;
 
     QAction *m_actionImprimer = nullptr;
+    QAction *m_actionEnregistrerPdf = nullptr;
+    QAction *m_actionExporterTableau = nullptr;
     QAction *m_actionQuitter = nullptr;
     QAction *m_actionCalculer = nullptr;
     QAction *m_actionInitialiser = nullptr;
@@ -114,5 +119,6 @@ private:
     Dialogues &m_dialogues;
     std::unique_ptr<MarqueurImpression> m_marqueurImpression;
     std::unique_ptr<CommandeImprimer> m_commandeImprimer;
+    std::unique_ptr<CommandesEnregistrer> m_commandesEnregistrer;
     bool m_fermetureAcceptee = false;
 };

@@ -111,8 +111,8 @@ public:
     int demandes = 0;
 };
 
-// The print dialogs, scripted. The file dialog keeps the proposed path and answers with
-// `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`; the
+// The print dialogs, scripted. The file dialogs keep the proposed path (the PDF's in
+// `proposes`, the CSV's in `proposesCsv`) and answer with `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`; the
 // sign of a wait keeps its texts, calls `pendantAttente` once shown, and annulerAttente()
 // is the user's Cancel.
 class ChoixScript : public BureauImpression
@@ -121,6 +121,12 @@ public:
     QString fichierPdf(const QString &propose) override
     {
         proposes.append(propose);
+        return reponse;
+    }
+
+    QString fichierCsv(const QString &propose) override
+    {
+        proposesCsv.append(propose);
         return reponse;
     }
 
@@ -153,6 +159,7 @@ public:
     }
 
     QStringList proposes;
+    QStringList proposesCsv;
     QString reponse;
     QStringList textesSortie;
     QList<QStringList> filesProposees;

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -15,7 +17,8 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(ChoixSortie::Sortie)
 
 // The print dialogs as Qt shows them over the window: the sign that the print service is
-// awaited, with its Cancel, and the choice of a queue when none is the default.
+// awaited, with its Cancel, the choice of a queue when none is the default, and the file
+// dialogs that save the report and the table.
 class TestBureauImpression : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ private slots:
     void attenteBreve();
     void choixSortie_data();
     void choixSortie();
+    void fichier_data();
+    void fichier();
 };
 
 namespace {
@@ -127,6 +132,53 @@ void TestBureauImpression::choixSortie()
     QCOMPARE(libelle, u"Aucune imprimante par défaut n'est choisie.\nChoisissez :"_s);
     QCOMPARE(choix.sortie, sortie);
     QCOMPARE(choix.file, file);
+}
+
+void TestBureauImpression::fichier_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("accepte");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("filtre");
+
+    QTest::newRow("the report, saved") << true << true << u"LANEPACEv1 - Enregistrer le rapport"_s << u"Documents PDF (*.pdf)"_s;
+    QTest::newRow("the table, saved") << false << true << u"LANEPACEv1 - Exporter le tableau"_s << u"Fichiers CSV (*.csv)"_s;
+    QTest::newRow("the table, given up") << false << false << u"LANEPACEv1 - Exporter le tableau"_s << u"Fichiers CSV (*.csv)"_s;
+}
+
+void TestBureauImpression::fichier()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, accepte);
+    QFETCH(QString, titre);
+    QFETCH(QString, filtre);
+
+    QMainWindow fenetre;
+    fenetre.show();
+    BureauImpressionQt bureau(&fenetre);
+    QTemporaryDir dossier;
+    const QString propose = dossier.filePath(pdf ? u"LANEPACEv1 - 100 m à 95 %.pdf"_s : u"LANEPACEv1 - 100 m à 95 %.csv"_s);
+    QString titreVu;
+    QStringList filtresVus;
+    QStringList choisis;
+    QTimer::singleShot(0, &fenetre, [&] {
+        QFileDialog *d = nullptr;
+        QTRY_VERIFY((d = fenetre.findChild<QFileDialog *>()) && d->isVisible());
+        titreVu = d->windowTitle();
+        filtresVus = d->nameFilters();
+        choisis = d->selectedFiles();
+        // As OK and Cancel do; QFileDialog's own accept() checks the name typed.
+        if (accepte)
+            static_cast<QDialog *>(d)->accept();
+        else
+            d->reject();
+    });
+    const QString chemin = pdf ? bureau.fichierPdf(propose) : bureau.fichierCsv(propose);
+
+    QCOMPARE(titreVu, titre);
+    QCOMPARE(filtresVus, QStringList{filtre});
+    QCOMPARE(choisis, QStringList{propose});
+    QCOMPARE(chemin, accepte ? propose : QString());
 }
 
 QTEST_MAIN(TestBureauImpression)

@@ -81,8 +81,10 @@ void TestMenus::structure_data()
     QTest::addColumn<QStringList>("legendesEntrees");
 
     QTest::newRow("file menu") << 0 << QStringLiteral("menuFichier") << QStringLiteral("&Fichier")
-                               << QStringList{QStringLiteral("actionImprimer"), QStringLiteral("actionQuitter")}
-                               << QStringList{QStringLiteral("&Imprimer"), QStringLiteral("&Quitter")};
+                               << QStringList{QStringLiteral("actionImprimer"), QStringLiteral("actionEnregistrerPdf"),
+                                              QStringLiteral("actionExporterTableau"), QStringLiteral("actionQuitter")}
+                               << QStringList{QStringLiteral("&Imprimer"), QStringLiteral("Enregistrer en &PDF…"),
+                                              QStringLiteral("E&xporter le tableau…"), QStringLiteral("&Quitter")};
     QTest::newRow("calculations menu") << 1 << QStringLiteral("menuCalculs") << QStringLiteral("&Calculs")
                                        << QStringList{QStringLiteral("actionCalculer"), QStringLiteral("actionInitialiser")}
                                        << QStringList{QStringLiteral("C&alculer"), QStringLiteral("I&nitialiser")};
@@ -112,9 +114,16 @@ void TestMenus::structure()
 
     QStringList noms;
     QStringList legendes;
+    QString mnemoniques;
     for (QAction *entree : menu->actions()) {
         noms << entree->objectName();
         legendes << entree->text();
+        // Alt and the letter reach one item of the menu alone.
+        const qsizetype marque = entree->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(marque >= 0 && marque + 1 < entree->text().size(), qPrintable(entree->text()));
+        const QChar lettre = entree->text().at(marque + 1).toLower();
+        QVERIFY2(!mnemoniques.contains(lettre), qPrintable(entree->text()));
+        mnemoniques += lettre;
         QVERIFY2(entree->shortcut().isEmpty(), qPrintable(entree->text()));
         QVERIFY(entree->isEnabled());
         QVERIFY(!entree->isSeparator());

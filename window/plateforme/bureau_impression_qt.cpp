@@ -27,6 +27,12 @@ QString BureauImpressionQt::fichierPdf(const QString &propose)
                                         QStringLiteral("Documents PDF (*.pdf)"));
 }
 
+QString BureauImpressionQt::fichierCsv(const QString &propose)
+{
+    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("LANEPACEv1 - Exporter le tableau"), propose,
+                                        QStringLiteral("Fichiers CSV (*.csv)"));
+}
+
 ChoixSortie BureauImpressionQt::choisirSortie(const QString &texte, const QStringList &files)
 {
     // Queue names hold no blank: this entry cannot be mistaken for one.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rapport.h"
+
+#include <QImage>
+
+#include <functional>
+
+class BureauImpression;
+class Dialogues;
+
+// The window's two ways of keeping its table in a file: the report as a PDF, page for page
+// as printing lays it out, and the table as a CSV file for a spreadsheet. Both refuse an
+// empty grid with Print's box, propose "LANEPACEv1 - <distance> m à <pourcentage> %" in the
+// folder the last file was saved in, and put the file in place only when it is whole.
+class CommandesEnregistrer
+{
+public:
+    // `ceder` lets the window paint between the report's bands, as Print does.
+    CommandesEnregistrer(Dialogues &dialogues, BureauImpression &bureau, std::function<void()> ceder);
+
+    // `contenu` as the window shows it now; `nombreLignes` the rows of the last calculation.
+    void enregistrerPdf(ContenuRapport contenu, int nombreLignes, const QImage &logo);
+    void exporterTableau(const ContenuRapport &contenu, int nombreLignes);
+
+private:
+    Dialogues &m_dialogues;
+    BureauImpression &m_bureau;
+    std::function<void()> m_ceder;
+};
