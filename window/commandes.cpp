@@ -15,6 +15,8 @@
 #include <QMenuBar>
 
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -27,16 +29,23 @@ void ceder()
 }
 
 // The print in progress as the window shows it: the Print action (and so its button)
-// disabled for the whole run.
+// disabled for the whole run, with the commands that would open a file chooser over the
+// print's boxes and its wait.
 class MarqueurAction : public MarqueurImpression
 {
 public:
-    explicit MarqueurAction(QAction *action) : m_action(action) {}
-    bool impressionEnCours() const override { return !m_action->isEnabled(); }
-    void setImpressionEnCours(bool enCours) override { m_action->setEnabled(!enCours); }
+    MarqueurAction(QAction *imprimer, std::initializer_list<QAction *> autres) : m_imprimer(imprimer), m_autres(autres) {}
+    bool impressionEnCours() const override { return !m_imprimer->isEnabled(); }
+    void setImpressionEnCours(bool enCours) override
+    {
+        m_imprimer->setEnabled(!enCours);
+        for (QAction *action : m_autres)
+            action->setEnabled(!enCours);
+    }
 
 private:
-    QAction *m_action;
+    QAction *m_imprimer;
+    std::vector<QAction *> m_autres;
 };
 
 enum Menu { Fichier, Calculs, Aide };
@@ -100,7 +109,7 @@ void FenetrePrincipale::relierBoutons()
 
 void FenetrePrincipale::construireImpression()
 {
-    m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer);
+    m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer, std::initializer_list<QAction *>{m_actionEnregistrerPdf, m_actionExporterTableau});
     m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
                                                             m_plateforme.bureauImpression, &ceder);
     m_commandesEnregistrer = std::make_unique<CommandesEnregistrer>(m_dialogues, m_plateforme.bureauImpression, &ceder);

@@ -153,6 +153,8 @@ void TestImpression::pendantLImpression()
         f.action(u"actionContact"_s)->trigger();
         f.action(u"actionSiteWeb"_s)->trigger();
         f.action(u"actionImprimer"_s)->trigger();
+        f.action(u"actionEnregistrerPdf"_s)->trigger();
+        f.action(u"actionExporterTableau"_s)->trigger();
     };
     f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
@@ -162,8 +164,12 @@ void TestImpression::pendantLImpression()
     QCOMPARE(f.dialogues.boites.size(), 1);
     QVERIFY(f.courrier.journal.isEmpty());
     QVERIFY(f.ouvreur.adresses.isEmpty());
+    QVERIFY(f.choixFichier.proposes.isEmpty());
+    QVERIFY(f.choixFichier.proposesCsv.isEmpty());
     QCOMPARE(documents(f).size(), 1);
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
+    QVERIFY(f.action(u"actionEnregistrerPdf"_s)->isEnabled());
+    QVERIFY(f.action(u"actionExporterTableau"_s)->isEnabled());
 
     // Once the print is over, they work again.
     f.dialogues.pendantAffichage = {};
