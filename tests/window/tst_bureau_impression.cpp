@@ -30,6 +30,8 @@ private slots:
     void choixSortie();
     void fichier_data();
     void fichier();
+    void extensionAjoutee_data();
+    void extensionAjoutee();
 };
 
 namespace {
@@ -179,6 +181,39 @@ void TestBureauImpression::fichier()
     QCOMPARE(filtresVus, QStringList{filtre});
     QCOMPARE(choisis, QStringList{propose});
     QCOMPARE(chemin, accepte ? propose : QString());
+}
+
+void TestBureauImpression::extensionAjoutee_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("PDF, no extension") << true << u"rapport"_s << u"rapport.pdf"_s;
+    QTest::newRow("PDF, its extension kept") << true << u"rapport.pdf"_s << u"rapport.pdf"_s;
+    QTest::newRow("CSV, no extension") << false << u"tableau"_s << u"tableau.csv"_s;
+    QTest::newRow("CSV, another extension kept") << false << u"tableau.txt"_s << u"tableau.txt"_s;
+}
+
+void TestBureauImpression::extensionAjoutee()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QString, tape);
+    QFETCH(QString, attendu);
+
+    QMainWindow fenetre;
+    fenetre.show();
+    BureauImpressionQt bureau(&fenetre);
+    QTemporaryDir dossier;
+    QTimer::singleShot(0, &fenetre, [&] {
+        QFileDialog *d = nullptr;
+        QTRY_VERIFY((d = fenetre.findChild<QFileDialog *>()) && d->isVisible());
+        // The name as the user types it over the proposed one.
+        d->selectFile(dossier.filePath(tape));
+        static_cast<QDialog *>(d)->accept();
+    });
+    const QString propose = dossier.filePath(pdf ? u"propose.pdf"_s : u"propose.csv"_s);
+    const QString chemin = pdf ? bureau.fichierPdf(propose) : bureau.fichierCsv(propose);
+    QCOMPARE(chemin, dossier.filePath(attendu));
 }
 
 QTEST_MAIN(TestBureauImpression)

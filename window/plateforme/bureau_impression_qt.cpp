@@ -21,16 +21,34 @@ void BureauImpressionQt::setParent(QWidget *parent)
     m_parent = parent;
 }
 
+namespace {
+
+// A name typed without its extension gets it: a file a coach cannot open by a double click
+// is a file lost.
+QString fichierAEnregistrer(QWidget *parent, const QString &titre, const QString &propose, const QString &filtre,
+                            const QString &extension)
+{
+    QFileDialog dialogue(parent, titre, QString(), filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(extension);
+    dialogue.selectFile(propose);
+    if (dialogue.exec() != QDialog::Accepted)
+        return {};
+    return dialogue.selectedFiles().value(0);
+}
+
+} // namespace
+
 QString BureauImpressionQt::fichierPdf(const QString &propose)
 {
-    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
-                                        QStringLiteral("Documents PDF (*.pdf)"));
+    return fichierAEnregistrer(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
+                               QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 
 QString BureauImpressionQt::fichierCsv(const QString &propose)
 {
-    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("LANEPACEv1 - Exporter le tableau"), propose,
-                                        QStringLiteral("Fichiers CSV (*.csv)"));
+    return fichierAEnregistrer(m_parent, QStringLiteral("LANEPACEv1 - Exporter le tableau"), propose,
+                               QStringLiteral("Fichiers CSV (*.csv)"), QStringLiteral("csv"));
 }
 
 ChoixSortie BureauImpressionQt::choisirSortie(const QString &texte, const QStringList &files)
