@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 // A print service with two queues, neither of them the default: Print says so, and the
@@ -21,6 +22,23 @@ private slots:
     void fileChoisie();
 };
 
+namespace {
+
+// The jobs a queue has been given, printed or not, as the server lists them ("lanepace_autre-1 ...").
+QStringList travauxDeLaFile(const QString &file)
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), file});
+    if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0)
+        return {QStringLiteral("lpstat a échoué : ") + QString::fromLocal8Bit(lpstat.readAllStandardError())};
+    QStringList travaux;
+    for (const QString &ligne : QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        travaux << ligne.section(u' ', 0, 0);
+    return travaux;
+}
+
+} // namespace
+
 void TestCupsDeux::initTestCase()
 {
     QVERIFY2(!dossierCups().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER"),
@@ -30,7 +48,6 @@ void TestCupsDeux::initTestCase()
 void TestCupsDeux::fileChoisie()
 {
     const QString sortieAutre = dossierCups() + QStringLiteral("/out/autre.pdf");
-    QFile::remove(sortieAutre);
 
     ServiceCups service;
     DialoguesScript dialogues;
@@ -51,11 +68,14 @@ void TestCupsDeux::fileChoisie()
     QCOMPARE(dialogues.boites.first().texte, QStringLiteral("Impression de la Page 1/1.") + cr + cr
                                                  + QStringLiteral("Imprimante par défaut: lanepace_autre") + cr
                                                  + QStringLiteral("Port: file://") + sortieAutre);
-    QCOMPARE(nouveauxTravaux(avant).size(), 1);
-    // The queue's device is a file: the job is printed there once the queue has run it.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(sortieAutre).size() > 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(resserre(pagesPdf(sortieAutre).value(0)).contains(QStringLiteral("Page 1 sur 1")), 20000);
-    QVERIFY(!QFileInfo::exists(dossierCups() + QStringLiteral("/out/travail.pdf")));
+    // One job, on the queue the user picked, carrying the page. The queue's device is not
+    // read: run as root, the server hands the job to its filters as another user, who may
+    // not reach a build folder.
+    const QStringList nouveaux = nouveauxTravaux(avant);
+    QCOMPARE(nouveaux.size(), 1);
+    QVERIFY(resserre(pagesPdf(nouveaux.first()).value(0)).contains(QStringLiteral("Page 1 sur 1")));
+    QCOMPARE(travauxDeLaFile(QStringLiteral("lanepace_autre")).size(), 1);
+    QCOMPARE(travauxDeLaFile(QStringLiteral("lanepace_test")), QStringList{});
     QCOMPARE(marqueur.historique, (QList<bool>{true, false}));
 }
 
