@@ -25,12 +25,18 @@ CommandesEnregistrer::CommandesEnregistrer(Dialogues &dialogues, BureauImpressio
 {
 }
 
+bool CommandesEnregistrer::grilleVideRefusee(const ContenuRapport &contenu)
+{
+    if (grilleCalculee(contenu))
+        return false;
+    m_dialogues.afficher(boiteRienAImprimer());
+    return true;
+}
+
 void CommandesEnregistrer::enregistrerPdf(ContenuRapport contenu, int nombreLignes, const QImage &logo)
 {
-    if (!grilleCalculee(contenu)) {
-        m_dialogues.afficher(boiteRienAImprimer());
+    if (grilleVideRefusee(contenu))
         return;
-    }
     const QString chemin = m_bureau.fichierPdf(fichierPropose(nomFichier(contenu, QStringLiteral("pdf"))));
     if (!chemin.isEmpty())
         enregistrerRapport(m_dialogues, chemin, contenu, nombreLignes, logo, m_ceder);
@@ -38,10 +44,8 @@ void CommandesEnregistrer::enregistrerPdf(ContenuRapport contenu, int nombreLign
 
 void CommandesEnregistrer::exporterTableau(const ContenuRapport &contenu, int nombreLignes)
 {
-    if (!grilleCalculee(contenu)) {
-        m_dialogues.afficher(boiteRienAImprimer());
+    if (grilleVideRefusee(contenu))
         return;
-    }
     const QString chemin = m_bureau.fichierCsv(fichierPropose(nomFichier(contenu, QStringLiteral("csv"))));
     if (chemin.isEmpty())
         return;

@@ -24,6 +24,9 @@ public:
     void exporterTableau(const ContenuRapport &contenu, int nombreLignes);
 
 private:
+    // An empty grid gets Print's box, and nothing is saved.
+    bool grilleVideRefusee(const ContenuRapport &contenu);
+
     Dialogues &m_dialogues;
     BureauImpression &m_bureau;
     std::function<void()> m_ceder;

@@ -11,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QLocale>
 
+#include <vector>
+
 namespace {
 
 const QString titreErreurImprimante = QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
@@ -258,22 +260,6 @@ ResumeRapport resumeRapport(const ContenuRapport &contenu)
             QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible};
 }
 
-std::vector<PageRapport> pagesRapport(int nombreLignes)
-{
-    if (nombreLignes <= lignesParPage)
-        return {{0, nombreLignes, 1, 1}};
-    return {{0, lignesParPage, 1, 2}, {lignesParPage, nombreLignes - lignesParPage, 2, 2}};
-}
-
-void demanderPage(ContenuRapport &contenu, const PageRapport &page)
-{
-    contenu.decalagePage = std::int16_t(page.decalage);
-    contenu.lignesPage = std::int16_t(page.lignes);
-    contenu.numeroPage = std::int16_t(page.numero);
-    contenu.nombrePages = std::int16_t(page.total);
-    contenu.dateHeure = QDateTime::currentDateTime();
-}
-
 void substituerPoliceRapport()
 {
     QFont::insertSubstitution(policeRapport, QStringLiteral("Liberation Sans"));
@@ -314,6 +300,36 @@ bool grilleCalculee(const ContenuRapport &contenu)
 {
     return !contenu.grille[1][1].isEmpty();
 }
+
+namespace {
+
+// Which rows a page of the report carries.
+struct PageRapport
+{
+    int decalage;   // grid rows before this page
+    int lignes;
+    int numero;
+    int total;
+};
+
+std::vector<PageRapport> pagesRapport(int nombreLignes)
+{
+    if (nombreLignes <= lignesParPage)
+        return {{0, nombreLignes, 1, 1}};
+    return {{0, lignesParPage, 1, 2}, {lignesParPage, nombreLignes - lignesParPage, 2, 2}};
+}
+
+// The page request of `contenu` set to `page`, dated now.
+void demanderPage(ContenuRapport &contenu, const PageRapport &page)
+{
+    contenu.decalagePage = std::int16_t(page.decalage);
+    contenu.lignesPage = std::int16_t(page.lignes);
+    contenu.numeroPage = std::int16_t(page.numero);
+    contenu.nombrePages = std::int16_t(page.total);
+    contenu.dateHeure = QDateTime::currentDateTime();
+}
+
+} // namespace
 
 void imprimerPages(ContenuRapport &contenu, int nombreLignes, const QImage &logo, Imprimante &imprimante,
                    Dialogues &dialogues, const std::function<void()> &ceder,

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 class Dialogues;
 class Imprimante;
@@ -53,19 +52,6 @@ struct ResumeRapport
 };
 ResumeRapport resumeRapport(const ContenuRapport &contenu);
 
-// Which rows each page of a report carries: at most 60 rows a page, so one page or two.
-struct PageRapport
-{
-    int decalage;   // grid rows before this page
-    int lignes;
-    int numero;
-    int total;
-};
-std::vector<PageRapport> pagesRapport(int nombreLignes);
-
-// Sets the page request of `contenu` to `page`, dated now.
-void demanderPage(ContenuRapport &contenu, const PageRapport &page);
-
 // The report asks for Arial. Liberation Sans has the same widths, so where Arial is
 // missing the texts keep the room the page gives them. Called once at start-up, before
 // any page is drawn.
@@ -84,7 +70,7 @@ bool grilleCalculee(const ContenuRapport &contenu);
 
 enum class SuitePages { Continuer, Arreter };
 
-// The report's pages for `nombreLignes` computed rows (pagesRapport), each drawn with
+// The report's pages for `nombreLignes` computed rows, at most 60 a page, each drawn with
 // imprimer() as one document, for every way out of the window: the printer, a PDF file.
 // The page request of `contenu` is written for each; after each page, `apres` learns
 // whether it was drawn and says whether to go on.

@@ -15,7 +15,6 @@
 #include <QMenuBar>
 
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -34,18 +33,17 @@ void ceder()
 class MarqueurAction : public MarqueurImpression
 {
 public:
-    MarqueurAction(QAction *imprimer, std::initializer_list<QAction *> autres) : m_imprimer(imprimer), m_autres(autres) {}
-    bool impressionEnCours() const override { return !m_imprimer->isEnabled(); }
+    // The first action is Print's.
+    explicit MarqueurAction(std::vector<QAction *> actions) : m_actions(std::move(actions)) {}
+    bool impressionEnCours() const override { return !m_actions.front()->isEnabled(); }
     void setImpressionEnCours(bool enCours) override
     {
-        m_imprimer->setEnabled(!enCours);
-        for (QAction *action : m_autres)
+        for (QAction *action : m_actions)
             action->setEnabled(!enCours);
     }
 
 private:
-    QAction *m_imprimer;
-    std::vector<QAction *> m_autres;
+    std::vector<QAction *> m_actions;
 };
 
 enum Menu { Fichier, Calculs, Aide };
@@ -109,7 +107,8 @@ void FenetrePrincipale::relierBoutons()
 
 void FenetrePrincipale::construireImpression()
 {
-    m_marqueurImpression = std::make_unique<MarqueurAction>(m_actionImprimer, std::initializer_list<QAction *>{m_actionEnregistrerPdf, m_actionExporterTableau});
+    m_marqueurImpression
+        = std::make_unique<MarqueurAction>(std::vector{m_actionImprimer, m_actionEnregistrerPdf, m_actionExporterTableau});
     m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
                                                             m_plateforme.bureauImpression, &ceder);
     m_commandesEnregistrer = std::make_unique<CommandesEnregistrer>(m_dialogues, m_plateforme.bureauImpression, &ceder);
