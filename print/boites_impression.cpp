@@ -97,9 +97,13 @@ Boite boiteFichierEcrit(const QString &chemin, Document document)
                  titreImpression, Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
+Boite boiteErreurImprimante(const ErreurOutil &erreur)
+{
+    return boiteErreur(erreur, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
+}
+
 Boite boiteRemiseRefusee(const QString &file, const QString &raison)
 {
-    return boiteErreur(ErreurOutil(erreurImprimante,
-                                   QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2").arg(file, raison)),
-                       QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
+    return boiteErreurImprimante(
+        ErreurOutil(erreurImprimante, QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2").arg(file, raison)));
 }

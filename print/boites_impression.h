@@ -2,6 +2,8 @@
 
 #include "boite.h"
 
+class ErreurOutil;
+
 #include <QString>
 
 // The boxes of the Print command.
@@ -18,6 +20,8 @@ enum class Document { Rapport, Tableau };
 Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Document document = Document::Rapport);
 // Where the file went, so that the user finds it.
 Boite boiteFichierEcrit(const QString &chemin, Document document = Document::Rapport);
+// The printer's error box, for a page that could not be drawn or sent.
+Boite boiteErreurImprimante(const ErreurOutil &erreur);
 // The printer's error box for a page that `file` did not take.
 Boite boiteRemiseRefusee(const QString &file, const QString &raison);
 

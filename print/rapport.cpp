@@ -1,9 +1,9 @@
 #include "rapport.h"
 
 #include "boite.h"
+#include "boites_impression.h"
 #include "contact.h"
 #include "couleurs.h"
-#include "garde_erreur.h"
 #include "erreur.h"
 #include "imprimante.h"
 
@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString titreErreurImprimante = QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
 const QString policeRapport = QStringLiteral("ARIAL");
 
 // Positions in centimetres from the top-left corner of the printable area.
@@ -160,7 +159,7 @@ QString nageurDansLeBandeau(const QString &nom)
 bool echec(Imprimante &imprimante, Dialogues &dialogues, const ErreurOutil &erreur)
 {
     imprimante.abandonnerDocument();
-    dialogues.afficher(boiteErreur(erreur, titreErreurImprimante));
+    dialogues.afficher(boiteErreurImprimante(erreur));
     return false;
 }
 
