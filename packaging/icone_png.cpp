@@ -4,9 +4,10 @@
 // usage: lanepace_icone_png <icone.svg> <dossier> <taille>...
 // writes <dossier>/<taille>x<taille>/apps/lanepacev1.png for each size.
 
+#include "images_svg.h"
+
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
 
@@ -44,14 +45,7 @@ int main(int argc, char *argv[])
             erreur(QStringLiteral("taille d'icône incorrecte : %1").arg(QString::fromLocal8Bit(argv[i])));
             return EXIT_FAILURE;
         }
-        QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter peintre(&image);
-            peintre.setRenderHint(QPainter::Antialiasing);
-            peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-            rendu.render(&peintre, QRectF(0, 0, taille, taille));
-        }
+        const QImage image = rendreSvg(source, QSize(taille, taille), 1.0);
         const QString sousDossier = QStringLiteral("%1x%1/apps").arg(taille);
         const QString chemin = dossier.filePath(sousDossier + QStringLiteral("/lanepacev1.png"));
         if (!dossier.mkpath(sousDossier) || !image.save(chemin, "PNG")) {

@@ -65,7 +65,7 @@ FenetrePrincipale::FenetrePrincipale(const Plateforme &plateforme, QWidget *pare
 {
     setWindowTitle(QLatin1String(textes::titreFenetre));
     QIcon icone;
-    for (const int cote : {16, 24, 32, 48})
+    for (const int cote : ressources::cotesIcone)
         icone.addPixmap(imageSvg(ressources::icone, QSize(cote, cote), devicePixelRatioF()));
     setWindowIcon(icone);
 

@@ -1,15 +1,30 @@
 #include "images.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QScreen>
 #include <QStyleOptionFocusRect>
-#include <QSvgRenderer>
 
-#include <cmath>
+QImage imagePreparee(const QString &ressource, QSize taille)
+{
+    // Outside any namespace, as Qt asks; the collection is a static library of its own.
+    static const bool enregistrees = [] {
+        Q_INIT_RESOURCE(images_preparees);
+        return true;
+    }();
+    Q_UNUSED(enregistrees);
+    const QResource pixels(QStringLiteral(":/lanepace/preparees/") + fichierPrepare(QFileInfo(ressource).completeBaseName(), taille));
+    if (!pixels.isValid() || pixels.uncompressedSize() != qint64(taille.width()) * taille.height() * 4)
+        return {};
+    auto *octets = new QByteArray(pixels.uncompressedData());
+    return QImage(reinterpret_cast<const uchar *>(octets->constData()), taille.width(), taille.height(), QImage::Format_ARGB32_Premultiplied,
+                  [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
+}
 
 QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio)
 {
@@ -17,14 +32,9 @@ QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio)
     QPixmap enCache;
     if (QPixmapCache::find(cle, &enCache))
         return enCache;
-    QImage image(QSize(static_cast<int>(std::ceil(taille.width() * ratio)), static_cast<int>(std::ceil(taille.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer rendu(ressource);
-    if (rendu.isValid()) {
-        QPainter peintre(&image);
-        rendu.render(&peintre);
-    }
+    QImage image = ratio == 1.0 ? imagePreparee(ressource, taille) : QImage();
+    if (image.isNull())
+        image = rendreSvg(ressource, taille, ratio);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(cle, pixmap);
@@ -33,7 +43,7 @@ QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio)
 
 QImage logoRapport()
 {
-    return imageSvg(ressources::logo, ressources::tailleLogo * 4, 1.0).toImage();
+    return imageSvg(ressources::logo, ressources::tailleLogoRapport, 1.0).toImage();
 }
 
 QCursor curseurMain()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "images_svg.h"
+
 #include <QAbstractButton>
 #include <QCursor>
 #include <QFrame>
@@ -9,10 +11,13 @@
 #include <QWidget>
 
 // Pictures are drawn from the SVG files compiled into the binary, rendered at the
-// screen's device pixel ratio so they stay crisp when Qt scales the window.
+// screen's device pixel ratio so they stay crisp when Qt scales the window; at a ratio of 1
+// the picture rendered at build time is taken when there is one.
 QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio);
-// The logo as the report's header band draws it, 2.4 cm wide: rendered at four times its
-// screen size, it stays sharp at printer resolutions.
+// The picture rendered at build time for a ratio of 1 (":/lanepace/preparees/…"), or a
+// null image when that size was not prepared.
+QImage imagePreparee(const QString &ressource, QSize taille);
+// The logo as the report's header band draws it.
 QImage logoRapport();
 QCursor curseurMain();
 
@@ -21,10 +26,6 @@ inline const QString fond = QStringLiteral(":/lanepace/fond.svg");
 inline const QString icone = QStringLiteral(":/lanepace/icone.svg");
 inline const QString logo = QStringLiteral(":/lanepace/logo.svg");
 inline const QString curseur = QStringLiteral(":/lanepace/curseur_main.svg");
-inline constexpr QSize tailleFond{793, 595};
-inline constexpr QSize tailleLogo{161, 53};
-inline constexpr QSize tailleBouton{74, 38};
-inline constexpr QSize tailleCurseur{32, 32};
 inline constexpr QPoint pointeCurseur{12, 1};
 } // namespace ressources
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QLatin1StringView>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// The pictures are drawn once, as SVG. A start shows them at fixed sizes; at a device
+// pixel ratio of 1 it finds them already rendered, at build time, by the one renderer below,
+// so that it does not parse and draw SVG before its first paint.
+namespace ressources {
+inline constexpr QSize tailleFond{793, 595};
+inline constexpr QSize tailleLogo{161, 53};
+// The report's header band draws the logo 2.4 cm wide: at four times its screen size it
+// stays sharp at printer resolutions.
+inline constexpr QSize tailleLogoRapport{161 * 4, 53 * 4};
+inline constexpr QSize tailleBouton{74, 38};
+inline constexpr QSize tailleCurseur{32, 32};
+inline constexpr int cotesIcone[] = {16, 24, 32, 48};
+} // namespace ressources
+
+// An SVG drawing at a size in device-independent pixels, rendered for a device pixel ratio,
+// on a transparent image.
+QImage rendreSvg(const QString &fichier, QSize taille, qreal ratio);
+
+// A picture rendered at build time: the SVG file's name without ".svg", and its size.
+struct ImagePreparee
+{
+    QLatin1StringView nom;
+    QSize taille;
+};
+QList<ImagePreparee> imagesPreparees();
+// Its file's name among the prepared images ("fond_793x595.argb32"). The file holds the
+// rendered pixels as they are in memory, row after row, premultiplied ARGB32 in the
+// machine's byte order: a start takes them without decoding anything.
+QString fichierPrepare(const QString &nom, QSize taille);
