@@ -1,5 +1,6 @@
 #include "service_cups.h"
 
+#include "bibliotheque_cups.h"
 #include "imprimante_systeme.h"
 
 #include <QFile>
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-
-#include <cups/cups.h>
 
 namespace {
 
@@ -29,56 +28,58 @@ int continuerAttente(http_t *, void *arret)
 class Connexion
 {
 public:
-    explicit Connexion(const Arret &arret)
+    Connexion(const BibliothequeCups &cups, const Arret &arret)
+        : m_cups(cups)
     {
         const int msec = int(std::clamp<long long>(arret.restant().count(), 1, INT_MAX));
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
+        m_http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1, msec, nullptr);
         if (m_http)
             surveiller(arret);
     }
     ~Connexion()
     {
         if (m_http)
-            httpClose(m_http);
+            m_cups.httpClose(m_http);
     }
     Connexion(const Connexion &) = delete;
     Connexion &operator=(const Connexion &) = delete;
 
-    void surveiller(const Arret &arret) { httpSetTimeout(m_http, pasAttente, continuerAttente, const_cast<Arret *>(&arret)); }
+    void surveiller(const Arret &arret) { m_cups.httpSetTimeout(m_http, pasAttente, continuerAttente, const_cast<Arret *>(&arret)); }
     http_t *http() const { return m_http; }
 
 private:
+    const BibliothequeCups &m_cups;
     http_t *m_http = nullptr;
 };
 
-QString option(const cups_dest_t &destination, const char *nom)
+QString option(const BibliothequeCups &cups, const cups_dest_t &destination, const char *nom)
 {
-    const char *valeur = cupsGetOption(nom, destination.num_options, destination.options);
+    const char *valeur = cups.cupsGetOption(nom, destination.num_options, destination.options);
     return valeur ? QString::fromUtf8(valeur) : QString();
 }
 
 // What the question calls the port: where the queue sends its jobs; for a class, which has
 // no device of its own, its address on the service.
-QString port(const cups_dest_t &destination)
+QString port(const BibliothequeCups &cups, const cups_dest_t &destination)
 {
-    const QString uri = option(destination, "device-uri");
-    return uri.isEmpty() ? option(destination, "printer-uri-supported") : uri;
+    const QString uri = option(cups, destination, "device-uri");
+    return uri.isEmpty() ? option(cups, destination, "printer-uri-supported") : uri;
 }
 
 // A printer seen on the network, which is no queue of the service's own.
-bool decouverte(const cups_dest_t &destination)
+bool decouverte(const BibliothequeCups &cups, const cups_dest_t &destination)
 {
-    return (option(destination, "printer-type").toULong() & CUPS_PRINTER_DISCOVERED) != 0;
+    return (option(cups, destination, "printer-type").toULong() & CUPS_PRINTER_DISCOVERED) != 0;
 }
 
-std::optional<QMarginsF> margesA4(http_t *http, cups_dest_t *destination)
+std::optional<QMarginsF> margesA4(const BibliothequeCups &cups, http_t *http, cups_dest_t *destination)
 {
-    cups_dinfo_t *info = cupsCopyDestInfo(http, destination);
+    cups_dinfo_t *info = cups.cupsCopyDestInfo(http, destination);
     if (!info)
         return std::nullopt;
     cups_size_t taille{};
-    const bool trouve = cupsGetDestMediaByName(http, destination, info, CUPS_MEDIA_A4, CUPS_MEDIA_FLAGS_DEFAULT, &taille) != 0;
-    cupsFreeDestInfo(info);
+    const bool trouve = cups.cupsGetDestMediaByName(http, destination, info, CUPS_MEDIA_A4, CUPS_MEDIA_FLAGS_DEFAULT, &taille) != 0;
+    cups.cupsFreeDestInfo(info);
     if (!trouve)
         return std::nullopt;
     // Hundredths of a millimetre.
@@ -89,14 +90,18 @@ std::optional<QMarginsF> margesA4(http_t *http, cups_dest_t *destination)
 ListeFiles listerFiles(const Arret &arret)
 {
     ListeFiles liste;
-    Connexion connexion(arret);
+    const BibliothequeCups *bibliotheque = bibliothequeCups();
+    if (!bibliotheque)
+        return liste;
+    const BibliothequeCups &cups = *bibliotheque;
+    Connexion connexion(cups, arret);
     if (!connexion.http())
         return liste;
     cups_dest_t *destinations = nullptr;
-    const int nombre = cupsGetDests2(connexion.http(), &destinations);
-    const auto liberer = qScopeGuard([&] { cupsFreeDests(nombre, destinations); });
+    const int nombre = cups.cupsGetDests2(connexion.http(), &destinations);
+    const auto liberer = qScopeGuard([&] { cups.cupsFreeDests(nombre, destinations); });
     // No queue at all is an answer ("not found"); any other error without a queue is not.
-    const ipp_status_t statut = cupsLastError();
+    const ipp_status_t statut = cups.cupsLastError();
     if (arret.arrete() || (nombre == 0 && statut != IPP_STATUS_ERROR_NOT_FOUND && statut > IPP_STATUS_OK_EVENTS_COMPLETE))
         return liste;
 
@@ -105,8 +110,8 @@ ListeFiles listerFiles(const Arret &arret)
         const cups_dest_t &destination = destinations[i];
         if (destination.is_default)
             defaut = QString::fromUtf8(destination.name);
-        if (!destination.instance && !decouverte(destination))
-            liste.files.append(FileImpression{QString::fromUtf8(destination.name), port(destination), std::nullopt});
+        if (!destination.instance && !decouverte(cups, destination))
+            liste.files.append(FileImpression{QString::fromUtf8(destination.name), port(cups, destination), std::nullopt});
     }
     const bool defautConnu
         = std::any_of(liste.files.cbegin(), liste.files.cend(), [&](const FileImpression &f) { return f.nom == defaut; });
@@ -115,7 +120,7 @@ ListeFiles listerFiles(const Arret &arret)
     for (FileImpression &file : liste.files) {
         if (defautConnu && file.nom != defaut)
             continue;
-        file.marges = margesA4(connexion.http(), cupsGetDest(file.nom.toUtf8().constData(), nullptr, nombre, destinations));
+        file.marges = margesA4(cups, connexion.http(), cups.cupsGetDest(file.nom.toUtf8().constData(), nullptr, nombre, destinations));
         if (arret.arrete())
             return ListeFiles{};
         if (file.nom == defaut)
@@ -125,10 +130,10 @@ ListeFiles listerFiles(const Arret &arret)
     return liste;
 }
 
-QString statutCups()
+QString statutCups(const BibliothequeCups &cups)
 {
-    const ipp_status_t statut = cupsLastError();
-    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cupsLastErrorString()), QString::fromUtf8(ippErrorString(statut)));
+    const ipp_status_t statut = cups.cupsLastError();
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cups.cupsLastErrorString()), QString::fromUtf8(cups.ippErrorString(statut)));
 }
 
 // One Print-Job request, the document inside it: the service makes a job only of a
@@ -138,49 +143,54 @@ Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arr
     using Issue = Remise::Issue;
     const auto arretee = [&] { return Remise{Issue::Interrompue, {}}; };
 
+    QString raison;
+    const BibliothequeCups *bibliotheque = bibliothequeCups(&raison);
+    if (!bibliotheque)
+        return Remise{Issue::Echec, QStringLiteral("La bibliothèque d'impression ne peut pas être chargée : %1").arg(raison)};
+    const BibliothequeCups &cups = *bibliotheque;
     QFile document(chemin);
     if (!document.open(QIODevice::ReadOnly))
         return Remise{Issue::Echec, QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString())};
-    Connexion connexion(arret);
+    Connexion connexion(cups, arret);
     if (!connexion.http())
         return arret.arrete() ? arretee() : Remise{Issue::SansReponse, {}};
     http_t *http = connexion.http();
 
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(), "/printers/%s",
                      file.constData());
-    ipp_t *requete = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "LANEPACEv1");
-    ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ipp_t *requete = cups.ippNewRequest(IPP_OP_PRINT_JOB);
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "LANEPACEv1");
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
     int nombreOptions = 0;
     cups_option_t *options = nullptr;
-    nombreOptions = cupsAddOption("media", "A4", nombreOptions, &options);
-    nombreOptions = cupsAddOption("sides", "one-sided", nombreOptions, &options);
-    cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_OPERATION);
-    cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_JOB);
-    cupsFreeOptions(nombreOptions, options);
-    const auto liberer = qScopeGuard([&] { ippDelete(requete); });
+    nombreOptions = cups.cupsAddOption("media", "A4", nombreOptions, &options);
+    nombreOptions = cups.cupsAddOption("sides", "one-sided", nombreOptions, &options);
+    cups.cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_OPERATION);
+    cups.cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_JOB);
+    cups.cupsFreeOptions(nombreOptions, options);
+    const auto liberer = qScopeGuard([&] { cups.ippDelete(requete); });
 
     const QByteArray ressource = QByteArrayLiteral("/printers/") + file;
     // The length of the whole body: the request, then the document.
-    http_status_t etat = cupsSendRequest(http, requete, ressource.constData(), ippLength(requete) + size_t(document.size()));
+    http_status_t etat = cups.cupsSendRequest(http, requete, ressource.constData(), cups.ippLength(requete) + size_t(document.size()));
     char tampon[32768];
     while (etat == HTTP_STATUS_CONTINUE && !document.atEnd()) {
         const qint64 lus = document.read(tampon, sizeof tampon);
         if (lus <= 0)
             return Remise{Issue::Echec, QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString())};
-        etat = cupsWriteRequestData(http, tampon, size_t(lus));
+        etat = cups.cupsWriteRequestData(http, tampon, size_t(lus));
     }
     if (etat != HTTP_STATUS_CONTINUE) {
         if (arret.arrete())
             return arretee();
-        return etat == HTTP_STATUS_ERROR ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups()};
+        return etat == HTTP_STATUS_ERROR ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups(cups)};
     }
 
-    ipp_t *reponse = cupsGetResponse(http, ressource.constData());
-    const auto libererReponse = qScopeGuard([&] { ippDelete(reponse); });
+    ipp_t *reponse = cups.cupsGetResponse(http, ressource.constData());
+    const auto libererReponse = qScopeGuard([&] { cups.ippDelete(reponse); });
     if (arret.arrete()) {
         // The window has stopped waiting and told the user that the page did not go, but the
         // whole request was sent: the service may still make a job of it. It gets a short
@@ -188,17 +198,17 @@ Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arr
         const Arret sursis(sursisAnnulation);
         connexion.surveiller(sursis);
         if (!reponse)
-            reponse = cupsGetResponse(http, ressource.constData());
-        const bool pris = reponse && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
-        const int travail = pris ? ippGetInteger(ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0) : 0;
+            reponse = cups.cupsGetResponse(http, ressource.constData());
+        const bool pris = reponse && cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+        const int travail = pris ? cups.ippGetInteger(cups.ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0) : 0;
         if (travail > 0)
-            cupsCancelJob2(http, file.constData(), travail, 0);
+            cups.cupsCancelJob2(http, file.constData(), travail, 0);
         return arretee();
     }
     if (!reponse)
-        return httpError(http) != 0 ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups()};
-    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
-        return Remise{Issue::Echec, statutCups()};
+        return cups.httpError(http) != 0 ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups(cups)};
+    if (cups.cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        return Remise{Issue::Echec, statutCups(cups)};
     return Remise{Issue::Acceptee, {}};
 }
 

@@ -5,6 +5,7 @@
 #include "service_cups.h"
 #include "travaux_cups.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -18,6 +19,8 @@ class TestFenetreCups : public QObject
 
 private slots:
     void initTestCase();
+    // First: the others load libcups.
+    void cupsChargeePourImprimer();
     void imprimer_data();
     void imprimer();
 
@@ -32,6 +35,34 @@ void TestFenetreCups::initTestCase()
              "lancer par ctest : le serveur CUPS privé est démarré par la fixture « cups »");
     QVERIFY(m_dossier.isValid());
     QVERIFY2(!QStandardPaths::findExecutable(u"gs"_s).isEmpty(), "gs est absent (paquet ghostscript)");
+}
+
+namespace {
+
+bool cupsEnMemoire()
+{
+    QFile cartes(u"/proc/self/maps"_s);
+    return cartes.open(QIODevice::ReadOnly) && cartes.readAll().contains("/libcups.so");
+}
+
+} // namespace
+
+void TestFenetreCups::cupsChargeePourImprimer()
+{
+    // Shown and calculated, the window has not asked the print service anything: libcups
+    // is not in the process yet. Print loads it and the page reaches the queue.
+    ServiceCups imprimanteParDefaut;
+    FenetreTest f(true, &imprimanteParDefaut);
+    f.choisirTemps(u"100"_s, u"00"_s, u"01"_s, u"05"_s, u"30"_s, u"90"_s);
+    f.calculer();
+    QVERIFY(f.dialogues.boites.isEmpty());
+    QVERIFY(!cupsEnMemoire());
+
+    const QStringList avant = travaux();
+    f.dialogues.reponses = {Reponse::Ok};
+    f.cliquer(u"boutonImprimer"_s);
+    QCOMPARE(nouveauxTravaux(avant).size(), 1);
+    QVERIFY(cupsEnMemoire());
 }
 
 void TestFenetreCups::imprimer_data()
