@@ -59,11 +59,20 @@ public:
         return ::chmod(chemin8().constData(), oui ? 0555 : 0700) == 0;
     }
 
+    // Why the folder cannot be filled up, or empty when it can.
+    QString sansRemplissage() const
+    {
+        if (m_tmpfs)
+            return {};
+        return m_indisponible.isEmpty() ? QStringLiteral("a nearly full filesystem needs root, to mount a small tmpfs (CI runs as root)")
+                                        : m_indisponible;
+    }
+
     // Full but for `libre` bytes; only a filesystem of the test's own can be filled.
     QString remplir(qint64 libre)
     {
-        if (!m_tmpfs)
-            return QStringLiteral("a nearly full filesystem needs root, to mount a small tmpfs (CI runs as root)");
+        if (const QString raison = sansRemplissage(); !raison.isEmpty())
+            return raison;
         struct statvfs etat{};
         if (::statvfs(chemin8().constData(), &etat) != 0)
             return QStringLiteral("statvfs failed");

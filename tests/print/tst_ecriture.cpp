@@ -1,5 +1,6 @@
 #include "commande_imprimer.h"
 #include "contenu_rapport_test.h"
+#include "dossier_refusant.h"
 #include "doubles_impression.h"
 #include "ecriture_verifiee.h"
 #include "imprimante_pdf.h"
@@ -8,19 +9,10 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cerrno>
-#include <cstring>
-
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 // Every file the program writes is whole or is not there: the PDF offer's file and the
 // print job's file, on a device that fails half-way and on a real filesystem that runs out
@@ -41,13 +33,12 @@ private slots:
     void travailSurDisquePlein();
 
 private:
-    // Empties the small disk, then fills it so that `libre` bytes remain.
+    // Fills the small disk so that `libre` bytes remain.
     void remplir(qint64 libre);
-    QStringList contenuDisque() const { return QDir(m_disque.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList contenuDisque() const { return m_disque.fichiers(); }
 
     QTemporaryDir m_maison;
-    QTemporaryDir m_disque;
-    QString m_sansDisque;   // why there is no small disk, when there is none
+    DossierRefusant m_disque;
 };
 
 namespace {
@@ -134,17 +125,6 @@ void TestEcriture::initTestCase()
     QVERIFY(m_maison.isValid());
     qputenv("HOME", QFile::encodeName(m_maison.path()));
     qunsetenv("XDG_CONFIG_HOME");
-    QVERIFY(m_disque.isValid());
-    if (::geteuid() != 0) {
-        m_sansDisque = QStringLiteral("a nearly full filesystem needs root, to mount a small tmpfs (CI runs as root)");
-        return;
-    }
-    // A mount namespace of this process's own: the tmpfs goes away with it, whatever happens.
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || ::mount("tmpfs", QFile::encodeName(m_disque.path()).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
-        m_sansDisque = QStringLiteral("cannot mount a small tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return;
-    }
 }
 
 void TestEcriture::init()
@@ -154,15 +134,8 @@ void TestEcriture::init()
 
 void TestEcriture::remplir(qint64 libre)
 {
-    QFile::remove(m_disque.filePath(QStringLiteral("remplissage")));
-    struct statvfs etat{};
-    QCOMPARE(::statvfs(QFile::encodeName(m_disque.path()).constData(), &etat), 0);
-    const qint64 disponible = qint64(etat.f_bavail) * qint64(etat.f_bsize);
-    QVERIFY(disponible >= libre);
-    QFile remplissage(m_disque.filePath(QStringLiteral("remplissage")));
-    QVERIFY(remplissage.open(QIODevice::WriteOnly));
-    QCOMPARE(remplissage.write(QByteArray(disponible - libre, 'x')), disponible - libre);
-    QVERIFY(remplissage.flush());
+    const QString echec = m_disque.remplir(libre);
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
 }
 
 void TestEcriture::peripheriqueDefaillant_data()
@@ -220,8 +193,8 @@ void TestEcriture::fichierComplet()
 {
     QFETCH(qint64, libre);
     QFETCH(bool, complet);
-    if (!m_sansDisque.isEmpty())
-        QSKIP(qPrintable(m_sansDisque));
+    if (const QString raison = m_disque.sansRemplissage(); !raison.isEmpty())
+        QSKIP(qPrintable(raison));
 
     // An earlier report of the same name, good, then the disk filled.
     for (const QString &nom : contenuDisque())
@@ -261,8 +234,8 @@ void TestEcriture::offrePdfSurDisquePlein_data()
 void TestEcriture::offrePdfSurDisquePlein()
 {
     QFETCH(qint64, libre);
-    if (!m_sansDisque.isEmpty())
-        QSKIP(qPrintable(m_sansDisque));
+    if (const QString raison = m_disque.sansRemplissage(); !raison.isEmpty())
+        QSKIP(qPrintable(raison));
     for (const QString &nom : contenuDisque())
         QVERIFY(QFile::remove(m_disque.filePath(nom)));
 
@@ -301,13 +274,13 @@ void TestEcriture::offrePdfSurDisquePlein()
 
 void TestEcriture::travailSurDisquePlein()
 {
-    if (!m_sansDisque.isEmpty())
-        QSKIP(qPrintable(m_sansDisque));
+    if (const QString raison = m_disque.sansRemplissage(); !raison.isEmpty())
+        QSKIP(qPrintable(raison));
     for (const QString &nom : contenuDisque())
         QVERIFY(QFile::remove(m_disque.filePath(nom)));
     remplir(8192);
 
-    ImprimanteSysteme imprimante(FabriqueEnregistreuse::fileDeTest(), m_disque.path());
+    ImprimanteSysteme imprimante(FabriqueEnregistreuse::fileDeTest(), m_disque.chemin());
     DialoguesScript dialogues;
     ContenuRapport contenu = contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95);
     contenu.lignesPage = 60;
@@ -316,7 +289,7 @@ void TestEcriture::travailSurDisquePlein()
     QCOMPARE(dialogues.boites.size(), 1);
     const Boite &erreur = dialogues.boites.first();
     QCOMPARE(erreur.titre, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
-    const QString debut = QStringLiteral("Erreur N° 482\nLe document n'a pas pu être écrit dans le fichier « ") + m_disque.path()
+    const QString debut = QStringLiteral("Erreur N° 482\nLe document n'a pas pu être écrit dans le fichier « ") + m_disque.chemin()
                           + QStringLiteral("/lanepace-");
     QVERIFY2(erreur.texte.startsWith(debut) && erreur.texte.contains(QStringLiteral(".travail » : ")), qPrintable(erreur.texte));
     // No job is left to hand over, and no job file.
