@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 QImage rendreSvg(const QString &fichier, QSize taille, qreal ratio)
@@ -35,7 +36,18 @@ QList<ImagePreparee> imagesPreparees()
     return images;
 }
 
-QString fichierPrepare(const QString &nom, QSize taille)
+QImage::Format formatPrepare(const QImage &rendu)
 {
-    return QStringLiteral("%1_%2x%3.argb32").arg(nom).arg(taille.width()).arg(taille.height());
+    for (int y = 0; y < rendu.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(rendu.constScanLine(y));
+        if (!std::all_of(ligne, ligne + rendu.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return QImage::Format_ARGB32_Premultiplied;
+    }
+    return QImage::Format_RGB32;
+}
+
+QString fichierPrepare(const QString &nom, QSize taille, QImage::Format format)
+{
+    const auto extension = format == QImage::Format_RGB32 ? QLatin1StringView("rgb32") : QLatin1StringView("argb32");
+    return QStringLiteral("%1_%2x%3.%4").arg(nom).arg(taille.width()).arg(taille.height()).arg(extension);
 }

@@ -31,7 +31,10 @@ struct ImagePreparee
     QSize taille;
 };
 QList<ImagePreparee> imagesPreparees();
-// Its file's name among the prepared images ("fond_793x595.argb32"). The file holds the
-// rendered pixels as they are in memory, row after row, premultiplied ARGB32 in the
-// machine's byte order: a start takes them without decoding anything.
-QString fichierPrepare(const QString &nom, QSize taille);
+// The pixels of a prepared picture, as they are in memory, row after row, in the machine's
+// byte order: a start takes them without decoding anything. A picture with no transparent
+// pixel is kept as RGB32, which the screen copies instead of blending.
+inline constexpr QImage::Format formatsPrepares[] = {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied};
+QImage::Format formatPrepare(const QImage &rendu);
+// The file's name among the prepared images ("fond_793x595.rgb32", "logo_161x53.argb32").
+QString fichierPrepare(const QString &nom, QSize taille, QImage::Format format);

@@ -2,7 +2,8 @@
 // lists them in a resource collection for rcc.
 //
 // usage: lanepace_preparer_images <dossier des SVG> <dossier de sortie>
-// writes <dossier de sortie>/<nom>_<largeur>x<hauteur>.argb32 for each picture, and
+// writes <dossier de sortie>/<nom>_<largeur>x<hauteur>.rgb32 (opaque) or .argb32 for each
+// picture, and
 // <dossier de sortie>/images_preparees.qrc.
 
 #include "images_svg.h"
@@ -61,8 +62,11 @@ int main(int argc, char *argv[])
             erreur(QStringLiteral("%1 n'est pas une image SVG lisible").arg(svg));
             return EXIT_FAILURE;
         }
-        const QString nom = fichierPrepare(QString(image.nom), image.taille);
-        const QImage rendu = rendreSvg(svg, image.taille, 1.0);
+        const QImage dessin = rendreSvg(svg, image.taille, 1.0);
+        const QImage::Format format = formatPrepare(dessin);
+        // Opaque premultiplied pixels are already RGB32: the alpha byte is 0xff either way.
+        const QImage rendu = dessin.convertToFormat(format);
+        const QString nom = fichierPrepare(QString(image.nom), image.taille, format);
         const auto pixels = QByteArrayView(rendu.constBits(), rendu.sizeInBytes());
         if (!ecrire(sortie.filePath(nom), [&pixels](QIODevice &fichier) { return fichier.write(pixels.data(), pixels.size()) == pixels.size(); }))
             return EXIT_FAILURE;

@@ -18,12 +18,18 @@ QImage imagePreparee(const QString &ressource, QSize taille)
         return true;
     }();
     Q_UNUSED(enregistrees);
-    const QResource pixels(QStringLiteral(":/lanepace/preparees/") + fichierPrepare(QFileInfo(ressource).completeBaseName(), taille));
-    if (!pixels.isValid() || pixels.uncompressedSize() != qint64(taille.width()) * taille.height() * 4)
-        return {};
-    auto *octets = new QByteArray(pixels.uncompressedData());
-    return QImage(reinterpret_cast<const uchar *>(octets->constData()), taille.width(), taille.height(), QImage::Format_ARGB32_Premultiplied,
-                  [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
+    const QString nom = QFileInfo(ressource).completeBaseName();
+    for (const QImage::Format format : formatsPrepares) {
+        const QResource pixels(QStringLiteral(":/lanepace/preparees/") + fichierPrepare(nom, taille, format));
+        if (!pixels.isValid())
+            continue;
+        if (pixels.uncompressedSize() != qint64(taille.width()) * taille.height() * 4)
+            return {};
+        auto *octets = new QByteArray(pixels.uncompressedData());
+        return QImage(reinterpret_cast<const uchar *>(octets->constData()), taille.width(), taille.height(), format,
+                      [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
+    }
+    return {};
 }
 
 QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio)
@@ -35,7 +41,7 @@ QPixmap imageSvg(const QString &ressource, QSize taille, qreal ratio)
     QImage image = ratio == 1.0 ? imagePreparee(ressource, taille) : QImage();
     if (image.isNull())
         image = rendreSvg(ressource, taille, ratio);
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(cle, pixmap);
     return pixmap;

@@ -14,6 +14,9 @@ private slots:
     void preparees();
     void dessineesAuLancement_data();
     void dessineesAuLancement();
+    void formatSelonTransparence_data();
+    void formatSelonTransparence();
+    void fondSansCanalAlpha();
 };
 
 namespace {
@@ -51,8 +54,8 @@ void TestImages::preparees()
     QVERIFY2(!preparee.isNull(), "not among the prepared pictures");
     const QImage dessinee = rendreSvg(svg(nom), taille, 1.0);
     QVERIFY2(!toutTransparent(dessinee), "the drawing gives nothing to compare with");
-    QCOMPARE(preparee.format(), dessinee.format());
-    QCOMPARE(preparee, dessinee);
+    // Kept as RGB32, a picture with a transparent pixel would come back opaque there.
+    QCOMPARE(preparee.convertToFormat(QImage::Format_ARGB32_Premultiplied), dessinee);
 
     const QPixmap affichee = imageSvg(svg(nom), taille, 1.0);
     QCOMPARE(affichee.devicePixelRatio(), 1.0);
@@ -85,6 +88,35 @@ void TestImages::dessineesAuLancement()
     QCOMPARE(affichee.devicePixelRatio(), ratio);
     QCOMPARE(affichee.deviceIndependentSize().toSize(), taille);
     QCOMPARE(affichee.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), dessinee);
+}
+
+void TestImages::formatSelonTransparence_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("every pixel opaque") << QPoint(0, 0) << 255 << QImage::Format_RGB32;
+    QTest::newRow("the first pixel clear") << QPoint(0, 0) << 0 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("the last pixel barely translucent") << QPoint(6, 2) << 254 << QImage::Format_ARGB32_Premultiplied;
+}
+
+void TestImages::formatSelonTransparence()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(int, alpha);
+    QFETCH(QImage::Format, format);
+
+    QImage image(7, 3, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(20, 40, 200));
+    image.setPixelColor(pixel, QColor(20, 40, 200, alpha));
+    QCOMPARE(formatPrepare(image), format);
+}
+
+// The background fills the window: opaque, it is copied to the screen, not blended.
+void TestImages::fondSansCanalAlpha()
+{
+    QCOMPARE(imagePreparee(svg(u"fond"), ressources::tailleFond).format(), QImage::Format_RGB32);
+    QVERIFY(!imageSvg(svg(u"fond"), ressources::tailleFond, 1.0).hasAlphaChannel());
 }
 
 QTEST_MAIN(TestImages)
