@@ -165,6 +165,86 @@ struct Demande
     bool remplacer = false;
 };
 
+// What is wrong with the command line's shape, before any value is read: an option this
+// program does not know, an argument of no option, an option given twice or without its
+// value.
+std::optional<QString> refusForme(QCommandLineParser &analyseur, const QStringList &arguments)
+{
+    if (!analyseur.parse(arguments)) {
+        const QStringList inconnues = analyseur.unknownOptionNames();
+        if (!inconnues.isEmpty())
+            return QStringLiteral("option inconnue dans un calcul « %1 »").arg(telleQueSaisie(arguments, inconnues.constFirst()));
+        return QStringLiteral("ligne de commande incorrecte (valeur manquante après une option)");
+    }
+    if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty())
+        return QStringLiteral("argument inattendu « %1 »").arg(restes.constFirst());
+    const QStringList donnees = analyseur.optionNames();
+    for (const QString &nom : donnees) {
+        if (donnees.count(nom) > 1)
+            return QStringLiteral("l'option --%1 est donnée deux fois").arg(nom);
+        const OptionCalcul *option = optionCalcul(nom);
+        if (option && option->valeur && analyseur.value(nom).isEmpty())
+            return QStringLiteral("l'option --%1 demande une valeur (%2)").arg(nom, QLatin1String(option->valeur));
+    }
+    return std::nullopt;
+}
+
+// A group's options with a single race's, or a group's without the group.
+std::optional<QString> refusMelange(const QCommandLineParser &analyseur)
+{
+    const auto donnee = [&](const char *nom) { return analyseur.isSet(QLatin1String(nom)); };
+    if (donnee("lot")) {
+        for (const char *nom : optionsCourse) {
+            if (donnee(nom))
+                return QStringLiteral("--lot ne s'emploie pas avec --%1 : chaque ligne du groupe donne sa course").arg(QLatin1String(nom));
+        }
+        if (!donnee("dossier"))
+            return QStringLiteral("--lot demande --dossier DOSSIER, où écrire les feuilles");
+    } else {
+        for (const char *nom : {"dossier", "remplacer"}) {
+            if (donnee(nom))
+                return QStringLiteral("--%1 ne s'emploie qu'avec --lot").arg(QLatin1String(nom));
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads the values of the options into `demande`; the refusal of the first that is wrong.
+std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande &demande)
+{
+    const auto donnee = [&](const char *nom) { return analyseur.isSet(QLatin1String(nom)); };
+    const auto valeur = [&](const char *nom) { return analyseur.value(QLatin1String(nom)); };
+    if (donnee("format")) {
+        const QString nom = valeur("format");
+        const auto *trouve = std::find_if(std::begin(formats), std::end(formats),
+                                          [&](const FormatNomme &f) { return nom == QLatin1String(f.nom); });
+        if (trouve == std::end(formats))
+            return QStringLiteral("format « %1 » refusé : texte, csv ou json").arg(nom);
+        demande.format = trouve->format;
+        demande.formatDemande = true;
+    }
+    using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
+    const std::pair<const char *, Lecteur> lecteurs[] = {
+        {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
+    for (const auto &[nom, lire] : lecteurs) {
+        if (!donnee(nom))
+            continue;
+        if (std::optional<QString> refus = lire(demande.course, valeur(nom)))
+            return refus;
+    }
+
+    demande.oui = donnee("oui");
+    demande.sortie = valeur("sortie");
+    demande.pdf = valeur("pdf");
+    demande.lot = valeur("lot");
+    demande.dossier = valeur("dossier");
+    demande.remplacer = donnee("remplacer");
+    if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty()
+        && QFileInfo(demande.sortie).absoluteFilePath() == QFileInfo(demande.pdf).absoluteFilePath())
+        return QStringLiteral("--sortie et --pdf nomment le même fichier « %1 »").arg(chemin(demande.sortie));
+    return std::nullopt;
+}
+
 // Reads the command line into `demande`; the exit status when it must be refused.
 std::optional<int> analyser(const QStringList &arguments, Terminal &terminal, Demande &demande)
 {
@@ -176,75 +256,15 @@ std::optional<int> analyser(const QStringList &arguments, Terminal &terminal, De
             o.setValueName(QLatin1String(option.valeur));
         analyseur.addOption(o);
     }
-    const auto refuser = [&](const QString &texte) {
-        terminal.erreur(texte);
-        return statuts::usage;
-    };
-
-    if (!analyseur.parse(arguments)) {
-        const QStringList inconnues = analyseur.unknownOptionNames();
-        if (!inconnues.isEmpty())
-            return refuser(QStringLiteral("option inconnue dans un calcul « %1 »")
-                               .arg(telleQueSaisie(arguments, inconnues.constFirst())));
-        return refuser(QStringLiteral("ligne de commande incorrecte (valeur manquante après une option)"));
-    }
-    if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty())
-        return refuser(QStringLiteral("argument inattendu « %1 »").arg(restes.constFirst()));
-    const QStringList donnees = analyseur.optionNames();
-    for (const QString &nom : donnees) {
-        if (donnees.count(nom) > 1)
-            return refuser(QStringLiteral("l'option --%1 est donnée deux fois").arg(nom));
-        const OptionCalcul *option = optionCalcul(nom);
-        if (option && option->valeur && analyseur.value(nom).isEmpty())
-            return refuser(QStringLiteral("l'option --%1 demande une valeur (%2)").arg(nom, QLatin1String(option->valeur)));
-    }
-
-    const auto donnee = [&](const char *nom) { return analyseur.isSet(QLatin1String(nom)); };
-    const auto valeur = [&](const char *nom) { return analyseur.value(QLatin1String(nom)); };
-    if (donnee("lot")) {
-        for (const char *nom : optionsCourse) {
-            if (donnee(nom))
-                return refuser(QStringLiteral("--lot ne s'emploie pas avec --%1 : chaque ligne du groupe donne sa course")
-                                   .arg(QLatin1String(nom)));
-        }
-        if (!donnee("dossier"))
-            return refuser(QStringLiteral("--lot demande --dossier DOSSIER, où écrire les feuilles"));
-    } else {
-        for (const char *nom : {"dossier", "remplacer"}) {
-            if (donnee(nom))
-                return refuser(QStringLiteral("--%1 ne s'emploie qu'avec --lot").arg(QLatin1String(nom)));
-        }
-    }
-
-    if (donnee("format")) {
-        const QString nom = valeur("format");
-        const auto *trouve = std::find_if(std::begin(formats), std::end(formats),
-                                          [&](const FormatNomme &f) { return nom == QLatin1String(f.nom); });
-        if (trouve == std::end(formats))
-            return refuser(QStringLiteral("format « %1 » refusé : texte, csv ou json").arg(nom));
-        demande.format = trouve->format;
-        demande.formatDemande = true;
-    }
-    using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
-    const std::pair<const char *, Lecteur> lecteurs[] = {
-        {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
-    for (const auto &[nom, lire] : lecteurs) {
-        if (!donnee(nom))
-            continue;
-        if (const std::optional<QString> refus = lire(demande.course, valeur(nom)))
-            return refuser(*refus);
-    }
-
-    demande.oui = donnee("oui");
-    demande.sortie = valeur("sortie");
-    demande.pdf = valeur("pdf");
-    demande.lot = valeur("lot");
-    demande.dossier = valeur("dossier");
-    demande.remplacer = donnee("remplacer");
-    if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty()
-        && QFileInfo(demande.sortie).absoluteFilePath() == QFileInfo(demande.pdf).absoluteFilePath())
-        return refuser(QStringLiteral("--sortie et --pdf nomment le même fichier « %1 »").arg(chemin(demande.sortie)));
-    return std::nullopt;
+    std::optional<QString> refus = refusForme(analyseur, arguments);
+    if (!refus)
+        refus = refusMelange(analyseur);
+    if (!refus)
+        refus = lireValeurs(analyseur, demande);
+    if (!refus)
+        return std::nullopt;
+    terminal.erreur(*refus);
+    return statuts::usage;
 }
 
 QByteArray donnees(const FeuilleCourse &feuille, Format format)
@@ -313,82 +333,113 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
     return statut;
 }
 
-int calculerLot(const Demande &demande, Terminal &terminal, const std::function<QImage()> &logo)
+// The group's file read, with at least one swimmer, and its folder made; nothing when the
+// group cannot run, which has been told.
+std::optional<Lot> ouvrirLot(const Demande &demande, Terminal &terminal)
 {
     QFile fichier(demande.lot);
     if (!fichier.open(QIODevice::ReadOnly)) {
         terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(chemin(demande.lot), fichier.errorString()));
-        return statuts::echec;
+        return std::nullopt;
     }
-    const Lot lot = lireLot(fichier.readAll());
+    Lot lot = lireLot(fichier.readAll());
     if (!lot.refus.isEmpty()) {
         terminal.erreur(QStringLiteral("« %1 » : %2").arg(chemin(demande.lot), lot.refus));
-        return statuts::echec;
+        return std::nullopt;
     }
     if (lot.lignes.isEmpty()) {
         terminal.erreur(QStringLiteral("« %1 » ne donne aucun nageur").arg(chemin(demande.lot)));
-        return statuts::echec;
+        return std::nullopt;
     }
     if (!QDir().mkpath(demande.dossier)) {
         terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé").arg(chemin(demande.dossier)));
-        return statuts::echec;
+        return std::nullopt;
     }
+    return lot;
+}
+
+// A group line's swimmer, as a file name, and race inputs; the refusal of the first wrong.
+std::optional<QString> lireLigneLot(const LigneLot &ligne, QString &nom, ListesCourse &course)
+{
+    if (!ligne.refus.isEmpty())
+        return ligne.refus;
+    nom = nomDeFichier(ligne.champs.at(0));
+    if (nom.isEmpty())
+        return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(ligne.champs.at(0));
+    using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
+    const std::pair<qsizetype, Lecteur> lecteurs[] = {{1, &lireDistance}, {2, &lireBassin}, {3, &lireTemps}, {4, &lirePourcentage}};
+    for (const auto &[champ, lire] : lecteurs) {
+        if (std::optional<QString> refus = lire(course, ligne.champs.at(champ)))
+            return refus;
+    }
+    return std::nullopt;
+}
+
+// A group's race calculated, its questions answered OK by --oui alone; the text of the
+// check or the error that stopped it.
+std::optional<QString> feuilleLot(const ListesCourse &course, bool oui, FeuilleCourse &feuille)
+{
+    QString refusControle;
+    const RepondreControle repondre = [&](const Controle &controle) {
+        if (!controle.arrete && oui)
+            return Reponse::Ok;
+        refusControle = surUneLigne(controle.boite.texte);
+        return controle.arrete ? Reponse::Ok : Reponse::Annuler;
+    };
+    try {
+        feuille = feuilleCourse(course, repondre, QLocale());
+    } catch (const ErreurOutil &e) {
+        return QStringLiteral("Erreur N° %1 : %2").arg(e.numero()).arg(e.description());
+    }
+    if (feuille.arretee)
+        return refusControle;
+    return std::nullopt;
+}
+
+// One swimmer of a group: the sheet written to `cible` in the folder, unless this run wrote
+// that file already or it exists and may not be replaced. `ecrits` maps each file this
+// run wrote to its line.
+std::optional<QString> traiterLigneLot(const LigneLot &ligne, const Demande &demande, const QImage &logo,
+                                       QHash<QString, int> &ecrits, QString &cible)
+{
+    QString nom;
+    ListesCourse course;
+    FeuilleCourse feuille;
+    if (std::optional<QString> refus = lireLigneLot(ligne, nom, course))
+        return refus;
+    if (std::optional<QString> refus = feuilleLot(course, demande.oui, feuille))
+        return refus;
+
+    cible = QDir(demande.dossier).filePath(nom + QStringLiteral(" - ") + course.distance + QStringLiteral(" m.pdf"));
+    const QFileInfo info(cible);
+    if (const auto premiere = ecrits.constFind(cible); premiere != ecrits.cend())
+        return QStringLiteral("même fichier « %1 » que la ligne %2").arg(chemin(cible)).arg(*premiere);
+    if ((info.exists() || info.isSymLink()) && !demande.remplacer)
+        return QStringLiteral("le fichier « %1 » existe déjà (--remplacer pour le remplacer)").arg(chemin(cible));
+    if (const std::optional<QString> raison = ecrireRapport(cible, feuille, logo, ligne.champs.at(0)))
+        return QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(cible), *raison);
+    ecrits.insert(cible, ligne.numero);
+    return std::nullopt;
+}
+
+int calculerLot(const Demande &demande, Terminal &terminal, const std::function<QImage()> &logo)
+{
+    const std::optional<Lot> lot = ouvrirLot(demande, terminal);
+    if (!lot)
+        return statuts::echec;
 
     const std::unique_ptr<QGuiApplication> application = applicationSansAffichage();
     const QImage image = logo();
-    const QDir dossier(demande.dossier);
-    QHash<QString, int> ecrits;   // file written by this run -> its line
+    QHash<QString, int> ecrits;
     int echecs = 0;
     bool sortieEnEchec = false;   // the list of files written could not all be told
-    for (const LigneLot &ligne : lot.lignes) {
-        const std::optional<QString> refus = [&]() -> std::optional<QString> {
-            if (!ligne.refus.isEmpty())
-                return ligne.refus;
-            const QString nom = nomDeFichier(ligne.champs.at(0));
-            if (nom.isEmpty())
-                return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(ligne.champs.at(0));
-            ListesCourse course;
-            if (auto r = lireDistance(course, ligne.champs.at(1)))
-                return r;
-            if (auto r = lireBassin(course, ligne.champs.at(2)))
-                return r;
-            if (auto r = lireTemps(course, ligne.champs.at(3)))
-                return r;
-            if (auto r = lirePourcentage(course, ligne.champs.at(4)))
-                return r;
-
-            QString refusControle;
-            const RepondreControle repondre = [&](const Controle &controle) {
-                if (!controle.arrete && demande.oui)
-                    return Reponse::Ok;
-                refusControle = surUneLigne(controle.boite.texte);
-                return controle.arrete ? Reponse::Ok : Reponse::Annuler;
-            };
-            FeuilleCourse feuille;
-            try {
-                feuille = feuilleCourse(course, repondre, QLocale());
-            } catch (const ErreurOutil &e) {
-                return QStringLiteral("Erreur N° %1 : %2").arg(e.numero()).arg(e.description());
-            }
-            if (feuille.arretee)
-                return refusControle;
-
-            const QString cible = dossier.filePath(nom + QStringLiteral(" - ") + course.distance + QStringLiteral(" m.pdf"));
-            const QFileInfo info(cible);
-            if (const auto premiere = ecrits.constFind(cible); premiere != ecrits.cend())
-                return QStringLiteral("même fichier « %1 » que la ligne %2").arg(chemin(cible)).arg(*premiere);
-            if ((info.exists() || info.isSymLink()) && !demande.remplacer)
-                return QStringLiteral("le fichier « %1 » existe déjà (--remplacer pour le remplacer)").arg(chemin(cible));
-            if (const std::optional<QString> raison = ecrireRapport(cible, feuille, image, ligne.champs.at(0)))
-                return QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(cible), *raison);
-            ecrits.insert(cible, ligne.numero);
-            if (!terminal.resultat((chemin(cible) + QLatin1Char('\n')).toUtf8()))
-                sortieEnEchec = true;
-            return std::nullopt;
-        }();
-        if (refus) {
+    for (const LigneLot &ligne : lot->lignes) {
+        QString cible;
+        if (const std::optional<QString> refus = traiterLigneLot(ligne, demande, image, ecrits, cible)) {
             terminal.message(QStringLiteral("ligne %1 : %2").arg(ligne.numero).arg(*refus));
             ++echecs;
+        } else if (!terminal.resultat((chemin(cible) + QLatin1Char('\n')).toUtf8())) {
+            sortieEnEchec = true;
         }
     }
     return echecs == 0 && !sortieEnEchec ? statuts::ok : statuts::echec;

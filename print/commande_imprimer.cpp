@@ -66,13 +66,17 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
         proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
         return;
     }
-    if (liste.parDefaut) {
+    if (liste.parDefaut)
         imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut);
-        return;
-    }
+    else
+        choisirFile(contenu, nombreLignes, logo, liste.files);
+}
 
+void CommandeImprimer::choisirFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
+                                   const QList<FileImpression> &files)
+{
     QStringList noms;
-    for (const FileImpression &file : liste.files)
+    for (const FileImpression &file : files)
         noms << file.nom;
     const ChoixSortie choix = m_bureau.choisirSortie(texteSansDefaut(), noms);
     switch (choix.sortie) {
@@ -86,7 +90,7 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
     }
     const qsizetype choisie = noms.indexOf(choix.file);
     if (choisie >= 0)
-        imprimerSurFile(contenu, nombreLignes, logo, liste.files[choisie]);
+        imprimerSurFile(contenu, nombreLignes, logo, files[choisie]);
 }
 
 void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,

@@ -30,6 +30,8 @@ public:
     void executer(ContenuRapport contenu, std::int16_t nombreLignes, const QImage &logo);
 
 private:
+    // No queue is the default: the user picks one for this print, or the PDF.
+    void choisirFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, const QList<FileImpression> &files);
     void imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, const FileImpression &file);
     // Shows `offre`; on OK, saves the report as PDF.
     void proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo);

@@ -138,6 +138,43 @@ QString statutCups(const BibliothequeCups &cups)
 
 // One Print-Job request, the document inside it: the service makes a job only of a
 // request it has read whole, so one that is broken off leaves nothing in the queue.
+// The Print-Job request for queue `file`: a PDF document, on A4, one-sided.
+ipp_t *requeteImpression(const BibliothequeCups &cups, const QByteArray &file)
+{
+    char uri[HTTP_MAX_URI];
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(), "/printers/%s",
+                     file.constData());
+    ipp_t *requete = cups.ippNewRequest(IPP_OP_PRINT_JOB);
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "LANEPACEv1");
+    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    int nombreOptions = 0;
+    cups_option_t *options = nullptr;
+    nombreOptions = cups.cupsAddOption("media", "A4", nombreOptions, &options);
+    nombreOptions = cups.cupsAddOption("sides", "one-sided", nombreOptions, &options);
+    cups.cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_OPERATION);
+    cups.cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_JOB);
+    cups.cupsFreeOptions(nombreOptions, options);
+    return requete;
+}
+
+// The window has stopped waiting and told the user that the page did not go, but the whole
+// request was sent: the service may still make a job of it. It gets a short while more to
+// give the job's number (in `reponse`, which the caller frees), and the job is cancelled.
+void annulerTravailPris(const BibliothequeCups &cups, Connexion &connexion, ipp_t *&reponse, const QByteArray &file,
+                        const QByteArray &ressource)
+{
+    const Arret sursis(sursisAnnulation);
+    connexion.surveiller(sursis);
+    if (!reponse)
+        reponse = cups.cupsGetResponse(connexion.http(), ressource.constData());
+    const bool pris = reponse && cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+    const int travail = pris ? cups.ippGetInteger(cups.ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0) : 0;
+    if (travail > 0)
+        cups.cupsCancelJob2(connexion.http(), file.constData(), travail, 0);
+}
+
 Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arret &arret)
 {
     using Issue = Remise::Issue;
@@ -156,21 +193,7 @@ Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arr
         return arret.arrete() ? arretee() : Remise{Issue::SansReponse, {}};
     http_t *http = connexion.http();
 
-    char uri[HTTP_MAX_URI];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(), "/printers/%s",
-                     file.constData());
-    ipp_t *requete = cups.ippNewRequest(IPP_OP_PRINT_JOB);
-    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
-    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "LANEPACEv1");
-    cups.ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
-    int nombreOptions = 0;
-    cups_option_t *options = nullptr;
-    nombreOptions = cups.cupsAddOption("media", "A4", nombreOptions, &options);
-    nombreOptions = cups.cupsAddOption("sides", "one-sided", nombreOptions, &options);
-    cups.cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_OPERATION);
-    cups.cupsEncodeOptions2(requete, nombreOptions, options, IPP_TAG_JOB);
-    cups.cupsFreeOptions(nombreOptions, options);
+    ipp_t *requete = requeteImpression(cups, file);
     const auto liberer = qScopeGuard([&] { cups.ippDelete(requete); });
 
     const QByteArray ressource = QByteArrayLiteral("/printers/") + file;
@@ -192,17 +215,7 @@ Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arr
     ipp_t *reponse = cups.cupsGetResponse(http, ressource.constData());
     const auto libererReponse = qScopeGuard([&] { cups.ippDelete(reponse); });
     if (arret.arrete()) {
-        // The window has stopped waiting and told the user that the page did not go, but the
-        // whole request was sent: the service may still make a job of it. It gets a short
-        // while more to give the job's number, and the job is cancelled.
-        const Arret sursis(sursisAnnulation);
-        connexion.surveiller(sursis);
-        if (!reponse)
-            reponse = cups.cupsGetResponse(http, ressource.constData());
-        const bool pris = reponse && cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
-        const int travail = pris ? cups.ippGetInteger(cups.ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0) : 0;
-        if (travail > 0)
-            cups.cupsCancelJob2(http, file.constData(), travail, 0);
+        annulerTravailPris(cups, connexion, reponse, file, ressource);
         return arretee();
     }
     if (!reponse)

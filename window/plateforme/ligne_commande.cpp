@@ -134,25 +134,13 @@ QString texteAide(const QString &commande)
              QLatin1String(lanepace::nomApplication));
 }
 
-} // namespace
-
-std::optional<int> traiterLigneCommande(int argc, char *argv[])
+// Every option the program takes: its own, a calculation's (so that --help and --version
+// answer when they come with them) and Qt's.
+void declarerOptions(QCommandLineParser &analyseur, const QList<QCommandLineOption> &siennes)
 {
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QString commande = arguments.isEmpty() ? QStringLiteral("lanepacev1")
-                                                 : QFileInfo(arguments.constFirst()).fileName();
-
-    QCommandLineParser analyseur;
     // Qt's options are single-dash words (-platform, -style): read them as whole names.
     analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    analyseur.addOption(aide);
-    analyseur.addOption(version);
-    // A calculation's options, so that --help and --version answer when they come with them.
+    analyseur.addOptions(siennes);
     for (const OptionCalcul &option : optionsCalcul) {
         QCommandLineOption optionCalcul(QLatin1String(option.nom));
         if (option.valeur)
@@ -165,6 +153,23 @@ std::optional<int> traiterLigneCommande(int argc, char *argv[])
             optionQt.setValueName(QStringLiteral("valeur"));
         analyseur.addOption(optionQt);
     }
+}
+
+} // namespace
+
+std::optional<int> traiterLigneCommande(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString commande = arguments.isEmpty() ? QStringLiteral("lanepacev1")
+                                                 : QFileInfo(arguments.constFirst()).fileName();
+
+    QCommandLineParser analyseur;
+    const QCommandLineOption aide(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    declarerOptions(analyseur, {aide, version});
 
     const QString essayer = QStringLiteral("Essayez « %1 --help » pour en savoir plus.\n").arg(commande);
     if (!analyseur.parse(arguments)) {
