@@ -3,8 +3,7 @@
 //
 // usage: lanepace_preparer_images <dossier des SVG> <dossier de sortie>
 // writes <dossier de sortie>/<nom>_<largeur>x<hauteur>.rgb32 (opaque) or .argb32 for each
-// picture, and
-// <dossier de sortie>/images_preparees.qrc.
+// picture, and <dossier de sortie>/images_preparees.qrc.
 
 #include "images_svg.h"
 
