@@ -36,6 +36,12 @@ constexpr FormatNomme formats[] = {{"texte", Format::Texte}, {"csv", Format::Csv
 // The options of one race, which a squad file gives line by line instead.
 constexpr const char *optionsCourse[] = {"distance", "bassin", "temps", "pourcentage", "format", "sortie", "pdf"};
 
+// How a race's four inputs are read: from their options, and in this order from a squad
+// line's fields after the swimmer's name.
+using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
+constexpr std::pair<const char *, Lecteur> lecteursCourse[] = {
+    {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
+
 const OptionCalcul *optionCalcul(QStringView nom)
 {
     for (const OptionCalcul &option : optionsCalcul) {
@@ -223,10 +229,7 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande 
         demande.format = trouve->format;
         demande.formatDemande = true;
     }
-    using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
-    const std::pair<const char *, Lecteur> lecteurs[] = {
-        {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
-    for (const auto &[nom, lire] : lecteurs) {
+    for (const auto &[nom, lire] : lecteursCourse) {
         if (!donnee(nom))
             continue;
         if (std::optional<QString> refus = lire(demande.course, valeur(nom)))
@@ -250,12 +253,7 @@ std::optional<int> analyser(const QStringList &arguments, Terminal &terminal, De
 {
     QCommandLineParser analyseur;
     analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionCalcul &option : optionsCalcul) {
-        QCommandLineOption o(QLatin1String(option.nom));
-        if (option.valeur)
-            o.setValueName(QLatin1String(option.valeur));
-        analyseur.addOption(o);
-    }
+    declarerOptionsCalcul(analyseur);
     std::optional<QString> refus = refusForme(analyseur, arguments);
     if (!refus)
         refus = refusMelange(analyseur);
@@ -366,10 +364,9 @@ std::optional<QString> lireLigneLot(const LigneLot &ligne, QString &nom, ListesC
     nom = nomDeFichier(ligne.champs.at(0));
     if (nom.isEmpty())
         return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(ligne.champs.at(0));
-    using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
-    const std::pair<qsizetype, Lecteur> lecteurs[] = {{1, &lireDistance}, {2, &lireBassin}, {3, &lireTemps}, {4, &lirePourcentage}};
-    for (const auto &[champ, lire] : lecteurs) {
-        if (std::optional<QString> refus = lire(course, ligne.champs.at(champ)))
+    qsizetype champ = 1;
+    for (const auto &[option, lire] : lecteursCourse) {
+        if (std::optional<QString> refus = lire(course, ligne.champs.at(champ++)))
             return refus;
     }
     return std::nullopt;
@@ -446,6 +443,16 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
 }
 
 } // namespace
+
+void declarerOptionsCalcul(QCommandLineParser &analyseur)
+{
+    for (const OptionCalcul &option : optionsCalcul) {
+        QCommandLineOption declaree(QLatin1String(option.nom));
+        if (option.valeur)
+            declaree.setValueName(QLatin1String(option.valeur));
+        analyseur.addOption(declaree);
+    }
+}
 
 int executerCalcul(const QStringList &arguments, QIODevice &sortie, QIODevice &erreurs, const std::function<QImage()> &logo)
 {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QCommandLineParser;
 class QIODevice;
 
 // The options of a calculation on the command line; `valeur` names the value an option
@@ -21,6 +22,9 @@ inline constexpr OptionCalcul optionsCalcul[] = {
     {"oui", nullptr},   {"format", "F"},         {"sortie", "FICHIER"}, {"pdf", "FICHIER"},
     {"lot", "GROUPE"},  {"dossier", "DOSSIER"}, {"remplacer", nullptr},
 };
+
+// Declares those options, with their values' names, to a parser.
+void declarerOptionsCalcul(QCommandLineParser &analyseur);
 
 // Exit statuses of a calculation on the command line.
 namespace statuts {

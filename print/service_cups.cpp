@@ -136,8 +136,6 @@ QString statutCups(const BibliothequeCups &cups)
     return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cups.cupsLastErrorString()), QString::fromUtf8(cups.ippErrorString(statut)));
 }
 
-// One Print-Job request, the document inside it: the service makes a job only of a
-// request it has read whole, so one that is broken off leaves nothing in the queue.
 // The Print-Job request for queue `file`: a PDF document, on A4, one-sided.
 ipp_t *requeteImpression(const BibliothequeCups &cups, const QByteArray &file)
 {
@@ -175,6 +173,8 @@ void annulerTravailPris(const BibliothequeCups &cups, Connexion &connexion, ipp_
         cups.cupsCancelJob2(connexion.http(), file.constData(), travail, 0);
 }
 
+// One Print-Job request, the document inside it: the service makes a job only of a
+// request it has read whole, so one that is broken off leaves nothing in the queue.
 Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arret &arret)
 {
     using Issue = Remise::Issue;

@@ -141,12 +141,7 @@ void declarerOptions(QCommandLineParser &analyseur, const QList<QCommandLineOpti
     // Qt's options are single-dash words (-platform, -style): read them as whole names.
     analyseur.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     analyseur.addOptions(siennes);
-    for (const OptionCalcul &option : optionsCalcul) {
-        QCommandLineOption optionCalcul(QLatin1String(option.nom));
-        if (option.valeur)
-            optionCalcul.setValueName(QLatin1String(option.valeur));
-        analyseur.addOption(optionCalcul);
-    }
+    declarerOptionsCalcul(analyseur);
     for (const OptionQt &option : optionsQt) {
         QCommandLineOption optionQt(QLatin1String(option.nom));
         if (option.avecValeur)
