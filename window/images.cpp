@@ -25,7 +25,13 @@ QImage imagePreparee(const QString &ressource, QSize taille)
             continue;
         if (pixels.uncompressedSize() != qint64(taille.width()) * taille.height() * 4)
             return {};
+        // The collection is stored uncompressed, so this is a view of the program's own
+        // bytes: the background is neither decompressed nor copied at start. QImage wants
+        // its lines 32-bit aligned; the collection's layout gives that (every entry is a
+        // multiple of 4 bytes) but nothing promises it, so a stray offset gets a copy.
         auto *octets = new QByteArray(pixels.uncompressedData());
+        if (reinterpret_cast<quintptr>(octets->constData()) % alignof(QRgb) != 0)
+            octets->detach();
         return QImage(reinterpret_cast<const uchar *>(octets->constData()), taille.width(), taille.height(), format,
                       [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
     }

@@ -52,6 +52,7 @@ void TestImages::preparees()
 
     const QImage preparee = imagePreparee(svg(nom), taille);
     QVERIFY2(!preparee.isNull(), "not among the prepared pictures");
+    QCOMPARE(reinterpret_cast<quintptr>(preparee.constBits()) % alignof(QRgb), quintptr(0));
     const QImage dessinee = rendreSvg(svg(nom), taille, 1.0);
     QVERIFY2(!toutTransparent(dessinee), "the drawing gives nothing to compare with");
     // Kept as RGB32, a picture with a transparent pixel would come back opaque there.
