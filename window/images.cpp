@@ -23,17 +23,15 @@ QImage imagePreparee(const QString &ressource, QSize taille)
         const QResource pixels(QStringLiteral(":/lanepace/preparees/") + fichierPrepare(nom, taille, format));
         if (!pixels.isValid())
             continue;
-        if (pixels.uncompressedSize() != qint64(taille.width()) * taille.height() * 4)
+        // Stored uncompressed, the pixels are read where the program holds them: the
+        // background is neither decompressed nor copied at start. Anything else is not a
+        // prepared picture, and the SVG is drawn instead.
+        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != qint64(taille.width()) * taille.height() * 4)
             return {};
-        // The collection is stored uncompressed, so this is a view of the program's own
-        // bytes: the background is neither decompressed nor copied at start. QImage wants
-        // its lines 32-bit aligned; the collection's layout gives that (every entry is a
-        // multiple of 4 bytes) but nothing promises it, so a stray offset gets a copy.
-        auto *octets = new QByteArray(pixels.uncompressedData());
-        if (reinterpret_cast<quintptr>(octets->constData()) % alignof(QRgb) != 0)
-            octets->detach();
-        return QImage(reinterpret_cast<const uchar *>(octets->constData()), taille.width(), taille.height(), format,
-                      [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
+        const QImage image(pixels.data(), taille.width(), taille.height(), format);
+        // QImage wants its lines 32-bit aligned; the collection's layout gives that (every
+        // entry is a multiple of 4 bytes) but nothing promises it.
+        return reinterpret_cast<quintptr>(pixels.data()) % alignof(QRgb) == 0 ? image : image.copy();
     }
     return {};
 }
