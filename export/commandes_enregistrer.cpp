@@ -39,7 +39,7 @@ void CommandesEnregistrer::enregistrerPdf(ContenuRapport contenu, int nombreLign
         return;
     const QString chemin = m_bureau.fichierPdf(fichierPropose(nomFichier(contenu, QStringLiteral("pdf"))));
     if (!chemin.isEmpty())
-        enregistrerRapport(m_dialogues, chemin, contenu, nombreLignes, logo, m_ceder);
+        enregistrerRapport(m_dialogues, chemin, contenu, nombreLignes, logo, m_ceder, Document::RapportEnregistre);
 }
 
 void CommandesEnregistrer::exporterTableau(const ContenuRapport &contenu, int nombreLignes)

@@ -1,10 +1,14 @@
 #include "fichier_entier.h"
 
-#include "ecriture_verifiee.h"
-
-std::optional<QString> ecrireFichierEntier(const QString &chemin, const std::function<bool(QIODevice &)> &ecrire)
+std::optional<QString> ecrireFichierEntier(const QString &chemin, const std::function<bool(QIODevice &)> &ecrire,
+                                           ModeEcriture mode)
 {
-    FichierComplet fichier(chemin);
+    FichierComplet fichier(chemin, mode);
+    return ecrireFichierEntier(fichier, ecrire);
+}
+
+std::optional<QString> ecrireFichierEntier(FichierComplet &fichier, const std::function<bool(QIODevice &)> &ecrire)
+{
     if (!fichier.ouvrir())
         return fichier.raison();
     if (!ecrire(fichier.sortie())) {
@@ -17,7 +21,8 @@ std::optional<QString> ecrireFichierEntier(const QString &chemin, const std::fun
     return std::nullopt;
 }
 
-std::optional<QString> ecrireFichierEntier(const QString &chemin, const QByteArray &octets)
+std::optional<QString> ecrireFichierEntier(const QString &chemin, const QByteArray &octets, ModeEcriture mode)
 {
-    return ecrireFichierEntier(chemin, [&octets](QIODevice &sortie) { return sortie.write(octets) == octets.size(); });
+    return ecrireFichierEntier(
+        chemin, [&octets](QIODevice &sortie) { return sortie.write(octets) == octets.size(); }, mode);
 }

@@ -1,6 +1,7 @@
 #include "ligne_commande_course.h"
 
 #include "boite.h"
+#include "ecriture_verifiee.h"
 #include "ecritures.h"
 #include "erreur.h"
 #include "feuille.h"
@@ -18,8 +19,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +53,37 @@ const OptionCalcul *optionCalcul(QStringView nom)
     }
     return nullptr;
 }
+
+// A standard stream written as the bytes come, its failures told in the user's words.
+class FluxStandard : public QIODevice
+{
+public:
+    explicit FluxStandard(int descripteur) : m_descripteur(descripteur) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *donnees, qint64 taille) override
+    {
+        qint64 fait = 0;
+        while (fait < taille) {
+            const ssize_t n = ::write(m_descripteur, donnees + fait, size_t(taille - fait));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                setErrorString(n == 0 ? raisonSysteme(EIO)
+                               : errno == EBADF ? QStringLiteral("la sortie est fermée")
+                                                : raisonSysteme(errno));
+                return -1;
+            }
+            fait += n;
+        }
+        return taille;
+    }
+
+private:
+    int m_descripteur;
+};
 
 class Terminal
 {
@@ -127,7 +161,7 @@ QString telleQueSaisie(const QStringList &arguments, const QString &nom)
 
 QString chemin(const QString &fichier)
 {
-    return QDir::toNativeSeparators(fichier);
+    return visible(QDir::toNativeSeparators(fichier));
 }
 
 QtMessageHandler gestionnairePrecedent = nullptr;
@@ -176,21 +210,43 @@ struct Demande
 // value.
 std::optional<QString> refusForme(QCommandLineParser &analyseur, const QStringList &arguments)
 {
+    const auto demandeValeur = [](const OptionCalcul &option) {
+        return QStringLiteral("l'option --%1 demande une valeur (%2)").arg(QLatin1String(option.nom), QLatin1String(option.valeur));
+    };
     if (!analyseur.parse(arguments)) {
         const QStringList inconnues = analyseur.unknownOptionNames();
         if (!inconnues.isEmpty())
-            return QStringLiteral("option inconnue dans un calcul « %1 »").arg(telleQueSaisie(arguments, inconnues.constFirst()));
+            return QStringLiteral("option inconnue dans un calcul « %1 »").arg(visible(telleQueSaisie(arguments, inconnues.constFirst())));
+        // The parser's own words are English and name no option: find which one it was.
+        for (const QString &argument : arguments.mid(1)) {
+            const qsizetype egal = argument.indexOf(u'=');
+            const OptionCalcul *option = argument.startsWith(u'-') && egal > 0
+                                             ? optionCalcul(argument.left(egal).mid(argument.startsWith(u"--") ? 2 : 1))
+                                             : nullptr;
+            if (option && !option->valeur)
+                return QStringLiteral("l'option --%1 ne prend pas de valeur").arg(QLatin1String(option->nom));
+        }
+        const QString derniere = arguments.constLast();
+        if (const OptionCalcul *option = optionCalcul(derniere.mid(derniere.startsWith(u"--") ? 2 : 1));
+            option && option->valeur && derniere.startsWith(u'-'))
+            return demandeValeur(*option);
         return QStringLiteral("ligne de commande incorrecte (valeur manquante après une option)");
     }
-    if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty())
-        return QStringLiteral("argument inattendu « %1 »").arg(restes.constFirst());
     const QStringList donnees = analyseur.optionNames();
+    for (const QString &nom : donnees) {
+        const OptionCalcul *option = optionCalcul(nom);
+        if (!option || !option->valeur)
+            continue;
+        // "--temps --distance 100": the parser takes the next option for the value.
+        const QString valeur = analyseur.value(nom);
+        if (valeur.isEmpty() || (valeur.startsWith(u'-') && optionCalcul(valeur.section(u'=', 0, 0).mid(valeur.startsWith(u"--") ? 2 : 1))))
+            return demandeValeur(*option);
+    }
+    if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty())
+        return QStringLiteral("argument inattendu « %1 »").arg(visible(restes.constFirst()));
     for (const QString &nom : donnees) {
         if (donnees.count(nom) > 1)
             return QStringLiteral("l'option --%1 est donnée deux fois").arg(nom);
-        const OptionCalcul *option = optionCalcul(nom);
-        if (option && option->valeur && analyseur.value(nom).isEmpty())
-            return QStringLiteral("l'option --%1 demande une valeur (%2)").arg(nom, QLatin1String(option->valeur));
     }
     return std::nullopt;
 }
@@ -225,7 +281,7 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande 
         const auto *trouve = std::find_if(std::begin(formats), std::end(formats),
                                           [&](const FormatNomme &f) { return nom == QLatin1String(f.nom); });
         if (trouve == std::end(formats))
-            return QStringLiteral("format « %1 » refusé : texte, csv ou json").arg(nom);
+            return QStringLiteral("format « %1 » refusé : texte, csv ou json").arg(visible(nom));
         demande.format = trouve->format;
         demande.formatDemande = true;
     }
@@ -242,8 +298,7 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande 
     demande.lot = valeur("lot");
     demande.dossier = valeur("dossier");
     demande.remplacer = donnee("remplacer");
-    if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty()
-        && QFileInfo(demande.sortie).absoluteFilePath() == QFileInfo(demande.pdf).absoluteFilePath())
+    if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty() && memeFichier(demande.sortie, demande.pdf))
         return QStringLiteral("--sortie et --pdf nomment le même fichier « %1 »").arg(chemin(demande.sortie));
     return std::nullopt;
 }
@@ -278,16 +333,26 @@ QByteArray donnees(const FeuilleCourse &feuille, Format format)
     return {};
 }
 
+// A file named on the command line: written as a shell's redirection would, a pipe waited
+// for until its reader comes.
+constexpr ModeEcriture modeLigneCommande{ModeEcriture::Nom::Utilisateur, true, true};
+
 // The report of a sheet into its file, whole or not at all; the reason when it failed.
-std::optional<QString> ecrireRapport(const QString &fichier, const FeuilleCourse &feuille, const QImage &logo,
+std::optional<QString> ecrireRapport(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
                                      const QString &nageur = {})
 {
     BoitesRetenues boites;
-    const std::optional<QString> raison = ecrireFichierEntier(
-        fichier, [&](QIODevice &sortie) { return ecrirePdf(feuille, logo, sortie, boites, nageur); });
+    const std::optional<QString> raison
+        = ecrireFichierEntier(fichier, [&](QIODevice &sortie) { return ecrirePdf(feuille, logo, sortie, boites, nageur); });
     if (!raison || boites.textes.isEmpty())
         return raison;
     return surUneLigne(boites.textes.join(QLatin1Char(' ')));
+}
+
+// What to do about a question that stopped the run, said beside it.
+QString reponseOui()
+{
+    return QStringLiteral("(relancez avec --oui pour y répondre OK)");
 }
 
 int calculerCourse(const Demande &demande, Terminal &terminal, const std::function<QImage()> &logo)
@@ -297,6 +362,8 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
         if (!controle.arrete && demande.oui)
             return Reponse::Ok;
         terminal.message(texteTerminal(controle.boite.texte));
+        if (!controle.arrete)
+            terminal.message(reponseOui());
         return controle.arrete ? Reponse::Ok : Reponse::Annuler;
     };
     FeuilleCourse feuille;
@@ -312,7 +379,7 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
     int statut = statuts::ok;
     const QByteArray octets = donnees(feuille, demande.format);
     if (!demande.sortie.isEmpty()) {
-        if (const std::optional<QString> raison = ecrireFichierEntier(demande.sortie, octets)) {
+        if (const std::optional<QString> raison = ecrireFichierEntier(demande.sortie, octets, modeLigneCommande)) {
             terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), *raison));
             statut = statuts::echec;
         }
@@ -323,7 +390,8 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
 
     if (!demande.pdf.isEmpty()) {
         const std::unique_ptr<QGuiApplication> application = applicationSansAffichage();
-        if (const std::optional<QString> raison = ecrireRapport(demande.pdf, feuille, logo())) {
+        FichierComplet fichier(demande.pdf, modeLigneCommande);
+        if (const std::optional<QString> raison = ecrireRapport(fichier, feuille, logo())) {
             terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.pdf), *raison));
             statut = statuts::echec;
         }
@@ -335,9 +403,11 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
 // group cannot run, which has been told.
 std::optional<Lot> ouvrirLot(const Demande &demande, Terminal &terminal)
 {
-    QFile fichier(demande.lot);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(chemin(demande.lot), fichier.errorString()));
+    // Opened here rather than by QFile, whose reasons are in English.
+    QFile fichier;
+    const int descripteur = ::open(QFile::encodeName(demande.lot).constData(), O_RDONLY | O_CLOEXEC);
+    if (descripteur < 0 || !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(chemin(demande.lot), raisonSysteme(errno)));
         return std::nullopt;
     }
     Lot lot = lireLot(fichier.readAll());
@@ -349,8 +419,8 @@ std::optional<Lot> ouvrirLot(const Demande &demande, Terminal &terminal)
         terminal.erreur(QStringLiteral("« %1 » ne donne aucun nageur").arg(chemin(demande.lot)));
         return std::nullopt;
     }
-    if (!QDir().mkpath(demande.dossier)) {
-        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé").arg(chemin(demande.dossier)));
+    if (const std::optional<QString> raison = creerDossier(demande.dossier)) {
+        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé : %2").arg(chemin(demande.dossier), *raison));
         return std::nullopt;
     }
     return lot;
@@ -363,7 +433,7 @@ std::optional<QString> lireLigneLot(const LigneLot &ligne, QString &nom, ListesC
         return ligne.refus;
     nom = nomDeFichier(ligne.champs.at(0));
     if (nom.isEmpty())
-        return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(ligne.champs.at(0));
+        return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(visible(ligne.champs.at(0)));
     qsizetype champ = 1;
     for (const auto &[option, lire] : lecteursCourse) {
         if (std::optional<QString> refus = lire(course, ligne.champs.at(champ++)))
@@ -381,6 +451,8 @@ std::optional<QString> feuilleLot(const ListesCourse &course, bool oui, FeuilleC
         if (!controle.arrete && oui)
             return Reponse::Ok;
         refusControle = surUneLigne(controle.boite.texte);
+        if (!controle.arrete)
+            refusControle += QLatin1Char(' ') + reponseOui();
         return controle.arrete ? Reponse::Ok : Reponse::Annuler;
     };
     try {
@@ -409,12 +481,17 @@ std::optional<QString> traiterLigneLot(const LigneLot &ligne, const Demande &dem
 
     cible = QDir(demande.dossier).filePath(nom + QStringLiteral(" - ") + course.distance + QStringLiteral(" m.pdf"));
     const QFileInfo info(cible);
+    const QString existeDeja = QStringLiteral("le fichier « %1 » existe déjà (--remplacer pour le remplacer)").arg(chemin(cible));
     if (const auto premiere = ecrits.constFind(cible); premiere != ecrits.cend())
         return QStringLiteral("même fichier « %1 » que la ligne %2").arg(chemin(cible)).arg(*premiere);
+    // Told before the sheet is drawn; a file made meanwhile is still never replaced.
     if ((info.exists() || info.isSymLink()) && !demande.remplacer)
-        return QStringLiteral("le fichier « %1 » existe déjà (--remplacer pour le remplacer)").arg(chemin(cible));
-    if (const std::optional<QString> raison = ecrireRapport(cible, feuille, logo, ligne.champs.at(0)))
-        return QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(cible), *raison);
+        return existeDeja;
+    // What is at the name, a link included, is replaced as an entry and never followed:
+    // nothing planted in the folder can send the sheet elsewhere.
+    FichierComplet fichier(cible, ModeEcriture{ModeEcriture::Nom::Dossier, demande.remplacer, false});
+    if (const std::optional<QString> raison = ecrireRapport(fichier, feuille, logo, ligne.champs.at(0)))
+        return fichier.existeDeja() ? existeDeja : QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(cible), *raison);
     ecrits.insert(cible, ligne.numero);
     return std::nullopt;
 }
@@ -490,9 +567,7 @@ std::optional<int> calculEnLigneDeCommande(int argc, char *argv[], const std::fu
     if (!calcul)
         return std::nullopt;
 
-    QFile sortie;
-    QFile erreurs;
-    sortie.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    erreurs.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    FluxStandard sortie(STDOUT_FILENO);
+    FluxStandard erreurs(STDERR_FILENO);
     return executerCalcul(arguments, sortie, erreurs, logo);
 }

@@ -25,6 +25,7 @@ inline constexpr int champsLot = 5;
 
 Lot lireLot(const QByteArray &octets);
 
-// A swimmer's name made a file name that stays in its folder: control characters dropped,
-// path separators made blanks, then no leading dot or blank. Empty when nothing is left.
+// A swimmer's name made a file name that stays in its folder: put in Unicode's composed
+// form (NFC), control characters dropped, path separators made blanks, then no leading dot
+// or blank. Empty when nothing is left.
 QString nomDeFichier(const QString &nom);

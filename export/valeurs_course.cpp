@@ -37,7 +37,7 @@ std::optional<QString> lireDistance(ListesCourse &course, const QString &texte)
         }
     }
     return QStringLiteral("distance « %1 » refusée : une distance de la liste, %2 (12.5 pour 12.50)")
-        .arg(texte, distancesAcceptees());
+        .arg(visible(texte), distancesAcceptees());
 }
 
 std::optional<QString> lireBassin(ListesCourse &course, const QString &texte)
@@ -48,7 +48,7 @@ std::optional<QString> lireBassin(ListesCourse &course, const QString &texte)
             return std::nullopt;
         }
     }
-    return QStringLiteral("bassin « %1 » refusé : %2").arg(texte, bassinsAcceptes());
+    return QStringLiteral("bassin « %1 » refusé : %2").arg(visible(texte), bassinsAcceptes());
 }
 
 std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
@@ -64,7 +64,7 @@ std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
     if (!m.hasMatch() || heures >= heuresOffertes.size() || minutes > 59 || secondes > 59) {
         return QStringLiteral("temps « %1 » refusé : [[h:]m:]s[.cc], les heures à 0 ou 1, les minutes et les secondes "
                               "de 0 à 59, les centièmes en deux chiffres au plus (4:30.00)")
-            .arg(texte);
+            .arg(visible(texte));
     }
     course.heures = heuresOffertes.at(heures);
     course.minutes = format00(minutes);
@@ -78,8 +78,26 @@ std::optional<QString> lirePourcentage(ListesCourse &course, const QString &text
     const QStringList items = listes::pourcentages();
     if (!items.contains(texte)) {
         return QStringLiteral("pourcentage « %1 » refusé : un nombre entier de %2 à %3, sauf %4")
-            .arg(texte, items.constFirst(), items.constLast(), listes::pourcentagesComplets().at(listes::positionRetiree));
+            .arg(visible(texte), items.constFirst(), items.constLast(),
+                 listes::pourcentagesComplets().at(listes::positionRetiree));
     }
     course.pourcentage = texte;
     return std::nullopt;
+}
+
+QString visible(const QString &texte)
+{
+    QString affiche;
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        const bool marqueSens = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E
+                                || u == 0x200F || u == 0x061C;
+        if (u < 0x20 || u == 0x7F)
+            affiche += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else if ((u >= 0x80 && u < 0xA0) || marqueSens)
+            affiche += QStringLiteral("\\u{") + QString::number(u, 16).toUpper() + QLatin1Char('}');
+        else
+            affiche += c;
+    }
+    return affiche;
 }

@@ -26,6 +26,20 @@ QString nomDocument(Document document)
     return document == Document::Tableau ? QStringLiteral("Le tableau") : QStringLiteral("Le rapport");
 }
 
+// Print's offer keeps Print's title; the File menu's commands are titled after themselves.
+QString titreDocument(Document document)
+{
+    switch (document) {
+    case Document::Rapport:
+        break;
+    case Document::RapportEnregistre:
+        return QStringLiteral("LANEPACEv1 - Enregistrer en PDF");
+    case Document::Tableau:
+        return QStringLiteral("LANEPACEv1 - Exporter le tableau");
+    }
+    return titreImpression;
+}
+
 } // namespace
 
 QString ligneVersion()
@@ -46,11 +60,12 @@ Boite boiteRienAImprimer()
                  Boutons::Ok, Reponse::Ok};
 }
 
-Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port)
+Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port, bool parDefaut)
 {
     const QString pages = deuxPages ? QStringLiteral("Impression des Pages 1/2 et 2/2.")
                                     : QStringLiteral("Impression de la Page 1/1.");
-    return Boite{pages + retourChariot + retourChariot + QStringLiteral("Imprimante par défaut: ") + nom
+    const QString imprimante = parDefaut ? QStringLiteral("Imprimante par défaut: ") : QStringLiteral("Imprimante choisie: ");
+    return Boite{pages + retourChariot + retourChariot + imprimante + nom
                      + retourChariot + QStringLiteral("Port: ") + port,
                  titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
@@ -75,11 +90,14 @@ Boite boiteServiceMuet()
                  titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
-Boite boiteServiceMuet(int page, int pages, const QString &file)
+Boite boiteServiceMuet(int page, int pages, const QString &file, bool delaiDepasse)
 {
+    const QString reprise = delaiDepasse
+        ? retourChariot + QStringLiteral("S'il reprend, il peut encore l'imprimer.")
+        : QString();
     return Boite{serviceMuet() + retourChariot
                      + QStringLiteral("La page %1 sur %2 n'a pas été remise à l'imprimante « %3 ».").arg(page).arg(pages).arg(file)
-                     + retourChariot + retourChariot + offrePdf(),
+                     + reprise + retourChariot + retourChariot + offrePdf(),
                  titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
@@ -87,14 +105,14 @@ Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Documen
 {
     return Boite{nomDocument(document) + QStringLiteral(" n'a pas pu être enregistré dans le fichier :") + retourChariot
                      + QDir::toNativeSeparators(chemin) + retourChariot + retourChariot + raison,
-                 titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
+                 titreDocument(document), Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
 Boite boiteFichierEcrit(const QString &chemin, Document document)
 {
     return Boite{nomDocument(document) + QStringLiteral(" est enregistré dans le fichier :") + retourChariot
                      + QDir::toNativeSeparators(chemin),
-                 titreImpression, Icone::Information, Boutons::Ok, Reponse::Ok};
+                 titreDocument(document), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 Boite boiteErreurImprimante(const ErreurOutil &erreur)

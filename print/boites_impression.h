@@ -9,14 +9,19 @@ class ErreurOutil;
 // The boxes of the Print command.
 Boite boiteMessageCache();
 Boite boiteRienAImprimer();
-Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port);
+// `parDefaut`: the queue is the default one; otherwise the user chose it for this print.
+Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port, bool parDefaut = true);
 Boite boiteSansImprimante();
 // The print service could not be reached, or did not answer in time: while listing its
-// queues, or while taking page `page` of `pages` for `file`. Both offer the PDF.
+// queues, or while taking page `page` of `pages` for `file`. Both offer the PDF. When the
+// time limit passed (`delaiDepasse`), the service may have the page and print it once it
+// resumes: the box says so.
 Boite boiteServiceMuet();
-Boite boiteServiceMuet(int page, int pages, const QString &file);
-// What a saved file holds, as its boxes name it.
-enum class Document { Rapport, Tableau };
+Boite boiteServiceMuet(int page, int pages, const QString &file, bool delaiDepasse = false);
+// What a saved file holds and which command saved it, as its boxes name and title them:
+// the report offered by Print, the report of "Enregistrer en PDF…", the table of "Exporter
+// le tableau…".
+enum class Document { Rapport, RapportEnregistre, Tableau };
 Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Document document = Document::Rapport);
 // Where the file went, so that the user finds it.
 Boite boiteFichierEcrit(const QString &chemin, Document document = Document::Rapport);

@@ -67,7 +67,7 @@ void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLigne
         return;
     }
     if (liste.parDefaut)
-        imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut);
+        imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut, true);
     else
         choisirFile(contenu, nombreLignes, logo, liste.files);
 }
@@ -90,11 +90,11 @@ void CommandeImprimer::choisirFile(ContenuRapport &contenu, std::int16_t nombreL
     }
     const qsizetype choisie = noms.indexOf(choix.file);
     if (choisie >= 0)
-        imprimerSurFile(contenu, nombreLignes, logo, files[choisie]);
+        imprimerSurFile(contenu, nombreLignes, logo, files[choisie], false);
 }
 
 void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
-                                       const FileImpression &file)
+                                       const FileImpression &file, bool parDefaut)
 {
     const std::unique_ptr<Imprimante> imprimante = m_service.surface(file);
     const std::optional<QString> nom = imprimante->nomPeripherique();
@@ -103,11 +103,12 @@ void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nom
         proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
         return;
     }
-    if (m_dialogues.afficher(boiteQuestion(nombreLignes > lignesParPage, *nom, *port)) != Reponse::Ok)
+    if (m_dialogues.afficher(boiteQuestion(nombreLignes > lignesParPage, *nom, *port, parDefaut)) != Reponse::Ok)
         return;
 
     std::optional<int> pageMuette;
     int pages = 1;
+    bool delaiDepasse = false;
     imprimerPages(contenu, nombreLignes, logo, *imprimante, m_dialogues, m_ceder, [&](int numero, int total, bool dessinee) {
         // A page that failed has shown its own box; the next one is still attempted.
         if (!dessinee)
@@ -130,12 +131,13 @@ void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nom
         case Remise::Issue::Interrompue:
             pageMuette = numero;
             pages = total;
+            delaiDepasse = attendu.fin == FinAttente::Depassee;
             return SuitePages::Arreter;
         }
         return SuitePages::Arreter;
     });
     if (pageMuette)
-        proposerPdf(boiteServiceMuet(*pageMuette, pages, *nom), contenu, nombreLignes, logo);
+        proposerPdf(boiteServiceMuet(*pageMuette, pages, *nom, delaiDepasse), contenu, nombreLignes, logo);
 }
 
 void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes,

@@ -32,7 +32,9 @@ public:
 private:
     // No queue is the default: the user picks one for this print, or the PDF.
     void choisirFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, const QList<FileImpression> &files);
-    void imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, const FileImpression &file);
+    // `parDefaut`: the default queue, or one the user chose because none is the default.
+    void imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo, const FileImpression &file,
+                         bool parDefaut);
     // Shows `offre`; on OK, saves the report as PDF.
     void proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo);
     // Asks for a file and writes the whole report into it.

@@ -1,10 +1,19 @@
 #include "ecriture_verifiee.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
+#include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +32,203 @@ QString raisonDe(const QIODevice &cible)
     return raison.isEmpty() || raison == QFile().errorString() ? enPartie() : raison;
 }
 
+QString affiche(const QByteArray &chemin)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(chemin));
+}
+
+QByteArray dossierDe(const QByteArray &chemin)
+{
+    const qsizetype barre = chemin.lastIndexOf('/');
+    return barre <= 0 ? QByteArray("/") : chemin.left(barre);
+}
+
+QByteArray absolu(const QString &chemin)
+{
+    return QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
+}
+
+// The descriptor a name stands for, when it is one of the names of the program's own open
+// descriptors: writing through it keeps what the shell set up (a file's offset, a pipe).
+std::optional<int> descripteurNomme(const QByteArray &chemin)
+{
+    if (chemin == "/dev/stdout")
+        return STDOUT_FILENO;
+    if (chemin == "/dev/stderr")
+        return STDERR_FILENO;
+    const QByteArray prefixes[] = {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/",
+                                   "/proc/" + QByteArray::number(::getpid()) + "/fd/"};
+    for (const QByteArray &prefixe : prefixes) {
+        if (!chemin.startsWith(prefixe))
+            continue;
+        bool nombre = false;
+        const int descripteur = chemin.mid(prefixe.size()).toInt(&nombre);
+        if (nombre && descripteur >= 0 && chemin.mid(prefixe.size()).front() != '+')
+            return descripteur;
+    }
+    return std::nullopt;
+}
+
+// Where a name the user gave leads once its links are followed: one of the program's
+// descriptors, or the path of what is at the end (maybe nothing yet). Followed one link at
+// a time, so that a link to /dev/stdout is seen before the kernel turns it into a pipe's name.
+struct Destination
+{
+    int descripteur = -1;
+    QByteArray chemin;
+    int erreur = 0;
+};
+
+Destination destinationDe(QByteArray chemin)
+{
+    for (int liens = 0; liens < 40; ++liens) {
+        if (const std::optional<int> descripteur = descripteurNomme(QDir::cleanPath(QFile::decodeName(chemin)).toLocal8Bit()))
+            return Destination{*descripteur, {}, 0};
+        struct stat etat{};
+        if (::lstat(chemin.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+            return Destination{-1, chemin, 0};
+        char lien[PATH_MAX];
+        const ssize_t taille = ::readlink(chemin.constData(), lien, sizeof lien);
+        if (taille < 0)
+            return Destination{-1, {}, errno};
+        const QByteArray cible(lien, taille);
+        chemin = cible.startsWith('/') ? cible : dossierDe(chemin) + '/' + cible;
+    }
+    return Destination{-1, {}, ELOOP};
+}
+
+// A write on a pipe whose reader has gone raises SIGPIPE, which would end the program (and
+// the window, with the user's work); the write's EPIPE says the same, and is told as any
+// other failure. Blocked for this thread during the write, and a signal it raised consumed.
+class SansSigpipe
+{
+public:
+    SansSigpipe()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t enAttente;
+        sigpending(&enAttente);
+        m_dejaEnAttente = sigismember(&enAttente, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_avant);
+    }
+    ~SansSigpipe()
+    {
+        if (!m_dejaEnAttente) {
+            sigset_t enAttente;
+            sigpending(&enAttente);
+            if (sigismember(&enAttente, SIGPIPE) == 1) {
+                const timespec aucune{};
+                sigtimedwait(&m_pipe, nullptr, &aucune);
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &m_avant, nullptr);
+    }
+    SansSigpipe(const SansSigpipe &) = delete;
+    SansSigpipe &operator=(const SansSigpipe &) = delete;
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_avant;
+    bool m_dejaEnAttente = false;
+};
+
 } // namespace
+
+// The bytes of a file on its descriptor, gathered in blocks: QPdfWriter writes a page in
+// thousands of small pieces. A refused write keeps the system's reason as errorString().
+class DescripteurEcrit : public QIODevice
+{
+public:
+    explicit DescripteurEcrit(int descripteur) : m_descripteur(descripteur) { open(QIODevice::WriteOnly); }
+
+    bool vider()
+    {
+        if (m_echec)
+            return false;
+        const SansSigpipe sansSigpipe;
+        qsizetype fait = 0;
+        while (fait < m_tampon.size()) {
+            const ssize_t n = ::write(m_descripteur, m_tampon.constData() + fait, size_t(m_tampon.size() - fait));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                // No error but no byte either: the device takes no more.
+                setErrorString(n < 0 ? raisonSysteme(errno) : enPartie());
+                m_echec = true;
+                return false;
+            }
+            fait += n;
+        }
+        m_tampon.clear();
+        return true;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *donnees, qint64 taille) override
+    {
+        if (m_echec)
+            return -1;
+        m_tampon.append(donnees, taille);
+        if (m_tampon.size() >= tailleBloc && !vider())
+            return -1;
+        return taille;
+    }
+
+private:
+    static constexpr qsizetype tailleBloc = 64 * 1024;
+    int m_descripteur;
+    QByteArray m_tampon;
+    bool m_echec = false;
+};
+
+QString raisonSysteme(int erreur)
+{
+    switch (erreur) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Autorisation refusée");
+    case ENOENT:
+        return QStringLiteral("Aucun fichier ou dossier");
+    case ENOSPC:
+        return QStringLiteral("Aucun espace disponible sur le disque");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Trop de fichiers ouverts simultanément");
+    case EDQUOT:
+        return QStringLiteral("Quota d'espace disque dépassé");
+    case EROFS:
+        return QStringLiteral("Système de fichiers en lecture seule");
+    case ENAMETOOLONG:
+        return QStringLiteral("Nom de fichier trop long");
+    case ENOTDIR:
+        return QStringLiteral("Un élément du chemin n'est pas un dossier");
+    case EISDIR:
+        return QStringLiteral("C'est un dossier");
+    case EFBIG:
+        return QStringLiteral("Fichier trop volumineux");
+    case EIO:
+        return QStringLiteral("Erreur d'entrée-sortie du périphérique");
+    case ELOOP:
+        return QStringLiteral("Trop de liens symboliques à suivre");
+    case EPIPE:
+        return QStringLiteral("Le programme qui lisait s'est arrêté");
+    case EEXIST:
+        return QStringLiteral("Le fichier existe déjà");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("Fichier ou périphérique occupé");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("Périphérique absent");
+    case EBADF:
+        return QStringLiteral("Descripteur de fichier non ouvert");
+    default:
+        return QStringLiteral("Erreur du système n° %1 (%2)").arg(erreur).arg(QString::fromLocal8Bit(std::strerror(erreur)));
+    }
+}
 
 SortieVerifiee::SortieVerifiee(QIODevice &cible) : m_cible(cible)
 {
@@ -66,10 +271,10 @@ bool SortieVerifiee::terminer()
         return true;
     // EINVAL: a file that cannot be synced (a pipe, a special file); its bytes were taken.
     if (::fsync(descripteur) != 0 && errno != EINVAL)
-        return echouer(qt_error_string(errno));
+        return echouer(raisonSysteme(errno));
     struct stat etat{};
     if (::fstat(descripteur, &etat) != 0)
-        return echouer(qt_error_string(errno));
+        return echouer(raisonSysteme(errno));
     if (S_ISREG(etat.st_mode) && etat.st_size != m_ecrits)
         return echouer(enPartie());
     return true;
@@ -82,36 +287,234 @@ bool SortieVerifiee::echouer(const QString &raison)
     return false;
 }
 
-FichierComplet::FichierComplet(const QString &chemin) : m_fichier(chemin), m_sortie(m_fichier)
+FichierComplet::FichierComplet(const QString &chemin, ModeEcriture mode) : m_chemin(chemin), m_mode(mode)
 {
+}
+
+FichierComplet::~FichierComplet()
+{
+    m_sortie.reset();
+    m_peripherique.reset();
+    if (m_descripteur >= 0)
+        ::close(m_descripteur);
+    jeterTemporaire();
+}
+
+bool FichierComplet::echouer(const QString &raison)
+{
+    if (m_raison.isEmpty())
+        m_raison = raison;
+    return false;
 }
 
 bool FichierComplet::ouvrir()
 {
-    if (!m_fichier.open(QIODevice::WriteOnly)) {
-        m_raison = m_fichier.errorString();
-        return false;
+    const QByteArray nom = absolu(m_chemin);
+    QByteArray cible = nom;
+    if (m_mode.nom == ModeEcriture::Nom::Utilisateur) {
+        const Destination destination = destinationDe(nom);
+        if (destination.erreur != 0)
+            return echouer(raisonSysteme(destination.erreur));
+        if (destination.descripteur >= 0) {
+            m_descripteur = ::fcntl(destination.descripteur, F_DUPFD_CLOEXEC, 0);
+            if (m_descripteur < 0)
+                return echouer(raisonSysteme(errno));
+        }
+        cible = destination.chemin;
     }
-    m_sortie.open(QIODevice::WriteOnly);
+
+    if (m_descripteur < 0) {
+        struct stat etat{};
+        const bool existe = ::lstat(cible.constData(), &etat) == 0;
+        if (!existe && errno != ENOENT)
+            return echouer(raisonSysteme(errno));
+        if (existe && S_ISDIR(etat.st_mode))
+            return echouer(raisonSysteme(EISDIR));
+        const bool special = existe && !S_ISREG(etat.st_mode) && !S_ISLNK(etat.st_mode);
+        if (special && m_mode.nom == ModeEcriture::Nom::Utilisateur) {
+            if (S_ISBLK(etat.st_mode))
+                return echouer(QStringLiteral("« %1 » est un disque, qui n'est pas écrit").arg(affiche(cible)));
+            if (!ouvrirDirect(cible, S_ISFIFO(etat.st_mode)))
+                return false;
+        } else if (!ouvrirTemporaire(cible, existe && S_ISREG(etat.st_mode), etat.st_mode & 07777)) {
+            return false;
+        }
+    }
+    m_peripherique = std::make_unique<DescripteurEcrit>(m_descripteur);
+    m_sortie = std::make_unique<SortieVerifiee>(*m_peripherique);
+    m_sortie->open(QIODevice::WriteOnly);
     return true;
+}
+
+bool FichierComplet::ouvrirDirect(const QByteArray &chemin, bool tube)
+{
+    constexpr int drapeaux = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    // Without a reader, a pipe's opening would wait for one: asked without waiting first.
+    m_descripteur = ::open(chemin.constData(), drapeaux | (tube ? O_NONBLOCK : 0));
+    if (m_descripteur < 0 && tube && errno == ENXIO) {
+        if (!m_mode.attendreLecteur)
+            return echouer(QStringLiteral("aucun programme ne lit le tube « %1 »").arg(affiche(chemin)));
+        m_descripteur = ::open(chemin.constData(), drapeaux);
+    } else if (m_descripteur >= 0 && tube) {
+        ::fcntl(m_descripteur, F_SETFL, ::fcntl(m_descripteur, F_GETFL) & ~O_NONBLOCK);
+    }
+    if (m_descripteur < 0)
+        return echouer(raisonSysteme(errno));
+    // Replaced by a regular file since it was looked at: that one is written whole too.
+    struct stat etat{};
+    if (::fstat(m_descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        ::close(m_descripteur);
+        m_descripteur = -1;
+        return ouvrirTemporaire(chemin, true, etat.st_mode & 07777);
+    }
+    return true;
+}
+
+bool FichierComplet::ouvrirTemporaire(const QByteArray &chemin, bool garderDroits, unsigned droits)
+{
+    const QByteArray dossier = dossierDe(chemin);
+    // A name of its own in the same folder, so that putting it in place is one rename; made
+    // with 0666 so that the umask gives it the rights a new file gets.
+    for (int essai = 0; essai < 100; ++essai) {
+        const QByteArray temporaire = dossier + "/.lanepacev1-"
+                                      + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+        m_descripteur = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (m_descripteur >= 0) {
+            m_temporaire = temporaire;
+            m_cible = chemin;
+            // A file replaced keeps who may read it.
+            if (garderDroits)
+                ::fchmod(m_descripteur, droits);
+            return true;
+        }
+        if (errno != EEXIST)
+            return echouer(raisonSysteme(errno));
+    }
+    return echouer(raisonSysteme(EEXIST));
 }
 
 bool FichierComplet::valider()
 {
-    if (!m_fichier.isOpen()) {
+    if (!m_sortie) {
         m_raison = QStringLiteral("le fichier n'a pas pu être ouvert");
         return false;
     }
-    if (!m_sortie.terminer()) {
-        m_raison = m_sortie.raison();
-        // Drops the temporary file now: on a full disk its room is wanted back.
-        m_fichier.cancelWriting();
-        m_fichier.commit();
+    bool complet = m_sortie->terminer() || echouer(m_sortie->raison());
+    if (complet && !m_peripherique->vider())
+        complet = echouer(m_peripherique->errorString());
+    if (complet && !m_temporaire.isEmpty()) {
+        struct stat etat{};
+        if (::fsync(m_descripteur) != 0)
+            complet = echouer(raisonSysteme(errno));
+        else if (::fstat(m_descripteur, &etat) != 0)
+            complet = echouer(raisonSysteme(errno));
+        else if (etat.st_size != m_sortie->octetsEcrits())
+            complet = echouer(enPartie());
+    }
+    m_sortie.reset();
+    m_peripherique.reset();
+    const int descripteur = std::exchange(m_descripteur, -1);
+    // A file system that writes late (NFS) may tell of a lost write only here.
+    if (::close(descripteur) != 0 && complet && !m_temporaire.isEmpty() && errno != EINTR)
+        complet = echouer(raisonSysteme(errno));
+    if (!complet) {
+        // Dropped now: on a full disk its room is wanted back.
+        jeterTemporaire();
         return false;
     }
-    if (!m_fichier.commit()) {
-        m_raison = m_fichier.errorString();
+    return m_temporaire.isEmpty() || mettreEnPlace();
+}
+
+bool FichierComplet::mettreEnPlace()
+{
+    int resultat = 0;
+    if (m_mode.remplacer) {
+        resultat = ::rename(m_temporaire.constData(), m_cible.constData());
+    } else {
+        // Fails when the name is taken, whatever took it and however late: no check made
+        // earlier can promise that.
+        resultat = ::renameat2(AT_FDCWD, m_temporaire.constData(), AT_FDCWD, m_cible.constData(), RENAME_NOREPLACE);
+        if (resultat != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without that rename: a new link fails in the same way.
+            resultat = ::link(m_temporaire.constData(), m_cible.constData());
+            if (resultat == 0)
+                ::unlink(m_temporaire.constData());
+        }
+    }
+    if (resultat != 0) {
+        m_existeDeja = errno == EEXIST;
+        echouer(raisonSysteme(errno));
+        jeterTemporaire();
         return false;
+    }
+    m_temporaire.clear();
+    // The new name itself on the disk, so that a power cut does not bring the old file back.
+    const int dossier = ::open(dossierDe(m_cible).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier >= 0) {
+        ::fsync(dossier);
+        ::close(dossier);
     }
     return true;
+}
+
+void FichierComplet::jeterTemporaire()
+{
+    if (!m_temporaire.isEmpty())
+        ::unlink(m_temporaire.constData());
+    m_temporaire.clear();
+}
+
+namespace {
+
+// What a name reaches, to be compared with another's.
+struct Identite
+{
+    bool existe = false;
+    dev_t peripherique = 0;
+    ino_t inode = 0;
+    QByteArray chemin;
+};
+
+Identite identite(const QString &nom)
+{
+    const Destination destination = destinationDe(absolu(nom));
+    struct stat etat{};
+    const bool existe = destination.descripteur >= 0 ? ::fstat(destination.descripteur, &etat) == 0
+                                                     : ::stat(destination.chemin.constData(), &etat) == 0;
+    if (existe)
+        return Identite{true, etat.st_dev, etat.st_ino, {}};
+    // Nothing there yet: its folder resolved, so that two spellings of one place match.
+    const QFileInfo info(QFile::decodeName(destination.chemin));
+    const QString dossier = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString place = dossier.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : dossier + QLatin1Char('/') + info.fileName();
+    return Identite{false, 0, 0, QFile::encodeName(place)};
+}
+
+} // namespace
+
+bool memeFichier(const QString &premier, const QString &second)
+{
+    const Identite a = identite(premier);
+    const Identite b = identite(second);
+    if (a.existe != b.existe)
+        return false;
+    return a.existe ? a.peripherique == b.peripherique && a.inode == b.inode : a.chemin == b.chemin;
+}
+
+std::optional<QString> creerDossier(const QString &dossier)
+{
+    const QByteArray chemin = absolu(dossier);
+    for (qsizetype fin = 1; fin <= chemin.size(); ++fin) {
+        if (fin < chemin.size() && chemin.at(fin) != '/')
+            continue;
+        const QByteArray partie = chemin.left(fin);
+        if (::mkdir(partie.constData(), 0777) == 0)
+            continue;
+        const int erreur = errno;
+        struct stat etat{};
+        if (erreur == EEXIST && ::stat(partie.constData(), &etat) == 0 && S_ISDIR(etat.st_mode))
+            continue;
+        return raisonSysteme(erreur == EEXIST ? ENOTDIR : erreur);
+    }
+    return std::nullopt;
 }

@@ -56,9 +56,9 @@ bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,
 }
 
 bool enregistrerRapport(Dialogues &dialogues, const QString &chemin, ContenuRapport &contenu, int nombreLignes,
-                        const QImage &logo, const std::function<void()> &ceder)
+                        const QImage &logo, const std::function<void()> &ceder, Document document)
 {
-    return enregistrer(dialogues, chemin, Document::Rapport, [&](QIODevice &sortie, QString &raison) {
+    return enregistrer(dialogues, chemin, document, [&](QIODevice &sortie, QString &raison) {
         switch (ecrireRapportPdf(contenu, nombreLignes, logo, sortie, dialogues, ceder)) {
         case IssuePdf::Ecrit:
             return true;

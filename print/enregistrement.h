@@ -26,6 +26,7 @@ QString fichierPropose(const QString &nom);
 bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,
                  const std::function<bool(QIODevice &sortie, QString &raison)> &ecrire);
 
-// The whole report, its pages as printing lays them out, saved as one PDF file.
+// The whole report, its pages as printing lays them out, saved as one PDF file; `document`
+// says which command saved it.
 bool enregistrerRapport(Dialogues &dialogues, const QString &chemin, ContenuRapport &contenu, int nombreLignes,
-                        const QImage &logo, const std::function<void()> &ceder);
+                        const QImage &logo, const std::function<void()> &ceder, Document document = Document::Rapport);

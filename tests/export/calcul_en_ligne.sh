@@ -99,6 +99,48 @@ statut=$?
 verifier "a full output stream: status 1 (got $statut)" egal "$statut" 1
 verifier "a full output stream: said" contient "$dossier/erreurs" "lanepacev1 : la sortie standard n'a pas pu être écrite"
 
+# --- Devices, pipes and descriptors: written to, never replaced by a file ---
+sans_affichage() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR HOME="$dossier/maison" "$@"; }
+course=(--distance 400 --temps 4:30 --pourcentage 90)
+sans_affichage "$programme" "${course[@]}" >attendu.txt
+
+sans_affichage "$programme" "${course[@]}" --sortie /dev/stdout 2>"$dossier/erreurs" | cat >"$dossier/sortie"
+verifier "/dev/stdout into a pipe: the reader gets the table" egal "$(cat "$dossier/sortie")" "$(cat attendu.txt)"
+sans_affichage "$programme" "${course[@]}" --sortie /dev/stdout >par_stdout.txt 2>"$dossier/erreurs"
+verifier "/dev/stdout into a file: the file holds the table" egal "$(cat par_stdout.txt)" "$(cat attendu.txt)"
+sans_affichage "$programme" "${course[@]}" --sortie >(gzip >substitution.gz) 2>"$dossier/erreurs"
+statut=$?
+wait $!
+verifier "a process substitution: status 0 (got $statut)" egal "$statut" 0
+verifier "a process substitution: gzip gets the table" egal "$(gzip -dc substitution.gz)" "$(cat attendu.txt)"
+
+mkfifo tube
+cat tube >recu_tube.txt &
+lecteur=$!
+lancer "${course[@]}" --sortie tube
+wait "$lecteur"
+verifier "a pipe: status 0 (got $statut)" egal "$statut" 0
+verifier "a pipe: its reader gets the table" egal "$(cat recu_tube.txt)" "$(cat attendu.txt)"
+verifier "a pipe: still a pipe" test -p tube
+rm -f tube recu_tube.txt substitution.gz par_stdout.txt attendu.txt
+
+# Copies of /dev/null and /dev/full, made in the test's folder: the machine's own are never
+# put at risk. Only root can make them.
+if mknod nul c 1 3 2>/dev/null && mknod plein_dev c 1 7; then
+    lancer "${course[@]}" --pdf nul
+    verifier "a PDF to a null device: status 0 (got $statut)" egal "$statut" 0
+    verifier "a PDF to a null device: still a character device" test -c nul
+    lancer "${course[@]}" --sortie plein_dev
+    verifier "a table to a full device: status 1 (got $statut)" egal "$statut" 1
+    verifier "a table to a full device: says why, in French" contient "$dossier/erreurs" \
+        "lanepacev1 : le fichier « plein_dev » n'a pas pu être écrit : Aucun espace disponible sur le disque"
+    verifier "a table to a full device: still a character device" test -c plein_dev
+    verifier "devices: nothing left beside them" egal "$(ls -A | sort | tr '\n' ' ')" "nul plein.pdf plein_dev rapport.pdf tableau.txt "
+    rm -f nul plein_dev
+else
+    echo "SKIP: device nodes can only be made by root"
+fi
+
 # --- A squad ---
 cat >groupe.csv <<'CSV'
 nom;distance;bassin;temps;pourcentage
@@ -126,6 +168,32 @@ statut=$?
 verifier "squad with a full output stream: status 1 (got $statut)" egal "$statut" 1
 verifier "squad with a full output stream: said once" lignes "$dossier/erreurs" 1
 verifier "squad with a full output stream: the sheet is written all the same" pages "pleine/Paul - 400 m.pdf" 1
+
+# Two squads at once into one folder, without --remplacer: each sheet is written by one of
+# them only, and holds the time of the run that says it wrote it.
+{
+    echo "nom;distance;bassin;temps;pourcentage"
+    for i in $(seq 1 60); do echo "Nageur $i;400;25;4:30;90"; done
+} >premier.csv
+sed 's/4:30;90/4:40;90/' premier.csv >second.csv
+sans_affichage "$programme" --lot premier.csv --dossier ensemble >ecrits_premier 2>erreurs_premier &
+un=$!
+sans_affichage "$programme" --lot second.csv --dossier ensemble >ecrits_second 2>erreurs_second &
+deux=$!
+wait "$un" "$deux"
+verifier "two squads at once: 60 sheets in all" egal "$(ls ensemble | wc -l)" 60
+verifier "two squads at once: no sheet said written twice" egal "$(sort ecrits_premier ecrits_second | uniq -d | wc -l)" 0
+verifier "two squads at once: every sheet said written once" egal "$(cat ecrits_premier ecrits_second | wc -l)" 60
+verifier "two squads at once: the others are told it exists" egal \
+    "$(cat erreurs_premier erreurs_second | grep -c "existe déjà (--remplacer pour le remplacer)")" 60
+melanges=0
+while IFS= read -r feuille; do
+    pdftotext "$feuille" - | grep -q "Temps: 00 : 04 ' : 30" || melanges=$((melanges + 1))
+done <ecrits_premier
+while IFS= read -r feuille; do
+    pdftotext "$feuille" - | grep -q "Temps: 00 : 04 ' : 40" || melanges=$((melanges + 1))
+done <ecrits_second
+verifier "two squads at once: each sheet holds its own run's time" egal "$melanges" 0
 
 # --- The help ---
 lancer --help

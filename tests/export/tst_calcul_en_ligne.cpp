@@ -16,6 +16,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 // The command line of a calculation, run in the test's own process: its values, statuses and
@@ -36,16 +44,24 @@ private slots:
     void formats();
     void valeursParDefaut();
     void sortieFichier();
+    void sortieImpossible_data();
     void sortieImpossible();
+    void sortieSpeciale_data();
+    void sortieSpeciale();
+    void memeFichierParLien_data();
+    void memeFichierParLien();
     void pdf_data();
     void pdf();
     void lotNomsHostilesEtLigneFausse();
     void lotSansRemplacer();
+    void lotLienPlante_data();
+    void lotLienPlante();
     void lotNomDansLeBandeau_data();
     void lotNomDansLeBandeau();
     void lotVirgulesEtDoublons();
     void lotIllisible_data();
     void lotIllisible();
+    void lotDossierImpossible();
 
 private:
     struct Execution
@@ -138,7 +154,19 @@ void TestCalculEnLigne::refus_data()
     QTest::newRow("an empty file name") << QStringList{u"--sortie="_s}
         << u"lanepacev1 : l'option --sortie demande une valeur (FICHIER)"_s;
     QTest::newRow("a value missing at the end") << QStringList{u"--distance"_s}
-        << u"lanepacev1 : ligne de commande incorrecte (valeur manquante après une option)"_s;
+        << u"lanepacev1 : l'option --distance demande une valeur (D)"_s;
+    // The parser would take the next option for the value, then stumble on its own value.
+    QTest::newRow("a value missing before another option") << QStringList{u"--temps"_s, u"--distance"_s, u"100"_s}
+        << u"lanepacev1 : l'option --temps demande une valeur (T)"_s;
+    QTest::newRow("a value given to a switch") << QStringList{u"--distance"_s, u"400"_s, u"--oui=1"_s}
+        << u"lanepacev1 : l'option --oui ne prend pas de valeur"_s;
+    // Outside text is quoted with its control characters shown, never sent to the terminal.
+    QTest::newRow("an escape sequence in a value") << QStringList{u"--distance"_s, u"\x1b[2J"_s}
+        << u"lanepacev1 : distance « \\x1B[2J » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, "
+           u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s;
+    QTest::newRow("a line break and a reversing mark in a word left over")
+        << QStringList{u"--distance"_s, u"400"_s, u"a\nb\u202Ec"_s}
+        << u"lanepacev1 : argument inattendu « a\\x0Ab\\u{202E}c »"_s;
     QTest::newRow("an option the calculation does not know") << QStringList{u"--distance"_s, u"400"_s, u"--couleur"_s}
         << u"lanepacev1 : option inconnue dans un calcul « --couleur »"_s;
     QTest::newRow("a word left over") << QStringList{u"--distance"_s, u"400"_s, u"course.txt"_s}
@@ -232,8 +260,12 @@ void TestCalculEnLigne::controles()
     const Execution e = lancer(arguments);
     QCOMPARE(e.statut, statut);
     QString attendu;
-    for (const int numero : affiches)
+    for (const int numero : affiches) {
         attendu += texteBoite(boites.value(numero));
+        // A question that stopped the run says how to answer it.
+        if (numero >= 3)
+            attendu += u"(relancez avec --oui pour y répondre OK)\n"_s;
+    }
     QCOMPARE(e.erreurs, attendu);
     if (statut != statuts::ok) {
         QCOMPARE(e.sortie, QString());
@@ -297,20 +329,162 @@ void TestCalculEnLigne::sortieFichier()
     QCOMPARE(f.readAll(), csv(feuille(u"200"_s, 25, u"02"_s, u"10"_s, u"00"_s, u"95"_s)));
 }
 
+void TestCalculEnLigne::sortieImpossible_data()
+{
+    QTest::addColumn<QString>("nom");      // under the test's folder, where "fichier" is a file
+    QTest::addColumn<QString>("raison");   // in French, as the window gives it
+
+    QTest::newRow("a folder that is a file") << u"fichier/tableau.txt"_s << u"Un élément du chemin n'est pas un dossier"_s;
+    QTest::newRow("a name too long") << QString(300, u'a') << u"Nom de fichier trop long"_s;
+    QTest::newRow("a folder") << u"."_s << u"C'est un dossier"_s;
+}
+
 void TestCalculEnLigne::sortieImpossible()
 {
-    // A folder that is a file: the message names the file and why; nothing is left.
+    QFETCH(QString, nom);
+    QFETCH(QString, raison);
+    // The message names the file and why; nothing is left.
     QFile bloquant(chemin(u"fichier"_s));
     QVERIFY(bloquant.open(QIODevice::WriteOnly));
     bloquant.close();
     for (const QString &option : {u"--sortie"_s, u"--pdf"_s}) {
-        const QString fichier = chemin(u"fichier/tableau.txt"_s);
+        const QString fichier = chemin(nom);
         const Execution e = lancer({u"--distance"_s, u"100"_s, u"--temps"_s, u"1:00"_s, option, fichier});
         QCOMPARE(e.statut, statuts::echec);
-        QVERIFY2(e.erreurs.startsWith(u"lanepacev1 : le fichier « "_s + fichier + u" » n'a pas pu être écrit : "_s),
-                 qPrintable(e.erreurs));
-        QVERIFY(e.erreurs.size() > 60);
+        QCOMPARE(e.erreurs, u"lanepacev1 : le fichier « "_s + fichier + u" » n'a pas pu être écrit : "_s + raison + u'\n');
         QCOMPARE(contenuDossier(m_dossier->path()), QStringList{u"fichier"_s});
+    }
+}
+
+void TestCalculEnLigne::sortieSpeciale_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("cible");     // "null" and "plein": character devices; "tube": a FIFO; "fd": /dev/fd/N of a pipe
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QString>("erreurs");
+
+    for (const QString &option : {u"--sortie"_s, u"--pdf"_s}) {
+        const QByteArray o = option.toLatin1();
+        QTest::addRow("%s to a device that takes everything", o.constData()) << option << u"null"_s << statuts::ok << QString();
+        QTest::addRow("%s to a device that is always full", o.constData())
+            << option << u"plein"_s << statuts::echec << u"Aucun espace disponible sur le disque"_s;
+        QTest::addRow("%s to a pipe a program reads", o.constData()) << option << u"tube"_s << statuts::ok << QString();
+        QTest::addRow("%s to /dev/fd/N of a pipe", o.constData()) << option << u"fd"_s << statuts::ok << QString();
+    }
+}
+
+void TestCalculEnLigne::sortieSpeciale()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, cible);
+    QFETCH(int, statut);
+    QFETCH(QString, erreurs);
+
+    // A device or a pipe is written to, never replaced by a file: it is still what it was,
+    // and a reader gets the bytes.
+    const QString noeud = chemin(cible);
+    const QByteArray noeud8 = QFile::encodeName(noeud);
+    int bouts[2] = {-1, -1};
+    QString nomDonne = noeud;
+    mode_t genre = S_IFCHR;
+    if (cible == u"null" || cible == u"plein") {
+        if (::mknod(noeud8.constData(), S_IFCHR | 0666, makedev(1, cible == u"null" ? 3 : 7)) != 0)
+            QSKIP("device nodes can only be made by root");
+    } else if (cible == u"tube") {
+        QCOMPARE(::mkfifo(noeud8.constData(), 0600), 0);
+        genre = S_IFIFO;
+    } else {
+        QCOMPARE(::pipe(bouts), 0);
+        nomDonne = u"/dev/fd/%1"_s.arg(bouts[1]);
+        genre = 0;
+    }
+    // The reader is there before the program opens the pipe, and gives up after 30 s: a
+    // program that never writes fails the test instead of hanging it.
+    const int lu = cible == u"tube" ? ::open(noeud8.constData(), O_RDONLY | O_NONBLOCK) : bouts[0];
+    QByteArray recu;
+    std::thread lecteur([&] {
+        if (lu < 0)
+            return;
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        char bloc[4096];
+        while (std::chrono::steady_clock::now() < fin) {
+            pollfd attente{lu, POLLIN, 0};
+            ::poll(&attente, 1, 100);
+            const ssize_t n = ::read(lu, bloc, sizeof bloc);
+            if (n > 0)
+                recu.append(bloc, n);
+            else if (n == 0 && !recu.isEmpty())
+                break;   // the writer closed its end
+            else if (n == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));   // no writer yet
+        }
+        ::close(lu);
+    });
+
+    const Execution e = lancer({u"--distance"_s, u"400"_s, u"--temps"_s, u"4:30"_s, u"--pourcentage"_s, u"90"_s, option, nomDonne});
+    if (bouts[1] >= 0)
+        ::close(bouts[1]);
+    lecteur.join();
+
+    QCOMPARE(e.statut, statut);
+    QCOMPARE(e.erreurs, erreurs.isEmpty() ? QString()
+                                          : u"lanepacev1 : le fichier « "_s + nomDonne + u" » n'a pas pu être écrit : "_s + erreurs + u'\n');
+    if (genre != 0) {
+        struct stat etat{};
+        QCOMPARE(::lstat(noeud8.constData(), &etat), 0);
+        QCOMPARE(etat.st_mode & S_IFMT, genre);
+        // Nothing but the node in the folder: no temporary file left beside it.
+        QCOMPARE(QDir(m_dossier->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{cible});
+    }
+    if (cible == u"tube" || cible == u"fd") {
+        if (option == u"--pdf")
+            QVERIFY2(recu.startsWith("%PDF-") && recu.trimmed().endsWith("%%EOF"), recu.left(40).constData());
+        else
+            QCOMPARE(recu, texte(feuille(u"400"_s, 25, u"04"_s, u"30"_s, u"00"_s, u"90"_s)));
+    }
+}
+
+void TestCalculEnLigne::memeFichierParLien_data()
+{
+    QTest::addColumn<QString>("preparation");   // how al.txt reaches t.pdf
+    QTest::addColumn<bool>("pdfPresent");
+
+    QTest::newRow("a link to a report not yet written") << u"lien"_s << false;
+    QTest::newRow("a link to an earlier report") << u"lien"_s << true;
+    QTest::newRow("a hard link to an earlier report") << u"dur"_s << true;
+    QTest::newRow("the same name through a linked folder") << u"dossier"_s << false;
+}
+
+void TestCalculEnLigne::memeFichierParLien()
+{
+    QFETCH(QString, preparation);
+    QFETCH(bool, pdfPresent);
+    QDir::setCurrent(m_dossier->path());
+    if (pdfPresent) {
+        QFile ancien(u"t.pdf"_s);
+        QVERIFY(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+    }
+    QString sortie = u"al.txt"_s;
+    if (preparation == u"lien")
+        QVERIFY(QFile::link(u"t.pdf"_s, u"al.txt"_s));
+    else if (preparation == u"dur")
+        QCOMPARE(::link("t.pdf", "al.txt"), 0);
+    else {
+        QVERIFY(QFile::link(u"."_s, u"ici"_s));
+        sortie = u"ici/t.pdf"_s;
+    }
+    const QStringList avant = contenuDossier(m_dossier->path());
+
+    const Execution e = lancer({u"--distance"_s, u"400"_s, u"--temps"_s, u"4:30"_s, u"--sortie"_s, sortie, u"--pdf"_s, u"t.pdf"_s});
+    QCOMPARE(e.statut, statuts::usage);
+    QCOMPARE(e.erreurs, u"lanepacev1 : --sortie et --pdf nomment le même fichier « "_s + sortie + u" »\n"_s);
+    QCOMPARE(contenuDossier(m_dossier->path()), avant);
+    if (pdfPresent) {
+        QFile ancien(u"t.pdf"_s);
+        QVERIFY(ancien.open(QIODevice::ReadOnly));
+        QCOMPARE(ancien.readAll(), "ancien"_ba);
     }
 }
 
@@ -383,7 +557,7 @@ void TestCalculEnLigne::lotNomsHostilesEtLigneFausse()
                           u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s,
                           u"ligne 7 : 00  :  03' :  06'':  01  ?   Pst ... Pst ...! un peu lent pour un 100m, non ? Voulez-vous "
                           u"quand même afficher les résultats ? [Les calculs seront peut-être incohérents au regard de "
-                          u"l'épreuve proposée qui sera certainement irréalisable]"_s,
+                          u"l'épreuve proposée qui sera certainement irréalisable] (relancez avec --oui pour y répondre OK)"_s,
                           u"ligne 8 : le nom « .. » ne donne aucun nom de fichier"_s}));
     // Every other line is written, and inside the folder only.
     const QStringList attendus{u"Paul - 400 m.pdf"_s, u"cache - 12.50 m.pdf"_s, u"etc x - 50 m.pdf"_s, u"x - 100 m.pdf"_s};
@@ -491,19 +665,82 @@ void TestCalculEnLigne::lotSansRemplacer()
     QCOMPARE(pagesPdf(existant.fileName()).size(), 1);
 }
 
+void TestCalculEnLigne::lotLienPlante_data()
+{
+    QTest::addColumn<bool>("ciblePresente");   // the link leads to a file, or to nothing yet
+    QTest::addColumn<bool>("remplacer");
+
+    QTest::newRow("a link to a file elsewhere, --remplacer") << true << true;
+    QTest::newRow("a dangling link, --remplacer") << false << true;
+    QTest::newRow("a link to a file elsewhere") << true << false;
+    QTest::newRow("a dangling link") << false << false;
+}
+
+void TestCalculEnLigne::lotLienPlante()
+{
+    QFETCH(bool, ciblePresente);
+    QFETCH(bool, remplacer);
+    // A link planted in the folder under a sheet's name, leading outside it.
+    const QString ailleurs = chemin(u"ailleurs"_s);
+    QVERIFY(QDir().mkpath(ailleurs));
+    const QString precieux = QDir(ailleurs).filePath(u"precieux.txt"_s);
+    if (ciblePresente) {
+        QFile f(precieux);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("à garder");
+    }
+    const QString feuilles = chemin(u"feuilles"_s);
+    QVERIFY(QDir().mkpath(feuilles));
+    const QString lien = QDir(feuilles).filePath(u"Lea - 400 m.pdf"_s);
+    QVERIFY(QFile::link(precieux, lien));
+    const QString lot = ecrireLot((enteteLot + u"Lea;400;25;4:45.30;90\n"_s).toUtf8());
+
+    QStringList arguments{u"--lot"_s, lot, u"--dossier"_s, feuilles};
+    if (remplacer)
+        arguments << u"--remplacer"_s;
+    const Execution e = lancer(arguments);
+
+    // What the link led to is never written, nor made.
+    QCOMPARE(contenuDossier(ailleurs), ciblePresente ? QStringList{u"precieux.txt"_s} : QStringList{});
+    if (ciblePresente) {
+        QFile f(precieux);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), "à garder"_ba);
+    }
+    const QFileInfo entree(lien);
+    if (remplacer) {
+        // The link itself is replaced by the sheet.
+        QCOMPARE(e.statut, statuts::ok);
+        QCOMPARE(e.erreurs, QString());
+        QVERIFY(!entree.isSymLink());
+        QCOMPARE(pagesPdf(lien).size(), 1);
+    } else {
+        QCOMPARE(e.statut, statuts::echec);
+        QCOMPARE(e.erreurs, u"ligne 2 : le fichier « "_s + lien + u" » existe déjà (--remplacer pour le remplacer)\n"_s);
+        QVERIFY(entree.isSymLink());
+        QCOMPARE(entree.symLinkTarget(), precieux);
+    }
+    // A dangling link is no file to QDir unless asked for.
+    QCOMPARE(QDir(feuilles).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{u"Lea - 400 m.pdf"_s});
+}
+
 void TestCalculEnLigne::lotVirgulesEtDoublons()
 {
     // Commas, quotes, a question answered by --oui, and two lines that would make the same file.
     const QString lot = ecrireLot("\xEF\xBB\xBFnom,distance,bassin,temps,pourcentage\r\n"
                                   "\"Martin, Jo\",12.5,25,0:25,111\r\n"
                                   "Ana,400,50,4:30.5,90\r\n"
-                                  "Ana,400,25,5:00,90\r\n");
+                                  "Ana,400,25,5:00,90\r\n"
+                                  // The same name, its accent typed as a letter and a combining mark.
+                                  "Zo\xC3\xA9,50,25,0:30,90\r\n"
+                                  "Zoe\xCC\x81,50,25,0:31,90\r\n");
     const QString feuilles = chemin(u"feuilles"_s);
     const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--oui"_s, u"--remplacer"_s});
     QCOMPARE(e.statut, statuts::echec);
     QCOMPARE(e.erreurs, u"ligne 4 : même fichier « "_s + QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)
-                            + u" » que la ligne 3\n"_s);
-    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Ana - 400 m.pdf"_s, u"Martin, Jo - 12.50 m.pdf"_s}));
+                            + u" » que la ligne 3\n"_s + u"ligne 6 : même fichier « "_s
+                            + QDir(feuilles).filePath(u"Zoé - 50 m.pdf"_s) + u" » que la ligne 5\n"_s);
+    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Ana - 400 m.pdf"_s, u"Martin, Jo - 12.50 m.pdf"_s, u"Zoé - 50 m.pdf"_s}));
     const QString page = resserre(pagesPdf(QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)).value(0));
     QVERIFY2(page.contains(u"Temps: 00 : 04 ' : 30 '' : 50"_s), qPrintable(page));
     QVERIFY(page.contains(u"Bassin de 50"_s));
@@ -514,7 +751,7 @@ void TestCalculEnLigne::lotIllisible_data()
     QTest::addColumn<QByteArray>("contenu");   // empty: no file at all
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no such file") << QByteArray() << u"n'a pas pu être lu : "_s;
+    QTest::newRow("no such file") << QByteArray() << u"n'a pas pu être lu : Aucun fichier ou dossier"_s;
     QTest::newRow("a wrong head") << "name;distance;pool;time;percent\nA;50;25;30;90\n"_ba
                                   << u" : ligne 1 : l'en-tête attendu est « nom;distance;bassin;temps;pourcentage »"_s;
     QTest::newRow("no swimmer") << enteteLot.toUtf8() << u" » ne donne aucun nageur"_s;
@@ -530,6 +767,18 @@ void TestCalculEnLigne::lotIllisible()
     QVERIFY2(e.erreurs.startsWith(u"lanepacev1 : "_s) && e.erreurs.contains(message) && e.erreurs.contains(lot),
              qPrintable(e.erreurs));
     QVERIFY(!QFileInfo::exists(chemin(u"feuilles"_s)));
+}
+
+void TestCalculEnLigne::lotDossierImpossible()
+{
+    // The folder would be made under a file: the message says which and why.
+    const QString lot = ecrireLot((enteteLot + u"Lea;400;25;4:45.30;90\n"_s).toUtf8());
+    const QString feuilles = lot + u"/feuilles"_s;
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles});
+    QCOMPARE(e.statut, statuts::echec);
+    QCOMPARE(e.erreurs, u"lanepacev1 : le dossier « "_s + feuilles
+                            + u" » n'a pas pu être créé : Un élément du chemin n'est pas un dossier\n"_s);
+    QCOMPARE(contenuDossier(m_dossier->path()), QStringList{u"groupe.csv"_s});
 }
 
 QTEST_MAIN(TestCalculEnLigne)

@@ -1,5 +1,7 @@
 #include "fichier_entier.h"
 
+#include "ecriture_verifiee.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,8 @@ private slots:
     void disquePlein_data();
     void disquePlein();
     void contenuInacheve();
+    void sansRemplacerCourse();
+    void tubeSansLecteur();
 
 private:
     QByteArray lire(const QString &nom) const;
@@ -75,15 +80,14 @@ void TestFichierEntier::disquePlein_data()
     QTest::addColumn<int>("place");          // bytes the disk takes
     QTest::addColumn<QString>("raison");
 
-    const QString enPartie = u"une partie du contenu n'a pas pu être écrite (disque plein ?)"_s;
-    QTest::newRow("the bytes at once") << QList<int>{} << 8192 << enPartie;
+    // The system's reason, in French as the window gives it, however the bytes were handed over.
+    const QString tropGros = u"Fichier trop volumineux"_s;
+    QTest::newRow("the bytes at once") << QList<int>{} << 8192 << tropGros;
     // As QPdfWriter writes: no look at what each write answers. Small blocks wait in the
-    // file's buffer and fail only when it is emptied; a large block goes in part, with no
-    // error at all.
-    QTest::newRow("small blocks, answers ignored") << QList<int>(70, 200) << 8192 << enPartie;
-    QTest::newRow("one large block, answer ignored") << QList<int>{29730} << 8192 << enPartie;
-    // Refused outright, the write says why.
-    QTest::newRow("no room at all") << QList<int>{29730} << 0 << u"File too large"_s;
+    // file's buffer and fail only when it is emptied; a large block goes in part first.
+    QTest::newRow("small blocks, answers ignored") << QList<int>(70, 200) << 8192 << tropGros;
+    QTest::newRow("one large block, answer ignored") << QList<int>{29730} << 8192 << tropGros;
+    QTest::newRow("no room at all") << QList<int>{29730} << 0 << tropGros;
 }
 
 void TestFichierEntier::disquePlein()
@@ -127,6 +131,45 @@ void TestFichierEntier::contenuInacheve()
     QCOMPARE(raison, std::optional<QString>(u"le contenu n'a pas pu être produit en entier"_s));
     QCOMPARE(lire(u"rapport.pdf"_s), "ancien"_ba);
     QCOMPARE(fichiers(), QStringList{u"rapport.pdf"_s});
+}
+
+void TestFichierEntier::sansRemplacerCourse()
+{
+    // Two writers that both found the name free: the first to finish takes it, the second
+    // is told the name is taken and leaves the first's file whole.
+    const QString chemin = m_dossier->filePath(u"Lea - 400 m.pdf"_s);
+    const ModeEcriture sansRemplacer{ModeEcriture::Nom::Dossier, false, false};
+    FichierComplet premier(chemin, sansRemplacer);
+    FichierComplet second(chemin, sansRemplacer);
+    QVERIFY(premier.ouvrir());
+    QVERIFY(second.ouvrir());
+    premier.sortie().write("premier");
+    second.sortie().write("second");
+    QVERIFY(premier.valider());
+    QVERIFY(!second.valider());
+    QVERIFY(second.existeDeja());
+    QCOMPARE(second.raison(), u"Le fichier existe déjà"_s);
+    QCOMPARE(lire(u"Lea - 400 m.pdf"_s), "premier"_ba);
+    QCOMPARE(fichiers(), QStringList{u"Lea - 400 m.pdf"_s});
+
+    // Allowed to replace, the last one wins whole.
+    FichierComplet remplacant(chemin, ModeEcriture{ModeEcriture::Nom::Dossier, true, false});
+    QVERIFY(remplacant.ouvrir());
+    remplacant.sortie().write("remplacant");
+    QVERIFY(remplacant.valider());
+    QCOMPARE(lire(u"Lea - 400 m.pdf"_s), "remplacant"_ba);
+}
+
+void TestFichierEntier::tubeSansLecteur()
+{
+    // The window must not hang on a pipe no program reads: refused at once, still a pipe.
+    const QString tube = m_dossier->filePath(u"tube"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const std::optional<QString> raison = ecrireFichierEntier(tube, "x"_ba);
+    QCOMPARE(raison, std::optional<QString>(u"aucun programme ne lit le tube « "_s + tube + u" »"_s));
+    struct stat etat{};
+    QCOMPARE(::lstat(QFile::encodeName(tube).constData(), &etat), 0);
+    QVERIFY(S_ISFIFO(etat.st_mode));
 }
 
 QTEST_GUILESS_MAIN(TestFichierEntier)

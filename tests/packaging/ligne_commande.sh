@@ -131,8 +131,8 @@ while IFS='|' read -r nom arguments sortie raison; do
     verifier "$nom: says « lanepacev1 : erreur d'écriture : $raison »" \
         egal "$(cat "$dossier/erreurs")" "lanepacev1 : erreur d'écriture : $raison"
 done <<'CAS'
---version to a full device|--version|plein|plus de place sur le périphérique
---help to a full device|--help|plein|plus de place sur le périphérique
+--version to a full device|--version|plein|Aucun espace disponible sur le disque
+--help to a full device|--help|plein|Aucun espace disponible sur le disque
 --version with standard output closed|--version|ferme|la sortie standard est fermée
 -h with standard output closed|-h|ferme|la sortie standard est fermée
 CAS

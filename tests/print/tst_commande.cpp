@@ -103,9 +103,9 @@ ContenuRapport entreesCachees()
 }
 
 Boite question(const QString &pages, const QString &nom = QStringLiteral("Imprimante de test"),
-               const QString &port = QStringLiteral("file:///dev/null"))
+               const QString &port = QStringLiteral("file:///dev/null"), const QString &imprimante = QStringLiteral("Imprimante par défaut: "))
 {
-    return Boite{pages + cr + cr + QStringLiteral("Imprimante par défaut: ") + nom + cr + QStringLiteral("Port: ") + port,
+    return Boite{pages + cr + cr + imprimante + nom + cr + QStringLiteral("Port: ") + port,
                  titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
@@ -129,12 +129,14 @@ Boite fichierEcrit(const QString &chemin)
                  Boutons::Ok, Reponse::Ok};
 }
 
-Boite pageNonRemise(int page, int pages)
+// `delaiDepasse`: the window stopped waiting at the limit, and the service may still have it.
+Boite pageNonRemise(int page, int pages, bool delaiDepasse = false)
 {
     return Boite{QStringLiteral("Le service d'impression ne répond pas.") + cr
                      + QStringLiteral("La page %1 sur %2 n'a pas été remise à l'imprimante « Imprimante de test ».")
                            .arg(page)
                            .arg(pages)
+                     + (delaiDepasse ? cr + QStringLiteral("S'il reprend, il peut encore l'imprimer.") : QString())
                      + cr + cr + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
                  titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
@@ -581,7 +583,7 @@ void TestCommande::sansDefaut()
 
     QList<Boite> attendues;
     if (sortie == ChoixSortie::Sortie::File)
-        attendues << question(QStringLiteral("Impression de la Page 1/1."), b.nom, b.port);
+        attendues << question(QStringLiteral("Impression de la Page 1/1."), b.nom, b.port, QStringLiteral("Imprimante choisie: "));
     if (fichier)
         attendues << fichierEcrit(banc.choix.reponse);
     QCOMPARE(banc.dialogues.boites, attendues);
@@ -604,7 +606,7 @@ void TestCommande::serviceQuiSeTait_data()
                                                                                   << QList<Boite>{serviceMuetBoite} << 0;
     QTest::newRow("the listing cancelled: nothing more") << false << true << QList<Boite>{} << 0;
     QTest::newRow("page 1 hangs: past its limit, page 2 is not drawn, the PDF is offered")
-        << true << false << QList<Boite>{deuxQuestion, pageNonRemise(1, 2)} << 1;
+        << true << false << QList<Boite>{deuxQuestion, pageNonRemise(1, 2, true)} << 1;
     QTest::newRow("page 1 cancelled: nothing more, page 2 is not drawn") << true << true << QList<Boite>{deuxQuestion} << 1;
 }
 

@@ -66,7 +66,7 @@ void TestCupsDeux::fileChoisie()
     QVERIFY(choix.textesSortie.first().startsWith(QStringLiteral("Aucune imprimante par défaut n'est choisie")));
     QCOMPARE(dialogues.boites.size(), 1);
     QCOMPARE(dialogues.boites.first().texte, QStringLiteral("Impression de la Page 1/1.") + cr + cr
-                                                 + QStringLiteral("Imprimante par défaut: lanepace_autre") + cr
+                                                 + QStringLiteral("Imprimante choisie: lanepace_autre") + cr
                                                  + QStringLiteral("Port: file://") + sortieAutre);
     // One job, on the queue the user picked, carrying the page. The queue's device is not
     // read: run as root, the server hands the job to its filters as another user, who may

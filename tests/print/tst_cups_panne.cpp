@@ -164,8 +164,10 @@ void TestCupsPanne::serveurGeleApresLaQuestion()
     pouls.arreter();
 
     QCOMPARE(banc.dialogues.boites.size(), 2);
+    // The limit passed with the page maybe taken: the service may still print it.
     QCOMPARE(banc.dialogues.boites[1],
-             offrePdf(QStringLiteral("La page 1 sur 1 n'a pas été remise à l'imprimante « lanepace_test ».")));
+             offrePdf(QStringLiteral("La page 1 sur 1 n'a pas été remise à l'imprimante « lanepace_test ».") + QChar(13)
+                      + QStringLiteral("S'il reprend, il peut encore l'imprimer.")));
     QCOMPARE(banc.choix.attentes.last(), QStringLiteral("Envoi de la page 1 sur 1 à l'imprimante « lanepace_test »…"));
     QVERIFY2(pouls.plusLongSilence() < 1s, qPrintable(QString::number(pouls.plusLongSilence().count())));
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));

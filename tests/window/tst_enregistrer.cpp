@@ -47,7 +47,11 @@ namespace {
 
 const QString actionPdf = u"actionEnregistrerPdf"_s;
 const QString actionCsv = u"actionExporterTableau"_s;
+// The empty grid is refused with Print's own box; what each command saved, or why not, is
+// told under its own title.
 const QString titre = u"LANEPACEv1 - Impression"_s;
+const QString titrePdf = u"LANEPACEv1 - Enregistrer en PDF"_s;
+const QString titreCsv = u"LANEPACEv1 - Exporter le tableau"_s;
 const QChar cr(13);
 const QString cleDossier = u"impression/dossierPdf"_s;
 
@@ -187,7 +191,7 @@ void TestEnregistrer::rapportPdf()
     f.action(actionPdf)->trigger();
     QCOMPARE(f.choixFichier.proposes, QStringList{m_maison.path() + nomPropose(distance, u"pdf"_s)});
     QVERIFY(f.choixFichier.proposesCsv.isEmpty());
-    QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Le rapport est enregistré dans le fichier :"_s + cr + chemin, titre,
+    QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Le rapport est enregistré dans le fichier :"_s + cr + chemin, titrePdf,
                                                      Icone::Information, Boutons::Ok, Reponse::Ok}}));
 
     const QStringList lues = pagesPdf(chemin);
@@ -290,7 +294,7 @@ void TestEnregistrer::tableauCsv()
     f.action(actionCsv)->trigger();
     QCOMPARE(f.choixFichier.proposesCsv, QStringList{m_maison.path() + nomPropose(distance, u"csv"_s)});
     QVERIFY(f.choixFichier.proposes.isEmpty());
-    QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Le tableau est enregistré dans le fichier :"_s + cr + chemin, titre,
+    QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Le tableau est enregistré dans le fichier :"_s + cr + chemin, titreCsv,
                                                      Icone::Information, Boutons::Ok, Reponse::Ok}}));
 
     // What the command line writes for the same race.
@@ -415,7 +419,7 @@ void TestEnregistrer::ecritureRefusee()
 
     QCOMPARE(f.dialogues.boites.size(), 1);
     const Boite &erreur = f.dialogues.boites.first();
-    QCOMPARE(erreur.titre, titre);
+    QCOMPARE(erreur.titre, action == actionPdf ? titrePdf : titreCsv);
     QCOMPARE(erreur.icone, Icone::Critique);
     QCOMPARE(erreur.boutons, Boutons::Ok);
     const QString debut = document + u" n'a pas pu être enregistré dans le fichier :"_s + cr + chemin + cr + cr;

@@ -1,5 +1,6 @@
 #include "ligne_commande.h"
 
+#include "ecriture_verifiee.h"
 #include "lanepace_version.h"
 #include "ligne_commande_course.h"
 
@@ -40,22 +41,7 @@ void ecrire(std::FILE *flux, const QString &texte)
 
 QString raisonEcriture(int erreur)
 {
-    switch (erreur) {
-    case ENOSPC:
-        return QStringLiteral("plus de place sur le périphérique");
-    case EDQUOT:
-        return QStringLiteral("quota de disque dépassé");
-    case EBADF:
-        return QStringLiteral("la sortie standard est fermée");
-    case EIO:
-        return QStringLiteral("erreur d'entrée-sortie");
-    case EFBIG:
-        return QStringLiteral("fichier trop volumineux");
-    case EPIPE:
-        return QStringLiteral("plus personne ne lit la sortie");
-    default:
-        return QString::fromLocal8Bit(std::strerror(erreur));
-    }
+    return erreur == EBADF ? QStringLiteral("la sortie standard est fermée") : raisonSysteme(erreur);
 }
 
 // The answer to --help or --version counts only once it has left the buffer: written to a
