@@ -232,6 +232,11 @@ ServiceCups::ServiceCups(QString dossierTravaux, DelaisImpression delais)
 {
 }
 
+ServiceCups::~ServiceCups()
+{
+    nettoyerTravaux(m_dossierTravaux);
+}
+
 Tache<ListeFiles> ServiceCups::lister()
 {
     return &listerFiles;

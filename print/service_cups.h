@@ -13,6 +13,9 @@ public:
     // Job files are drawn in `dossierTravaux` (the program's private runtime folder; the
     // temporary folder when empty).
     explicit ServiceCups(QString dossierTravaux = {}, DelaisImpression delais = {});
+    // A hand-over the window stopped waiting for may still hold its job file in a task that
+    // will not finish before the program does: the files go with the service.
+    ~ServiceCups() override;
 
     DelaisImpression delais() const override { return m_delais; }
     Tache<ListeFiles> lister() override;

@@ -64,9 +64,5 @@ int main(int argc, char *argv[])
     nettoyerTravaux(dossierPrive);
 
     fenetre.show();
-    const int statut = QApplication::exec();
-    // A print still waiting on the service when the window closed leaves its job file to
-    // a task that will not finish now.
-    nettoyerTravaux(dossierPrive);
-    return statut;
+    return QApplication::exec();
 }

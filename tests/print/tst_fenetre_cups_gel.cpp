@@ -4,6 +4,7 @@
 #include "travaux_cups.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
@@ -28,6 +29,7 @@ private slots:
     void initTestCase();
     void gelAvantLImpression();
     void annulerLaRemise();
+    void quitterPendantLaRemise();
 
 private:
     auto geler()
@@ -115,6 +117,33 @@ void TestFenetreCupsGel::annulerLaRemise()
     QCOMPARE(f.choixFichier.attentes.last(), u"Envoi de la page 1 sur 2 à l'imprimante « lanepace_test »…"_s);
     QVERIFY(!f.choixFichier.enAttente());
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
+}
+
+void TestFenetreCupsGel::quitterPendantLaRemise()
+{
+    // The window stops waiting for a page on the frozen service and closes at once: its job
+    // file, still held by the hand-over, does not outlive the program.
+    const QDir travaux(m_travaux.path());
+    const QStringList motif{u"lanepace-*.travail"_s};
+    {
+        ServiceCups service(m_travaux.path(), DelaisImpression{2s, 60s});
+        FenetreTest f(true, &service);
+        f.choisirTemps(u"100"_s, u"00"_s, u"01"_s, u"05"_s, u"30"_s, u"90"_s);
+        f.calculer();
+        std::optional<decltype(geler())> degel;
+        f.dialogues.pendantAffichage = [&](const Boite &) { degel.emplace(geler()); };
+        bool travailPresent = false;
+        f.choixFichier.pendantAttente = [&](const QString &texte) {
+            if (!texte.startsWith(u"Envoi de la page 1 sur 1"_s))
+                return;
+            travailPresent = travaux.entryList(motif, QDir::Files).size() == 1;
+            QTimer::singleShot(300ms, f.fenetre.get(), [&] { f.choixFichier.annulerAttente(); });
+        };
+        f.dialogues.reponses = {Reponse::Ok};
+        f.cliquer(u"boutonImprimer"_s);
+        QVERIFY(travailPresent);
+    }
+    QCOMPARE(travaux.entryList(motif, QDir::Files), QStringList{});
 }
 
 QTEST_MAIN(TestFenetreCupsGel)
