@@ -1,11 +1,13 @@
 #include "ecritures.h"
 
+#include "boite.h"
 #include "imprimante_pdf.h"
 #include "rapport.h"
 #include "tableau.h"
 #include "temps.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -144,10 +146,69 @@ QByteArray json(const FeuilleCourse &feuille)
     return j.toUtf8();
 }
 
-bool ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, Dialogues &dialogues,
-               const QString &nageur)
+namespace {
+
+// Boxes that no one can click: kept, to be told with the failure they explain.
+class BoitesRetenues : public Dialogues
+{
+public:
+    Reponse afficher(const Boite &boite) override
+    {
+        textes << boite.texte;
+        return Reponse::Ok;
+    }
+    QString raison(const QString &sinon) const { return textes.isEmpty() ? sinon : surUneLigne(textes.join(QLatin1Char(' '))); }
+    QStringList textes;
+};
+
+QString pdfNonTermine()
+{
+    return QStringLiteral("Le fichier PDF n'a pas pu être terminé.");
+}
+
+} // namespace
+
+QString surUneLigne(const QString &texte)
+{
+    static const QRegularExpression sauts(QStringLiteral("[\r\n]+"));
+    QString t = texte;
+    return t.replace(sauts, QStringLiteral(" "));
+}
+
+std::optional<QString> ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, const QString &nageur)
 {
     ContenuRapport contenu = contenuRapport(feuille);
     contenu.nageur = nageur;
-    return ecrireRapportPdf(contenu, int(feuille.lignes.size()), logo, sortie, dialogues, [] {}) == IssuePdf::Ecrit;
+    BoitesRetenues boites;
+    if (ecrireRapportPdf(contenu, int(feuille.lignes.size()), logo, sortie, boites, [] {}) == IssuePdf::Ecrit)
+        return std::nullopt;
+    return boites.raison(pdfNonTermine());
+}
+
+PdfGroupe::PdfGroupe(QIODevice &sortie) : m_pdf(std::make_unique<ImprimantePdf>(sortie))
+{
+}
+
+PdfGroupe::~PdfGroupe() = default;
+
+std::optional<QString> PdfGroupe::ajouter(const FeuilleCourse &feuille, const QImage &logo, const QString &nageur)
+{
+    ContenuRapport contenu = contenuRapport(feuille);
+    contenu.nageur = nageur;
+    BoitesRetenues boites;
+    bool complet = true;
+    imprimerPages(contenu, int(feuille.lignes.size()), logo, *m_pdf, boites, [] {}, [&](int, int, bool dessinee) {
+        complet = complet && dessinee;
+        return dessinee ? SuitePages::Continuer : SuitePages::Arreter;
+    });
+    if (complet)
+        return std::nullopt;
+    return boites.raison(pdfNonTermine());
+}
+
+std::optional<QString> PdfGroupe::terminer()
+{
+    if (m_pdf->terminer())
+        return std::nullopt;
+    return pdfNonTermine();
 }

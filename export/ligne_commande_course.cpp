@@ -6,6 +6,7 @@
 #include "erreur.h"
 #include "feuille.h"
 #include "fichier_entier.h"
+#include "groupe.h"
 #include "lot.h"
 #include "valeurs_course.h"
 
@@ -36,14 +37,9 @@ struct FormatNomme
 };
 constexpr FormatNomme formats[] = {{"texte", Format::Texte}, {"csv", Format::Csv}, {"json", Format::Json}};
 
-// The options of one race, which a squad file gives line by line instead.
-constexpr const char *optionsCourse[] = {"distance", "bassin", "temps", "pourcentage", "format", "sortie", "pdf"};
-
-// How a race's four inputs are read: from their options, and in this order from a squad
-// line's fields after the swimmer's name.
-using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
-constexpr std::pair<const char *, Lecteur> lecteursCourse[] = {
-    {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
+// The options of one race, which a squad file gives line by line instead. --pdf is the
+// whole group's file with --lot.
+constexpr const char *optionsCourse[] = {"distance", "bassin", "temps", "pourcentage", "format", "sortie"};
 
 const OptionCalcul *optionCalcul(QStringView nom)
 {
@@ -119,33 +115,12 @@ private:
     bool m_sortieEnEchec = false;
 };
 
-// Boxes that no one can click: kept, to be told with the failure they explain.
-class BoitesRetenues : public Dialogues
-{
-public:
-    Reponse afficher(const Boite &boite) override
-    {
-        textes << boite.texte;
-        return Reponse::Ok;
-    }
-    QStringList textes;
-};
-
 // A box's text as the terminal shows it: its carriage returns become line ends.
 QString texteTerminal(const QString &texte)
 {
     QString t = texte;
     t.replace(retourChariot, QLatin1Char('\n'));
     return t;
-}
-
-// The same on one line, for the squad's "ligne N : ..." reports: each run of line breaks
-// becomes one blank, the text's own blanks stay.
-QString surUneLigne(const QString &texte)
-{
-    static const QRegularExpression sauts(QStringLiteral("[\r\n]+"));
-    QString t = texte;
-    return t.replace(sauts, QStringLiteral(" "));
 }
 
 // The parser names an unknown option without its dashes; the user knows it as typed.
@@ -337,18 +312,6 @@ QByteArray donnees(const FeuilleCourse &feuille, Format format)
 // for until its reader comes.
 constexpr ModeEcriture modeLigneCommande{ModeEcriture::Nom::Utilisateur, true, true};
 
-// The report of a sheet into its file, whole or not at all; the reason when it failed.
-std::optional<QString> ecrireRapport(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
-                                     const QString &nageur = {})
-{
-    BoitesRetenues boites;
-    const std::optional<QString> raison
-        = ecrireFichierEntier(fichier, [&](QIODevice &sortie) { return ecrirePdf(feuille, logo, sortie, boites, nageur); });
-    if (!raison || boites.textes.isEmpty())
-        return raison;
-    return surUneLigne(boites.textes.join(QLatin1Char(' ')));
-}
-
 // What to do about a question that stopped the run, said beside it.
 QString reponseOui()
 {
@@ -391,7 +354,7 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
     if (!demande.pdf.isEmpty()) {
         const std::unique_ptr<QGuiApplication> application = applicationSansAffichage();
         FichierComplet fichier(demande.pdf, modeLigneCommande);
-        if (const std::optional<QString> raison = ecrireRapport(fichier, feuille, logo())) {
+        if (const std::optional<QString> raison = ecrireFeuille(fichier, feuille, logo())) {
             terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.pdf), *raison));
             statut = statuts::echec;
         }
@@ -426,74 +389,28 @@ std::optional<Lot> ouvrirLot(const Demande &demande, Terminal &terminal)
     return lot;
 }
 
-// A group line's swimmer, as a file name, and race inputs; the refusal of the first wrong.
-std::optional<QString> lireLigneLot(const LigneLot &ligne, QString &nom, ListesCourse &course)
+// Without --oui a question stops its line, as Annuler would: the first one is told, with how
+// to answer it.
+void refuserQuestions(QList<NageurGroupe> &nageurs)
 {
-    if (!ligne.refus.isEmpty())
-        return ligne.refus;
-    nom = nomDeFichier(ligne.champs.at(0));
-    if (nom.isEmpty())
-        return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(visible(ligne.champs.at(0)));
-    qsizetype champ = 1;
-    for (const auto &[option, lire] : lecteursCourse) {
-        if (std::optional<QString> refus = lire(course, ligne.champs.at(champ++)))
-            return refus;
+    for (NageurGroupe &nageur : nageurs) {
+        if (nageur.refus.isEmpty() && !nageur.questions.isEmpty())
+            nageur.refus = nageur.questions.constFirst() + QLatin1Char(' ') + reponseOui();
     }
-    return std::nullopt;
 }
 
-// A group's race calculated, its questions answered OK by --oui alone; the text of the
-// check or the error that stopped it.
-std::optional<QString> feuilleLot(const ListesCourse &course, bool oui, FeuilleCourse &feuille)
+// Nothing a check says goes unsaid: a refused line says why; a line written says how its
+// questions were answered (--oui) and how an unusual time was read.
+void direLigne(const NageurGroupe &nageur, Terminal &terminal)
 {
-    QString refusControle;
-    const RepondreControle repondre = [&](const Controle &controle) {
-        if (!controle.arrete && oui)
-            return Reponse::Ok;
-        refusControle = surUneLigne(controle.boite.texte);
-        if (!controle.arrete)
-            refusControle += QLatin1Char(' ') + reponseOui();
-        return controle.arrete ? Reponse::Ok : Reponse::Annuler;
-    };
-    try {
-        feuille = feuilleCourse(course, repondre, QLocale());
-    } catch (const ErreurOutil &e) {
-        return QStringLiteral("Erreur N° %1 : %2").arg(e.numero()).arg(e.description());
+    if (!nageur.refus.isEmpty()) {
+        terminal.message(QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus));
+        return;
     }
-    if (feuille.arretee)
-        return refusControle;
-    return std::nullopt;
-}
-
-// One swimmer of a group: the sheet written to `cible` in the folder, unless this run wrote
-// that file already or it exists and may not be replaced. `ecrits` maps each file this
-// run wrote to its line.
-std::optional<QString> traiterLigneLot(const LigneLot &ligne, const Demande &demande, const QImage &logo,
-                                       QHash<QString, int> &ecrits, QString &cible)
-{
-    QString nom;
-    ListesCourse course;
-    FeuilleCourse feuille;
-    if (std::optional<QString> refus = lireLigneLot(ligne, nom, course))
-        return refus;
-    if (std::optional<QString> refus = feuilleLot(course, demande.oui, feuille))
-        return refus;
-
-    cible = QDir(demande.dossier).filePath(nom + QStringLiteral(" - ") + course.distance + QStringLiteral(" m.pdf"));
-    const QFileInfo info(cible);
-    const QString existeDeja = QStringLiteral("le fichier « %1 » existe déjà (--remplacer pour le remplacer)").arg(chemin(cible));
-    if (const auto premiere = ecrits.constFind(cible); premiere != ecrits.cend())
-        return QStringLiteral("même fichier « %1 » que la ligne %2").arg(chemin(cible)).arg(*premiere);
-    // Told before the sheet is drawn; a file made meanwhile is still never replaced.
-    if ((info.exists() || info.isSymLink()) && !demande.remplacer)
-        return existeDeja;
-    // What is at the name, a link included, is replaced as an entry and never followed:
-    // nothing planted in the folder can send the sheet elsewhere.
-    FichierComplet fichier(cible, ModeEcriture{ModeEcriture::Nom::Dossier, demande.remplacer, false});
-    if (const std::optional<QString> raison = ecrireRapport(fichier, feuille, logo, ligne.champs.at(0)))
-        return fichier.existeDeja() ? existeDeja : QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(cible), *raison);
-    ecrits.insert(cible, ligne.numero);
-    return std::nullopt;
+    for (const QString &question : nageur.questions)
+        terminal.message(QStringLiteral("ligne %1 : %2 → répondu OK (--oui)").arg(nageur.numero).arg(question));
+    if (!nageur.note.isEmpty())
+        terminal.message(QStringLiteral("ligne %1 : temps « %2 » %3").arg(nageur.numero).arg(visible(nageur.temps), nageur.note));
 }
 
 int calculerLot(const Demande &demande, Terminal &terminal, const std::function<QImage()> &logo)
@@ -503,18 +420,45 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
         return statuts::echec;
 
     const std::unique_ptr<QGuiApplication> application = applicationSansAffichage();
-    const QImage image = logo();
-    QHash<QString, int> ecrits;
+    QList<NageurGroupe> nageurs = preparerGroupe(*lot, demande.dossier, QLocale());
+    if (!demande.oui)
+        refuserQuestions(nageurs);
     int echecs = 0;
     bool sortieEnEchec = false;   // the list of files written could not all be told
-    for (const LigneLot &ligne : lot->lignes) {
-        QString cible;
-        if (const std::optional<QString> refus = traiterLigneLot(ligne, demande, image, ecrits, cible)) {
-            terminal.message(QStringLiteral("ligne %1 : %2").arg(ligne.numero).arg(*refus));
-            ++echecs;
-        } else if (!terminal.resultat((chemin(cible) + QLatin1Char('\n')).toUtf8())) {
-            sortieEnEchec = true;
+    const auto avancer = [&](const NageurGroupe &nageur, bool groupe) {
+        if (!groupe) {
+            direLigne(nageur, terminal);
+            echecs += nageur.refus.isEmpty() ? 0 : 1;
         }
+        return true;
+    };
+    const auto ecrite = [&](const NageurGroupe &nageur, const FeuilleEcrite &feuille) {
+        const QString cible = chemin(nageur.fichier);
+        switch (feuille.issue) {
+        case FeuilleEcrite::Issue::Ecrite:
+            sortieEnEchec = !terminal.resultat((cible + QLatin1Char('\n')).toUtf8()) || sortieEnEchec;
+            return;
+        case FeuilleEcrite::Issue::Existe:
+            terminal.message(QStringLiteral("ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
+                                 .arg(nageur.numero)
+                                 .arg(cible));
+            break;
+        case FeuilleEcrite::Issue::Echec:
+            terminal.message(QStringLiteral("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3")
+                                 .arg(nageur.numero)
+                                 .arg(cible, feuille.raison));
+            break;
+        }
+        ++echecs;
+    };
+    OptionsGroupe options;
+    options.remplacer = demande.remplacer;
+    options.fichierGroupe = demande.pdf;
+    options.modeGroupe = modeLigneCommande;
+    const BilanGroupe bilan = ecrireGroupe(nageurs, logo(), options, avancer, ecrite);
+    if (bilan.raisonGroupe) {
+        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.pdf), *bilan.raisonGroupe));
+        ++echecs;
     }
     return echecs == 0 && !sortieEnEchec ? statuts::ok : statuts::echec;
 }

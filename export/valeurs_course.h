@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 // A race's values as a command line or a squad file writes them, taken only where the
 // lists offer them. Each sets its field of the race and answers nothing, or answers the
 // French reason it refuses the text, naming what it accepts; the race is then unchanged.
@@ -15,6 +18,12 @@ std::optional<QString> lireDistance(ListesCourse &course, const QString &texte);
 std::optional<QString> lireBassin(ListesCourse &course, const QString &texte);
 std::optional<QString> lireTemps(ListesCourse &course, const QString &texte);
 std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte);
+
+// How a race's four inputs are read: from their options, and in this order from a squad
+// line's fields after the swimmer's name.
+using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
+inline constexpr std::pair<const char *, Lecteur> lecteursCourse[] = {
+    {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
 
 // Outside text (a value, a field, a path) as a message quotes it: control characters, and
 // the marks that reorder a line on screen, written as escapes ("\x1B", "\u{202E}"), so that

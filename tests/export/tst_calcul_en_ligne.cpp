@@ -54,6 +54,7 @@ private slots:
     void pdf();
     void lotNomsHostilesEtLigneFausse();
     void lotSansRemplacer();
+    void lotFichierGroupe();
     void lotLienPlante_data();
     void lotLienPlante();
     void lotNomDansLeBandeau_data();
@@ -177,8 +178,8 @@ void TestCalculEnLigne::refus_data()
         << u"lanepacev1 : --lot demande --dossier DOSSIER, où écrire les feuilles"_s;
     QTest::newRow("a squad with a distance") << QStringList{u"--lot"_s, u"g.csv"_s, u"--dossier"_s, u"d"_s, u"--distance"_s, u"400"_s}
         << u"lanepacev1 : --lot ne s'emploie pas avec --distance : chaque ligne du groupe donne sa course"_s;
-    QTest::newRow("a squad with a PDF") << QStringList{u"--lot"_s, u"g.csv"_s, u"--dossier"_s, u"d"_s, u"--pdf"_s, u"a.pdf"_s}
-        << u"lanepacev1 : --lot ne s'emploie pas avec --pdf : chaque ligne du groupe donne sa course"_s;
+    QTest::newRow("a squad with a file of its own") << QStringList{u"--lot"_s, u"g.csv"_s, u"--dossier"_s, u"d"_s, u"--sortie"_s, u"a.csv"_s}
+        << u"lanepacev1 : --lot ne s'emploie pas avec --sortie : chaque ligne du groupe donne sa course"_s;
     QTest::newRow("a folder without a squad") << QStringList{u"--dossier"_s, u"d"_s}
         << u"lanepacev1 : --dossier ne s'emploie qu'avec --lot"_s;
     QTest::newRow("replacing without a squad") << QStringList{u"--distance"_s, u"400"_s, u"--remplacer"_s}
@@ -665,6 +666,35 @@ void TestCalculEnLigne::lotSansRemplacer()
     QCOMPARE(pagesPdf(existant.fileName()).size(), 1);
 }
 
+void TestCalculEnLigne::lotFichierGroupe()
+{
+    // The whole group in one more file, in the file's order, each sheet from a new page; a
+    // line in error is in neither.
+    const QString lot = ecrireLot((enteteLot + u"Léa;1500;50;17:45;90\n"
+                                               u"Faux;13;25;1:00;90\n"
+                                               u"Hugo;100;25;1:05;95\n"
+                                               u"Zoé;800;25;9:30;90\n"_s)
+                                      .toUtf8());
+    const QString feuilles = chemin(u"feuilles"_s);
+    const QString groupe = chemin(u"groupe.pdf"_s);
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--pdf"_s, groupe});
+    QCOMPARE(e.statut, statuts::echec);
+    QVERIFY2(e.erreurs.startsWith(u"ligne 3 : distance « 13 » refusée"_s), qPrintable(e.erreurs));
+    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Hugo - 100 m.pdf"_s, u"Léa - 1500 m.pdf"_s, u"Zoé - 800 m.pdf"_s}));
+
+    const QStringList pages = pagesPdf(groupe);
+    const QList<std::pair<QString, QString>> attendues{{u"Léa"_s, u"Page 1 sur 2"_s}, {u"Léa"_s, u"Page 2 sur 2"_s},
+                                                        {u"Hugo"_s, u"Page 1 sur 1"_s}, {u"Zoé"_s, u"Page 1 sur 2"_s},
+                                                        {u"Zoé"_s, u"Page 2 sur 2"_s}};
+    QCOMPARE(pages.size(), attendues.size());
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QString page = resserre(pages.at(p));
+        QVERIFY2(page.contains(attendues.at(p).first) && page.contains(attendues.at(p).second), qPrintable(page.left(300)));
+    }
+    // Each sheet as its own file has it.
+    QCOMPARE(pagesPdf(QDir(feuilles).filePath(u"Léa - 1500 m.pdf"_s)).size(), 2);
+}
+
 void TestCalculEnLigne::lotLienPlante_data()
 {
     QTest::addColumn<bool>("ciblePresente");   // the link leads to a file, or to nothing yet
@@ -737,7 +767,13 @@ void TestCalculEnLigne::lotVirgulesEtDoublons()
     const QString feuilles = chemin(u"feuilles"_s);
     const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--oui"_s, u"--remplacer"_s});
     QCOMPARE(e.statut, statuts::echec);
-    QCOMPARE(e.erreurs, u"ligne 4 : même fichier « "_s + QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)
+    // The questions --oui answered are told with their answer, in the order of the lines.
+    QCOMPARE(e.erreurs, u"ligne 2 : Quel pourcentage ! Voulez-vous quand même afficher les résultats ? [L'épreuve proposée "
+                        u"sera certainement irréalisable] → répondu OK (--oui)\n"
+                        u"ligne 2 : 00  :  00' :  25'':  00  ?   Pst ... Pst ...! un peu lent pour un 12.50m, non ? Voulez-vous "
+                        u"quand même afficher les résultats ? [Les calculs seront peut-être incohérents au regard de "
+                        u"l'épreuve proposée qui sera certainement irréalisable] → répondu OK (--oui)\n"_s
+                            + u"ligne 4 : même fichier « "_s + QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)
                             + u" » que la ligne 3\n"_s + u"ligne 6 : même fichier « "_s
                             + QDir(feuilles).filePath(u"Zoé - 50 m.pdf"_s) + u" » que la ligne 5\n"_s);
     QCOMPARE(contenuDossier(feuilles), (QStringList{u"Ana - 400 m.pdf"_s, u"Martin, Jo - 12.50 m.pdf"_s, u"Zoé - 50 m.pdf"_s}));

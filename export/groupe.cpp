@@ -1,0 +1,171 @@
+#include "groupe.h"
+
+#include "ecritures.h"
+#include "erreur.h"
+#include "fichier_entier.h"
+#include "valeurs_course.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// The swimmer's name as a file name and the race's four inputs, from the line's fields;
+// the refusal of the first that is wrong.
+std::optional<QString> lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
+{
+    if (!ligne.refus.isEmpty())
+        return ligne.refus;
+    nageur.nom = ligne.champs.at(0);
+    if (nomDeFichier(nageur.nom).isEmpty())
+        return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(visible(nageur.nom));
+    ListesCourse course;
+    qsizetype champ = 1;
+    for (const auto &[option, lire] : lecteursCourse) {
+        if (std::optional<QString> refus = lire(course, ligne.champs.at(champ++)))
+            return refus;
+    }
+    nageur.feuille.listes = course;
+    nageur.distance = course.distance;
+    nageur.temps = ligne.champs.at(3);
+    return std::nullopt;
+}
+
+// The race calculated, every question answered OK and kept; the text of a check that stops
+// it, or of the error that did.
+std::optional<QString> calculer(NageurGroupe &nageur, const QLocale &locale)
+{
+    QString arret;
+    const RepondreControle repondre = [&](const Controle &controle) {
+        const QString texte = surUneLigne(controle.boite.texte);
+        if (controle.arrete)
+            arret = texte;
+        else
+            nageur.questions << texte;
+        return Reponse::Ok;
+    };
+    try {
+        nageur.feuille = feuilleCourse(nageur.feuille.listes, repondre, locale);
+    } catch (const ErreurOutil &e) {
+        return QStringLiteral("Erreur N° %1 : %2").arg(e.numero()).arg(e.description());
+    }
+    if (nageur.feuille.arretee)
+        return arret;
+    return std::nullopt;
+}
+
+// Every sheet again, once each is in its own file, in the group's file: put in place only
+// whole, so that a cancel until its last page leaves none.
+void ecrireFichierGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
+                         const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer, BilanGroupe &bilan)
+{
+    FichierComplet groupe(options.fichierGroupe, options.modeGroupe);
+    std::optional<QString> dessin;
+    const std::optional<QString> raison = ecrireFichierEntier(groupe, [&](QIODevice &sortie) {
+        PdfGroupe pdf(sortie);
+        for (const NageurGroupe &nageur : nageurs) {
+            if (!nageur.refus.isEmpty())
+                continue;
+            if (!avancer(nageur, true)) {
+                bilan.annule = true;
+                return false;
+            }
+            if ((dessin = pdf.ajouter(nageur.feuille, logo, nageur.nom)))
+                return false;
+        }
+        dessin = pdf.terminer();
+        return !dessin;
+    });
+    if (bilan.annule)
+        return;
+    bilan.groupeEcrit = !raison;
+    bilan.groupeExiste = groupe.existeDeja();
+    if (raison)
+        bilan.raisonGroupe = dessin && groupe.sortie().raison().isEmpty() ? *dessin : *raison;
+}
+
+} // namespace
+
+QString fichierFeuille(const QString &dossier, const QString &nom, const QString &distance)
+{
+    return QDir(dossier).filePath(nomDeFichier(nom) + QStringLiteral(" - ") + distance + QStringLiteral(" m.pdf"));
+}
+
+QString fichierGroupe(const QString &dossier, const QString &fichierLot)
+{
+    const QString nom = nomDeFichier(QFileInfo(fichierLot).completeBaseName());
+    return QDir(dossier).filePath((nom.isEmpty() ? QStringLiteral("groupe") : nom) + QStringLiteral(" - feuilles.pdf"));
+}
+
+QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const QLocale &locale)
+{
+    QList<NageurGroupe> nageurs;
+    QHash<QString, int> fichiers;   // each sheet's file, and the line that names it first
+    for (const LigneLot &ligne : lot.lignes) {
+        NageurGroupe nageur;
+        nageur.numero = ligne.numero;
+        if (std::optional<QString> refus = lireLigne(ligne, nageur)) {
+            nageur.refus = *refus;
+        } else {
+            nageur.fichier = fichierFeuille(dossier, nageur.nom, nageur.distance);
+            if (const auto premiere = fichiers.constFind(nageur.fichier); premiere != fichiers.cend())
+                nageur.refus = QStringLiteral("même fichier « %1 » que la ligne %2")
+                                   .arg(visible(QDir::toNativeSeparators(nageur.fichier)))
+                                   .arg(*premiere);
+            else if (std::optional<QString> refus = calculer(nageur, locale))
+                nageur.refus = *refus;
+            fichiers.insert(nageur.fichier, nageur.numero);
+        }
+        nageurs.append(nageur);
+    }
+    return nageurs;
+}
+
+std::optional<QString> ecrireFeuille(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
+                                     const QString &nageur)
+{
+    if (!fichier.ouvrir())
+        return fichier.raison();
+    if (const std::optional<QString> dessin = ecrirePdf(feuille, logo, fichier.sortie(), nageur)) {
+        // A device that refused its bytes says more than the drawing that stopped on it.
+        const QString appareil = fichier.sortie().raison();
+        return appareil.isEmpty() ? dessin : appareil;
+    }
+    if (!fichier.valider())
+        return fichier.raison();
+    return std::nullopt;
+}
+
+BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
+                         const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
+                         const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite)
+{
+    BilanGroupe bilan;
+    const ModeEcriture mode{ModeEcriture::Nom::Dossier, options.remplacer, false};
+    for (const NageurGroupe &nageur : nageurs) {
+        if (!avancer(nageur, false)) {
+            bilan.annule = true;
+            return bilan;
+        }
+        if (!nageur.refus.isEmpty())
+            continue;
+        FeuilleEcrite feuille{nageur.numero, FeuilleEcrite::Issue::Ecrite, {}};
+        const QFileInfo existant(nageur.fichier);
+        if (!options.remplacer && (existant.exists() || existant.isSymLink())) {
+            feuille.issue = FeuilleEcrite::Issue::Existe;
+        } else {
+            FichierComplet fichier(nageur.fichier, mode);
+            if (const std::optional<QString> raison = ecrireFeuille(fichier, nageur.feuille, logo, nageur.nom)) {
+                feuille.issue = fichier.existeDeja() ? FeuilleEcrite::Issue::Existe : FeuilleEcrite::Issue::Echec;
+                feuille.raison = *raison;
+            }
+        }
+        bilan.feuilles.append(feuille);
+        if (ecrite)
+            ecrite(nageur, feuille);
+    }
+    if (!options.fichierGroupe.isEmpty())
+        ecrireFichierGroupe(nageurs, logo, options, avancer, bilan);
+    return bilan;
+}

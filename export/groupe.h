@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ecriture_verifiee.h"
+#include "feuille.h"
+#include "lot.h"
+
+#include <QImage>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A squad's sheets, whoever asks for them: the command line and the window read a squad
+// file into swimmers, ask about them in their own way, then have their sheets written.
+
+// One swimmer's line, read and calculated: the sheet to write, or why there is none.
+struct NageurGroupe
+{
+    int numero = 0;          // the line in the file, the head line being 1
+    QString nom;             // as the file gives it
+    QString distance;        // the distance list's text
+    QString fichier;         // the sheet's path in the folder; empty when refused before
+    FeuilleCourse feuille;   // calculated with every question answered OK
+    QStringList questions;   // what those questions asked, one line each
+    QString temps;           // the time as the file gives it
+    QString note;            // how an unusual time was read, for the coach to see
+    QString refus;           // why no sheet can be written: a value, a check that stops, a name
+};
+
+// Every line of `lot`, in order, with its sheet named "<nom> - <distance> m.pdf" in
+// `dossier`. A line whose file an earlier line already names is refused.
+QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const QLocale &locale);
+
+// The name of a sheet's file in `dossier`, or of the whole group's file beside them.
+QString fichierFeuille(const QString &dossier, const QString &nom, const QString &distance);
+QString fichierGroupe(const QString &dossier, const QString &fichierLot);
+
+// What became of one sheet.
+struct FeuilleEcrite
+{
+    enum class Issue { Ecrite, Existe, Echec };
+    int numero = 0;
+    Issue issue = Issue::Echec;
+    QString raison;   // for Echec, in words for the user
+};
+
+struct BilanGroupe
+{
+    QList<FeuilleEcrite> feuilles;      // in the order written, up to a cancel
+    bool annule = false;                // stopped before the last sheet: no group file
+    bool groupeEcrit = false;
+    std::optional<QString> raisonGroupe;   // why the group's file was not written, when asked for
+    bool groupeExiste = false;          // that file was there and may not be replaced
+};
+
+struct OptionsGroupe
+{
+    bool remplacer = false;      // an existing sheet (or group file) may be replaced
+    QString fichierGroupe;       // every sheet in one more file; none when empty
+    ModeEcriture modeGroupe{ModeEcriture::Nom::Dossier, false, false};
+};
+
+// Writes the sheet of each swimmer not refused, each in its file, put in place only when
+// whole and never through a link planted in the folder (an existing file is not even drawn
+// unless it may be replaced); then, when asked, every one of them in the group's file, in
+// the same order, each sheet starting a page. `avancer` is told of each swimmer in turn,
+// the refused ones included, before its sheet is drawn (`groupe`: into the group's file),
+// and answers false to stop: the sheets already written stay, the one in hand and the
+// group's file are not written. `ecrite` learns what became of each sheet as it happens.
+// Runs on any thread: it draws on its own devices and shows nothing.
+BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
+                         const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
+                         const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite = {});
+
+// One sheet into `fichier`, put in place only when whole; the reason, for the user, when not.
+std::optional<QString> ecrireFeuille(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
+                                     const QString &nageur = {});
