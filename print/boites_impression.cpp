@@ -8,7 +8,10 @@
 
 namespace {
 
-const QString titreImpression = QStringLiteral("LANEPACEv1 - Impression");
+QString titreImpression()
+{
+    return QStringLiteral("LANEPACEv1 - Impression");
+}
 
 QString offrePdf()
 {
@@ -42,7 +45,7 @@ Boite boiteMessageCache()
 
 Boite boiteRienAImprimer()
 {
-    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression, Icone::Information,
+    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression(), Icone::Information,
                  Boutons::Ok, Reponse::Ok};
 }
 
@@ -52,14 +55,14 @@ Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port)
                                     : QStringLiteral("Impression de la Page 1/1.");
     return Boite{pages + retourChariot + retourChariot + QStringLiteral("Imprimante par défaut: ") + nom
                      + retourChariot + QStringLiteral("Port: ") + port,
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteSansImprimante()
 {
     return Boite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + retourChariot + retourChariot
                      + offrePdf(),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 QString texteSansDefaut()
@@ -72,7 +75,7 @@ Boite boiteServiceMuet()
 {
     return Boite{serviceMuet() + retourChariot + QStringLiteral("La liste des imprimantes ne peut pas être lue.")
                      + retourChariot + retourChariot + offrePdf(),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteServiceMuet(int page, int pages, const QString &file)
@@ -80,21 +83,21 @@ Boite boiteServiceMuet(int page, int pages, const QString &file)
     return Boite{serviceMuet() + retourChariot
                      + QStringLiteral("La page %1 sur %2 n'a pas été remise à l'imprimante « %3 ».").arg(page).arg(pages).arg(file)
                      + retourChariot + retourChariot + offrePdf(),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Document document)
 {
     return Boite{nomDocument(document) + QStringLiteral(" n'a pas pu être enregistré dans le fichier :") + retourChariot
                      + QDir::toNativeSeparators(chemin) + retourChariot + retourChariot + raison,
-                 titreImpression, Icone::Critique, Boutons::Ok, Reponse::Ok};
+                 titreImpression(), Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
 Boite boiteFichierEcrit(const QString &chemin, Document document)
 {
     return Boite{nomDocument(document) + QStringLiteral(" est enregistré dans le fichier :") + retourChariot
                      + QDir::toNativeSeparators(chemin),
-                 titreImpression, Icone::Information, Boutons::Ok, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 Boite boiteErreurImprimante(const ErreurOutil &erreur)
