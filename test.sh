@@ -2,9 +2,12 @@
 # Installs what the tests need on Debian 12, builds, and runs the whole suite: core
 # tests, widget tests under the offscreen platform, display tests under a private Xvfb
 # and Wayland tests on a private headless weston, both started and stopped by this
-# script. Then the same suite again on the sanitize build (AddressSanitizer,
-# LeakSanitizer, UndefinedBehaviorSanitizer); LANEPACE_SANITIZE=0 leaves that pass out.
-# Arguments go to both ctest runs (-L core, -R name ...).
+# script. Between the build and the tests, the program, its tests and benchmarks are
+# built once more with Clang through clazy, Qt's own checker, where any warning stops
+# the script (LANEPACE_CLAZY=0 leaves that build out). Then the same suite again on the
+# sanitize build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer);
+# LANEPACE_SANITIZE=0 leaves that pass out. Arguments go to both ctest runs (-L core,
+# -R name ...).
 set -euo pipefail
 cd "$(dirname "$0")"
 . packaging/dependances.sh
@@ -13,6 +16,12 @@ installer_paquets "${PAQUETS_CONSTRUCTION[@]}" "${PAQUETS_TESTS[@]}"
 preset=${LANEPACE_PRESET:-debug}
 cmake --preset "$preset" -DLANEPACE_BUILD_TESTS=ON -DLANEPACE_BUILD_BENCH=ON >/dev/null
 cmake --build --preset "$preset"
+
+# Only built: the preset makes every warning, Clang's and clazy's, an error.
+if [ "${LANEPACE_CLAZY:-1}" != 0 ]; then
+    cmake --preset clazy >/dev/null
+    cmake --build --preset clazy
+fi
 
 # A free display number: no lock file and no socket for it.
 numero=90

@@ -63,7 +63,6 @@ void BM_TableCore1500(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 120);
 }
-BENCHMARK(BM_TableCore1500)->Unit(benchmark::kMicrosecond);
 
 // Everything Calculate computes without touching a widget: reading the list texts, the
 // checks, the label text and the table.
@@ -79,7 +78,6 @@ void BM_CalculateCore1500(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 120);
 }
-BENCHMARK(BM_CalculateCore1500)->Unit(benchmark::kMicrosecond);
 
 // The window's part of start-up, in an application already running: the window built,
 // started, shown and painted once.
@@ -107,7 +105,6 @@ void BM_Demarrer(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Demarrer)->Unit(benchmark::kMillisecond);
 
 // Start-up as the user waits for it, from the command to the window shown and painted:
 // the whole program, beside a bare Qt program whose window has the same size and menus
@@ -136,8 +133,6 @@ void BM_DemarrerProcessus(benchmark::State &state, const char *programme)
         }
     }
 }
-BENCHMARK_CAPTURE(BM_DemarrerProcessus, Programme, LANEPACE_PROGRAMME)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_DemarrerProcessus, FenetreNue, LANEPACE_FENETRE_NUE)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CalculateWindow1500(benchmark::State &state)
 {
@@ -185,7 +180,6 @@ void BM_CalculateWindow1500(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 120);
 }
-BENCHMARK(BM_CalculateWindow1500)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -196,5 +190,15 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    benchmark::RegisterBenchmark("BM_TableCore1500", BM_TableCore1500)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_CalculateCore1500", BM_CalculateCore1500)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Demarrer", BM_Demarrer)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DemarrerProcessus/Programme", BM_DemarrerProcessus, LANEPACE_PROGRAMME)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_DemarrerProcessus/FenetreNue", BM_DemarrerProcessus, LANEPACE_FENETRE_NUE)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_CalculateWindow1500", BM_CalculateWindow1500)->Unit(benchmark::kMicrosecond);
     return lancerBancs(argc, argv);
 }

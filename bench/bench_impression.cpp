@@ -64,7 +64,6 @@ void BM_RapportPdfDeuxPages1500(benchmark::State &state)
     }
     state.counters["octets"] = double(octets);
 }
-BENCHMARK(BM_RapportPdfDeuxPages1500)->Unit(benchmark::kMillisecond);
 
 void BM_PageEnregistree60(benchmark::State &state)
 {
@@ -80,7 +79,6 @@ void BM_PageEnregistree60(benchmark::State &state)
         benchmark::DoNotOptimize(imprimante.operations.size());
     }
 }
-BENCHMARK(BM_PageEnregistree60)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -90,5 +88,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     substituerPoliceRapport();
+    benchmark::RegisterBenchmark("BM_RapportPdfDeuxPages1500", BM_RapportPdfDeuxPages1500)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PageEnregistree60", BM_PageEnregistree60)->Unit(benchmark::kMicrosecond);
     return lancerBancs(argc, argv);
 }

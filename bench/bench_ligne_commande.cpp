@@ -79,19 +79,16 @@ void BM_Version(benchmark::State &state)
 {
     mesurer(state, {"--version"});
 }
-BENCHMARK(BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Json1500(benchmark::State &state)
 {
     mesurer(state, {"--distance", "1500", "--temps", "16:00.01", "--pourcentage", "90", "--format", "json"});
 }
-BENCHMARK(BM_Json1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Pdf1500(benchmark::State &state)
 {
     mesurer(state, {"--distance", "1500", "--temps", "16:00.01", "--pourcentage", "90", "--pdf", chemin("rapport.pdf")});
 }
-BENCHMARK(BM_Pdf1500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Lot30(benchmark::State &state)
 {
@@ -112,7 +109,6 @@ void BM_Lot30(benchmark::State &state)
     mesurer(state, {"--lot", chemin("groupe.csv"), "--dossier", chemin("feuilles"), "--remplacer"});
     state.counters["feuilles"] = double(QDir(dossier->filePath(QStringLiteral("feuilles"))).entryList(QDir::Files).size());
 }
-BENCHMARK(BM_Lot30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -120,5 +116,9 @@ int main(int argc, char **argv)
 {
     QTemporaryDir temporaire;
     dossier = &temporaire;
+    benchmark::RegisterBenchmark("BM_Version", BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Json1500", BM_Json1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Pdf1500", BM_Pdf1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Lot30", BM_Lot30)->Unit(benchmark::kMillisecond)->UseRealTime();
     return lancerBancs(argc, argv);
 }

@@ -52,7 +52,6 @@ void BM_CalculerEtPeindre1500(benchmark::State &state)
     state.counters["rss_fin"] = octets(fin);
     state.counters["croissance_100_fin"] = octets(fin - apres100);
 }
-BENCHMARK(BM_CalculerEtPeindre1500)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 // One iteration: page by page to the last row, then back to the first.
 void BM_DefilerGrille(benchmark::State &state)
@@ -83,7 +82,6 @@ void BM_DefilerGrille(benchmark::State &state)
     state.counters["rss_fin"] = octets(fin);
     state.counters["croissance_10_fin"] = octets(fin - apres10);
 }
-BENCHMARK(BM_DefilerGrille)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -94,5 +92,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
+    benchmark::RegisterBenchmark("BM_CalculerEtPeindre1500", BM_CalculerEtPeindre1500)->Iterations(1000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DefilerGrille", BM_DefilerGrille)->Iterations(400)->Unit(benchmark::kMillisecond);
     return lancerBancs(argc, argv);
 }

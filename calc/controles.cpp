@@ -27,8 +27,15 @@ constexpr std::array plages{
     PlageVitesse{801, 1500, 0.5783, -17.35, 0.5783, 2492.55},
 };
 
-const QString titreCoherence = QStringLiteral("LANEPACEv1 - Cohérence espace/temps");
-const QString questionAfficher = QStringLiteral("Voulez-vous quand même afficher les résultats ?");
+QString titreCoherence()
+{
+    return QStringLiteral("LANEPACEv1 - Cohérence espace/temps");
+}
+
+QString questionAfficher()
+{
+    return QStringLiteral("Voulez-vous quand même afficher les résultats ?");
+}
 
 Boite question(const QString &texte, const QString &titre)
 {
@@ -37,11 +44,11 @@ Boite question(const QString &texte, const QString &titre)
 
 Boite questionVitesse(const QString &echo, const QString &piece, const QString &texteDistance)
 {
-    return question(echo + piece + texteDistance + QStringLiteral("m, non ?") + retourChariot + retourChariot + questionAfficher
+    return question(echo + piece + texteDistance + QStringLiteral("m, non ?") + retourChariot + retourChariot + questionAfficher()
                         + retourChariot
                         + QStringLiteral("[Les calculs seront peut-être incohérents au regard de l'épreuve proposée qui sera "
                                          "certainement irréalisable]"),
-                    titreCoherence);
+                    titreCoherence());
 }
 
 } // namespace
@@ -79,13 +86,13 @@ QList<Controle> controlesSaisie(const SaisieCourse &saisie, const QString &echo,
         controles.append({2,
                           Boite{QStringLiteral("Pst ... Pst ...! un peu trop rapide pour un ") + texteDistance
                                     + QStringLiteral("m, non ?"),
-                                titreCoherence, Icone::Information, Boutons::Ok, Reponse::Ok},
+                                titreCoherence(), Icone::Information, Boutons::Ok, Reponse::Ok},
                           true});
         return controles;
     }
     if (saisie.pourcentage > 110) {
         controles.append({3,
-                          question(QStringLiteral("Quel pourcentage !") + retourChariot + retourChariot + questionAfficher
+                          question(QStringLiteral("Quel pourcentage !") + retourChariot + retourChariot + questionAfficher()
                                        + retourChariot + QStringLiteral("[L'épreuve proposée sera certainement irréalisable]"),
                                    QStringLiteral("LANEPACEv1 - Pourcentage")),
                           false});

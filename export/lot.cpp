@@ -4,8 +4,11 @@
 
 namespace {
 
-const QStringList enteteAttendue{QStringLiteral("nom"), QStringLiteral("distance"), QStringLiteral("bassin"),
-                                 QStringLiteral("temps"), QStringLiteral("pourcentage")};
+QStringList enteteAttendue()
+{
+    return {QStringLiteral("nom"), QStringLiteral("distance"), QStringLiteral("bassin"), QStringLiteral("temps"),
+            QStringLiteral("pourcentage")};
+}
 
 // One line's fields; false when a quote is left open.
 bool decouper(QStringView ligne, QChar separateur, QStringList &champs)
@@ -59,9 +62,9 @@ Lot lireLot(const QByteArray &octets)
     decouper(tete, separateur, champs);
     for (QString &champ : champs)
         champ = champ.toLower();
-    if (champs != enteteAttendue) {
+    if (champs != enteteAttendue()) {
         lot.refus = QStringLiteral("ligne 1 : l'en-tête attendu est « %1 » (ou séparé par des virgules)")
-                        .arg(enteteAttendue.join(QLatin1Char(';')));
+                        .arg(enteteAttendue().join(QLatin1Char(';')));
         return lot;
     }
 
@@ -76,7 +79,7 @@ Lot lireLot(const QByteArray &octets)
             ligne.refus = QStringLiteral("%1 champs au lieu de %2 (%3)")
                               .arg(ligne.champs.size())
                               .arg(champsLot)
-                              .arg(enteteAttendue.join(separateur));
+                              .arg(enteteAttendue().join(separateur));
         if (!ligne.refus.isEmpty())
             ligne.champs.clear();
         lot.lignes.append(ligne);

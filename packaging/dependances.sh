@@ -37,3 +37,5 @@ PAQUETS_TESTS+=(weston)
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)
 # The exported CSV read back by the spreadsheet itself, headless.
 PAQUETS_TESTS+=(libreoffice-calc-nogui)
+# clazy, Qt's own checker, as a Clang plugin: it brings Clang with it.
+PAQUETS_TESTS+=(clazy)

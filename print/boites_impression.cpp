@@ -8,7 +8,10 @@
 
 namespace {
 
-const QString titreImpression = QStringLiteral("LANEPACEv1 - Impression");
+QString titreImpression()
+{
+    return QStringLiteral("LANEPACEv1 - Impression");
+}
 
 QString offrePdf()
 {
@@ -37,7 +40,7 @@ QString titreDocument(Document document)
     case Document::Tableau:
         return QStringLiteral("LANEPACEv1 - Exporter le tableau");
     }
-    return titreImpression;
+    return titreImpression();
 }
 
 } // namespace
@@ -56,7 +59,7 @@ Boite boiteMessageCache()
 
 Boite boiteRienAImprimer()
 {
-    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression, Icone::Information,
+    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titreImpression(), Icone::Information,
                  Boutons::Ok, Reponse::Ok};
 }
 
@@ -67,14 +70,14 @@ Boite boiteQuestion(bool deuxPages, const QString &nom, const QString &port, boo
     const QString imprimante = parDefaut ? QStringLiteral("Imprimante par défaut: ") : QStringLiteral("Imprimante choisie: ");
     return Boite{pages + retourChariot + retourChariot + imprimante + nom
                      + retourChariot + QStringLiteral("Port: ") + port,
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteSansImprimante()
 {
     return Boite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + retourChariot + retourChariot
                      + offrePdf(),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 QString texteSansDefaut()
@@ -87,7 +90,7 @@ Boite boiteServiceMuet()
 {
     return Boite{serviceMuet() + retourChariot + QStringLiteral("La liste des imprimantes ne peut pas être lue.")
                      + retourChariot + retourChariot + offrePdf(),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteServiceMuet(int page, int pages, const QString &file, bool delaiDepasse)
@@ -98,7 +101,7 @@ Boite boiteServiceMuet(int page, int pages, const QString &file, bool delaiDepas
     return Boite{serviceMuet() + retourChariot
                      + QStringLiteral("La page %1 sur %2 n'a pas été remise à l'imprimante « %3 ».").arg(page).arg(pages).arg(file)
                      + reprise + retourChariot + retourChariot + offrePdf(),
-                 titreImpression, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titreImpression(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Document document)

@@ -14,13 +14,16 @@ namespace {
 
 // Where the last file was saved. The key keeps the name it had when only the report was
 // saved, so that a folder remembered then is still proposed.
-const QString cleDossier = QStringLiteral("impression/dossierPdf");
+QString cleDossier()
+{
+    return QStringLiteral("impression/dossierPdf");
+}
 
 } // namespace
 
 QString fichierPropose(const QString &nom)
 {
-    QString dossier = QSettings().value(cleDossier).toString();
+    QString dossier = QSettings().value(cleDossier()).toString();
     // A folder since removed, or a Documents folder that was never made, would leave the
     // dialog somewhere else.
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
@@ -50,7 +53,7 @@ bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,
         dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison(), document));
         return false;
     }
-    QSettings().setValue(cleDossier, QFileInfo(chemin).absolutePath());
+    QSettings().setValue(cleDossier(), QFileInfo(chemin).absolutePath());
     dialogues.afficher(boiteFichierEcrit(chemin, document));
     return true;
 }

@@ -10,8 +10,15 @@ namespace {
 
 // Not a ".pdf" name: a stray job file is recognised as ours, and nothing opens it by
 // mistake.
-const QString prefixeTravail = QStringLiteral("lanepace-");
-const QString suffixeTravail = QStringLiteral(".travail");
+QString prefixeTravail()
+{
+    return QStringLiteral("lanepace-");
+}
+
+QString suffixeTravail()
+{
+    return QStringLiteral(".travail");
+}
 
 // The printable area most laser printers give, for a queue that does not say its own.
 constexpr QMarginsF margesHabituelles{12, 12, 12, 12};
@@ -56,8 +63,8 @@ std::optional<QString> ImprimanteSysteme::port() const
 
 bool ImprimanteSysteme::commencerDocument()
 {
-    auto fichier = std::make_unique<QTemporaryFile>(m_dossier + QLatin1Char('/') + prefixeTravail
-                                                    + QStringLiteral("XXXXXX") + suffixeTravail);
+    auto fichier = std::make_unique<QTemporaryFile>(m_dossier + QLatin1Char('/') + prefixeTravail()
+                                                    + QStringLiteral("XXXXXX") + suffixeTravail());
     // Removed by jeterDocument() or by the FichierTravail that the hand-over holds.
     fichier->setAutoRemove(false);
     if (!fichier->open())
@@ -134,7 +141,7 @@ void nettoyerTravaux(const QString &dossierTravaux)
         return;
     QDir dossier(dossierTravaux);
     const QStringList restes
-        = dossier.entryList({prefixeTravail + QLatin1Char('*') + suffixeTravail}, QDir::Files | QDir::Hidden | QDir::System);
+        = dossier.entryList({prefixeTravail() + QLatin1Char('*') + suffixeTravail()}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &nom : restes)
         dossier.remove(nom);
 }

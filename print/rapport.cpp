@@ -15,7 +15,10 @@
 
 namespace {
 
-const QString policeRapport = QStringLiteral("ARIAL");
+QString policeRapport()
+{
+    return QStringLiteral("ARIAL");
+}
 
 // Positions in centimetres from the top-left corner of the printable area.
 namespace geometrie {
@@ -86,7 +89,7 @@ public:
         if (!m_ok)
             return;
         m_imprimante.setUnite(Unite::Centimetre);
-        m_imprimante.setPolice(policeRapport);
+        m_imprimante.setPolice(policeRapport());
     }
 
     void taille(float points)
@@ -148,7 +151,7 @@ QString nageurDansLeBandeau(const QString &nom)
     for (const QChar c : nom)
         propre += c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ? QChar(u' ') : c;
     propre = propre.simplified();
-    QFont police(policeRapport);
+    QFont police(policeRapport());
     police.setBold(true);
     police.setPixelSize(8 * 100);
     const QFontMetricsF mesures(police);
@@ -261,7 +264,7 @@ ResumeRapport resumeRapport(const ContenuRapport &contenu)
 
 void substituerPoliceRapport()
 {
-    QFont::insertSubstitution(policeRapport, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(policeRapport(), QStringLiteral("Liberation Sans"));
 }
 
 bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,

@@ -22,7 +22,8 @@ QString texte(const char *utf8)
 
 QFont policeControle(const disposition::Controle &c)
 {
-    QFont police(QLatin1String(disposition::policeFenetre));
+    // Braces: in parentheses the grammar reads a function declaration, and Clang holds to it.
+    QFont police{QLatin1String(disposition::policeFenetre)};
     police.setPointSizeF(c.points);
     police.setBold(c.gras);
     return police;

@@ -135,11 +135,11 @@ void TestControles::textesDesBoites()
         "[Les calculs seront peut-être incohérents au regard de l'épreuve proposée qui sera certainement irréalisable]");
 
     const SaisieCourse rien = saisie(u"25"_s, 0, 0, 0, 0, 0);
-    QCOMPARE(controlesSaisie(rien, echo(rien), u"25"_s).first().boite,
+    QCOMPARE(controlesSaisie(rien, echo(rien), u"25"_s).constFirst().boite,
              (Boite{u"Vous n'avez pas proposé de temps !"_s, u"LANEPACEv1 - Saisie des données"_s, Icone::Information, Boutons::Ok, Reponse::Ok}));
 
     const SaisieCourse centiemes = saisie(u"25"_s, 0, 0, 0, 45, 0);
-    const Controle deux = controlesSaisie(centiemes, echo(centiemes), u"25"_s).first();
+    const Controle deux = controlesSaisie(centiemes, echo(centiemes), u"25"_s).constFirst();
     QCOMPARE(deux.boite, (Boite{u"Pst ... Pst ...! un peu trop rapide pour un 25m, non ?"_s, u"LANEPACEv1 - Cohérence espace/temps"_s,
                                 Icone::Information, Boutons::Ok, Reponse::Ok}));
     QVERIFY(deux.arrete);
@@ -158,7 +158,7 @@ void TestControles::textesDesBoites()
     QVERIFY(!questions[0].arrete && !questions[1].arrete);
 
     const SaisieCourse lent = saisie(u"12.50"_s, 0, 0, 25, 0, 0);
-    QCOMPARE(controlesSaisie(lent, echo(lent), u"12.50"_s).first().boite.texte,
+    QCOMPARE(controlesSaisie(lent, echo(lent), u"12.50"_s).constFirst().boite.texte,
              QStringLiteral("00  :  00' :  25'':  00  ?   Pst ... Pst ...! un peu lent pour un 12.50m, non ?") + cr + cr + afficher + cr
                  + incoherents);
 }

@@ -34,8 +34,8 @@ inline char *toString(const Boite &b)
     texte.replace(QChar(10), QStringLiteral("\\n"));
     return qstrdup(QStringLiteral("{\"%1\", \"%2\", %3, %4, défaut %5}")
                        .arg(texte, b.titre, b.icone == Icone::Critique ? QStringLiteral("critique") : QStringLiteral("information"),
-                            b.boutons == Boutons::OkAnnuler ? QStringLiteral("OK/Annuler") : QStringLiteral("OK"))
-                       .arg(b.boutonParDefaut == Reponse::Annuler ? QStringLiteral("Annuler") : QStringLiteral("OK"))
+                            b.boutons == Boutons::OkAnnuler ? QStringLiteral("OK/Annuler") : QStringLiteral("OK"),
+                            b.boutonParDefaut == Reponse::Annuler ? QStringLiteral("Annuler") : QStringLiteral("OK"))
                        .toUtf8()
                        .constData());
 }

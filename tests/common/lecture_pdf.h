@@ -115,7 +115,8 @@ inline QStringList transparences(const QString &chemin)
         return {QStringLiteral("illisible : ") + chemin};
     const QString pdf = QString::fromLatin1(fichier.readAll());
     QStringList trouve;
-    if (!pdf.startsWith(QLatin1String("%PDF-")) || !pdf.contains(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))))
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b"));
+    if (!pdf.startsWith(QLatin1String("%PDF-")) || !pdf.contains(page))
         trouve << QStringLiteral("pas un PDF lisible");
     if (pdf.contains(QLatin1String("/ObjStm")))
         trouve << QStringLiteral("flux d'objets : dictionnaires compressés, non vérifiables");

@@ -15,7 +15,7 @@ public:
     Pouls()
     {
         m_minuteur.setInterval(std::chrono::milliseconds(50));
-        QObject::connect(&m_minuteur, &QTimer::timeout, [this] { battre(); });
+        QObject::connect(&m_minuteur, &QTimer::timeout, &m_minuteur, [this] { battre(); });
     }
 
     void demarrer()

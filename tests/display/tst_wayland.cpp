@@ -231,7 +231,7 @@ void TestWayland::finDuCompositeur()
     compositeur.setStandardOutputFile(dossier.filePath(u"weston.log"_s));
     compositeur.start(u"bash"_s, {QStringLiteral(LANEPACE_COMPOSITEUR), dossier.filePath(u"prive"_s), u"wayland-fin"_s});
     QVERIFY(compositeur.waitForStarted());
-    const bool pret = attendre([&] { return QFileInfo(prise).exists() || compositeur.state() == QProcess::NotRunning; }, 10000)
+    const bool pret = attendre([&] { return QFileInfo::exists(prise) || compositeur.state() == QProcess::NotRunning; }, 10000)
                       && compositeur.state() == QProcess::Running;
     if (!pret) {
         compositeur.kill();

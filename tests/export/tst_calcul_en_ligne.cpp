@@ -274,7 +274,8 @@ void TestCalculEnLigne::controles()
     }
     const QJsonObject o = QJsonDocument::fromJson(e.octets).object();
     QList<int> controles;
-    for (const QJsonValue &v : o.value(u"controles"_s).toArray())
+    const QJsonArray lus = o.value(u"controles"_s).toArray();
+    for (const QJsonValue &v : lus)
         controles << v.toInt();
     QCOMPARE(controles, repondus);
 }

@@ -15,9 +15,16 @@
 
 namespace {
 
-const QString adresseCourriel = QStringLiteral(
-    "mailto:contact@lanepacev1.fr?subject=%C3%80%20PROPOS%20D%27LANEPACv1&body=CRITIQUE%20CONSTRUCTIVE%20%3A");
-const QString adresseWeb = QStringLiteral("https://www.lanepacev1.fr");
+QString adresseCourriel()
+{
+    return QStringLiteral(
+        "mailto:contact@lanepacev1.fr?subject=%C3%80%20PROPOS%20D%27LANEPACv1&body=CRITIQUE%20CONSTRUCTIVE%20%3A");
+}
+
+QString adresseWeb()
+{
+    return QStringLiteral("https://www.lanepacev1.fr");
+}
 
 // xdg-open runs detached and finishes in its own time: arrivals are awaited, and once the
 // last expected one is in, a stray extra would have had ample time to arrive too.
@@ -57,7 +64,7 @@ void TestBureauReel::courrielEtSite()
     QTRY_COMPARE_WITH_TIMEOUT(bureau.recus().size(), 2, attenteArrivee);
     QTest::qWait(attenteRetardataire);
 
-    QCOMPARE(bureau.recus(), (QStringList{adresseCourriel, adresseWeb}));
+    QCOMPARE(bureau.recus(), (QStringList{adresseCourriel(), adresseWeb()}));
     QCOMPARE(bureau.navigateur(), QStringList());
     QVERIFY(boites.boites.isEmpty());
 }
@@ -79,7 +86,7 @@ void TestBureauReel::sansProgrammeCourriel()
     QTRY_COMPARE_WITH_TIMEOUT(bureau.recus().size(), 1, attenteArrivee);
     QTest::qWait(attenteRetardataire);
 
-    QCOMPARE(bureau.recus(), QStringList{adresseWeb});
+    QCOMPARE(bureau.recus(), QStringList{adresseWeb()});
     QCOMPARE(bureau.navigateur(), QStringList());
     QCOMPARE(boites.boites.size(), 1);
 }

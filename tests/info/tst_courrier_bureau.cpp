@@ -15,8 +15,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QByteArray adresseAttendue = QByteArrayLiteral(
-    "mailto:contact@lanepacev1.fr?subject=%C3%80%20PROPOS%20D%27LANEPACv1&body=CRITIQUE%20CONSTRUCTIVE%20%3A");
+QByteArray adresseAttendue()
+{
+    return QByteArrayLiteral(
+        "mailto:contact@lanepacev1.fr?subject=%C3%80%20PROPOS%20D%27LANEPACv1&body=CRITIQUE%20CONSTRUCTIVE%20%3A");
+}
 
 // Sets an environment variable for one scope.
 class VariableTemporaire
@@ -69,7 +72,7 @@ void TestCourrierBureau::envoi_data()
 
     const QStringList lesDeux{QStringLiteral("mailto"), QStringLiteral("https")};
     QTest::newRow("mail program registered: the message is handed over")
-        << lesDeux << QByteArray() << false << false << QList<QByteArray>{adresseAttendue};
+        << lesDeux << QByteArray() << false << false << QList<QByteArray>{adresseAttendue()};
     QTest::newRow("no program for mailto: the box, nothing handed over")
         << QStringList{QStringLiteral("https")} << QByteArray() << false << true << QList<QByteArray>{};
     QTest::newRow("xdg-utils missing: the box, nothing handed over")
@@ -125,7 +128,7 @@ void TestCourrierBureau::deuxAppels()
     envoyerMail(courrier, boites, false);
     envoyerMail(courrier, boites, true);
 
-    QCOMPARE(recepteur.recues, (QList<QByteArray>{adresseAttendue, adresseAttendue}));
+    QCOMPARE(recepteur.recues, (QList<QByteArray>{adresseAttendue(), adresseAttendue()}));
     QVERIFY(boites.boites.isEmpty());
 }
 

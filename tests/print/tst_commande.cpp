@@ -61,7 +61,10 @@ private:
 
 namespace {
 
-const QString titre = QStringLiteral("LANEPACEv1 - Impression");
+QString titre()
+{
+    return QStringLiteral("LANEPACEv1 - Impression");
+}
 const QChar cr = QChar(13);
 
 struct Banc
@@ -106,26 +109,48 @@ Boite question(const QString &pages, const QString &nom = QStringLiteral("Imprim
                const QString &port = QStringLiteral("file:///dev/null"), const QString &imprimante = QStringLiteral("Imprimante par défaut: "))
 {
     return Boite{pages + cr + cr + imprimante + nom + cr + QStringLiteral("Port: ") + port,
-                 titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titre(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 // What CUPS says of a queue that refuses jobs.
-const QString raisonCups = QStringLiteral("Destination \"Imprimante de test\" is not accepting jobs. (server-error-not-accepting-jobs)");
+QString raisonCups()
+{
+    return QStringLiteral("Destination \"Imprimante de test\" is not accepting jobs. (server-error-not-accepting-jobs)");
+}
 
-const Boite uneQuestion = question(QStringLiteral("Impression de la Page 1/1."));
-const Boite deuxQuestion = question(QStringLiteral("Impression des Pages 1/2 et 2/2."));
-const Boite rien{QStringLiteral("Il n'y a aucunes données à imprimer !"), titre, Icone::Information, Boutons::Ok, Reponse::Ok};
-const Boite sansImprimanteBoite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + cr + cr
-                                    + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
-                                titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
-const Boite serviceMuetBoite{QStringLiteral("Le service d'impression ne répond pas.") + cr
-                                 + QStringLiteral("La liste des imprimantes ne peut pas être lue.") + cr + cr
-                                 + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
-                             titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+Boite uneQuestion()
+{
+    return question(QStringLiteral("Impression de la Page 1/1."));
+}
+
+Boite deuxQuestion()
+{
+    return question(QStringLiteral("Impression des Pages 1/2 et 2/2."));
+}
+
+Boite rien()
+{
+    return Boite{QStringLiteral("Il n'y a aucunes données à imprimer !"), titre(), Icone::Information, Boutons::Ok, Reponse::Ok};
+}
+
+Boite sansImprimanteBoite()
+{
+    return Boite{QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.") + cr + cr
+                     + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
+                 titre(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
+
+Boite serviceMuetBoite()
+{
+    return Boite{QStringLiteral("Le service d'impression ne répond pas.") + cr
+                     + QStringLiteral("La liste des imprimantes ne peut pas être lue.") + cr + cr
+                     + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
+                 titre(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+}
 
 Boite fichierEcrit(const QString &chemin)
 {
-    return Boite{QStringLiteral("Le rapport est enregistré dans le fichier :") + cr + chemin, titre, Icone::Information,
+    return Boite{QStringLiteral("Le rapport est enregistré dans le fichier :") + cr + chemin, titre(), Icone::Information,
                  Boutons::Ok, Reponse::Ok};
 }
 
@@ -138,7 +163,7 @@ Boite pageNonRemise(int page, int pages, bool delaiDepasse = false)
                            .arg(pages)
                      + (delaiDepasse ? cr + QStringLiteral("S'il reprend, il peut encore l'imprimer.") : QString())
                      + cr + cr + QStringLiteral("Voulez-vous enregistrer le rapport dans un fichier PDF ?"),
-                 titre, Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+                 titre(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
 }
 
 Boite boiteCachee()
@@ -182,18 +207,18 @@ void TestCommande::boites_data()
     QTest::addColumn<int>("documents");
 
     const ContenuRapport cent = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
-    QTest::newRow("empty grid: nothing to print") << sansResultat(cent) << QList<Boite>{rien} << 0;
+    QTest::newRow("empty grid: nothing to print") << sansResultat(cent) << QList<Boite>{rien()} << 0;
     QTest::newRow("hidden inputs, no calculation: hidden message, then nothing to print")
-        << sansResultat(entreesCachees()) << QList<Boite>{boiteCachee(), rien} << 0;
+        << sansResultat(entreesCachees()) << QList<Boite>{boiteCachee(), rien()} << 0;
     QTest::newRow("hidden inputs after calculation: hidden message, then two pages (64 rows)")
-        << entreesCachees() << QList<Boite>{boiteCachee(), deuxQuestion} << 2;
+        << entreesCachees() << QList<Boite>{boiteCachee(), deuxQuestion()} << 2;
     QTest::newRow("142 % instead of 143: no hidden message")
-        << contenuCalcule(QStringLiteral("800"), 0, 49, 21, 20, 142) << QList<Boite>{deuxQuestion} << 2;
-    QTest::newRow("100 m: one page") << cent << QList<Boite>{uneQuestion} << 1;
+        << contenuCalcule(QStringLiteral("800"), 0, 49, 21, 20, 142) << QList<Boite>{deuxQuestion()} << 2;
+    QTest::newRow("100 m: one page") << cent << QList<Boite>{uneQuestion()} << 1;
     QTest::newRow("750 m: one page of 60 rows") << contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95)
-                                                 << QList<Boite>{uneQuestion} << 1;
+                                                 << QList<Boite>{uneQuestion()} << 1;
     QTest::newRow("1500 m: two pages") << contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90)
-                                       << QList<Boite>{deuxQuestion} << 2;
+                                       << QList<Boite>{deuxQuestion()} << 2;
 }
 
 void TestCommande::boites()
@@ -225,7 +250,7 @@ void TestCommande::annuler()
     banc.dialogues.reponses = {Reponse::Annuler};
     banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
 
-    QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion});
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion()});
     QCOMPARE(banc.fabrique.imprimantes.size(), 1);
     QVERIFY(banc.fabrique.imprimantes.first().operations.isEmpty());
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
@@ -305,7 +330,7 @@ void TestCommande::secondeImpressionRefusee()
     banc.imprimer(premier);
 
     QCOMPARE(tentatives, 1);
-    QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion});
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion()});
     QCOMPARE(banc.fabrique.demandes, 1);
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
     const auto documents = banc.documents();
@@ -340,7 +365,7 @@ void TestCommande::pannePremierePage()
     banc.imprimer(contenu);
 
     QCOMPARE(banc.dialogues.boites.size(), 2);
-    QCOMPARE(banc.dialogues.boites[0], deuxQuestion);
+    QCOMPARE(banc.dialogues.boites[0], deuxQuestion());
     QCOMPARE(banc.dialogues.boites[1],
              (Boite{QStringLiteral("Erreur N° 482\npanne simulée de l'imprimante"),
                     QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok, Reponse::Ok}));
@@ -360,15 +385,15 @@ void TestCommande::remise_data()
     QTest::addColumn<int>("remises");
 
     const Boite refus = boiteErreur(
-        ErreurOutil(482, QStringLiteral("L'imprimante « Imprimante de test » n'a pas accepté le document : %1").arg(raisonCups)),
+        ErreurOutil(482, QStringLiteral("L'imprimante « Imprimante de test » n'a pas accepté le document : %1").arg(raisonCups())),
         QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
-    QTest::newRow("both pages taken") << QList<Issue>{Issue::Acceptee, Issue::Acceptee} << QList<Boite>{deuxQuestion} << 2;
+    QTest::newRow("both pages taken") << QList<Issue>{Issue::Acceptee, Issue::Acceptee} << QList<Boite>{deuxQuestion()} << 2;
     QTest::newRow("page 1 refused: the service's own reason, and page 2 still goes")
-        << QList<Issue>{Issue::Echec, Issue::Acceptee} << QList<Boite>{deuxQuestion, refus} << 2;
+        << QList<Issue>{Issue::Echec, Issue::Acceptee} << QList<Boite>{deuxQuestion(), refus} << 2;
     QTest::newRow("no answer for page 1: page 2 is not sent, the PDF is offered")
-        << QList<Issue>{Issue::SansReponse} << QList<Boite>{deuxQuestion, pageNonRemise(1, 2)} << 1;
+        << QList<Issue>{Issue::SansReponse} << QList<Boite>{deuxQuestion(), pageNonRemise(1, 2)} << 1;
     QTest::newRow("page 2 stopped at the time limit: page 1 printed, the PDF is offered")
-        << QList<Issue>{Issue::Acceptee, Issue::Interrompue} << QList<Boite>{deuxQuestion, pageNonRemise(2, 2)} << 2;
+        << QList<Issue>{Issue::Acceptee, Issue::Interrompue} << QList<Boite>{deuxQuestion(), pageNonRemise(2, 2)} << 2;
 }
 
 void TestCommande::remise()
@@ -381,7 +406,7 @@ void TestCommande::remise()
     auto suivante = std::make_shared<int>(0);
     banc.fabrique.reponseRemise = [issues, suivante](const Arret &) {
         const Remise::Issue issue = issues.value((*suivante)++, Remise::Issue::Acceptee);
-        return Remise{issue, issue == Remise::Issue::Echec ? raisonCups : QString()};
+        return Remise{issue, issue == Remise::Issue::Echec ? raisonCups() : QString()};
     };
     // The question, then Annuler to any PDF offer.
     banc.dialogues.reponses = {Reponse::Ok, Reponse::Annuler};
@@ -462,7 +487,7 @@ void TestCommande::sansImprimante()
     const ContenuRapport contenu = contenuCalcule(distance, 0, 20, 0, 0, 90);
     banc.imprimer(contenu);
 
-    QCOMPARE(banc.dialogues.boites.first(), cas == SansImprimante::ServiceMuet ? serviceMuetBoite : sansImprimanteBoite);
+    QCOMPARE(banc.dialogues.boites.first(), cas == SansImprimante::ServiceMuet ? serviceMuetBoite() : sansImprimanteBoite());
     QVERIFY(banc.fabrique.remises.isEmpty());
     QCOMPARE(banc.choix.proposes,
              dialogue ? QStringList{m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - ") + distance
@@ -476,7 +501,7 @@ void TestCommande::sansImprimante()
     if (pages < 0) {
         QCOMPARE(banc.dialogues.boites.size(), 2);
         const Boite &erreur = banc.dialogues.boites[1];
-        QCOMPARE(erreur.titre, titre);
+        QCOMPARE(erreur.titre, titre());
         QCOMPARE(erreur.icone, Icone::Critique);
         QCOMPARE(erreur.boutons, Boutons::Ok);
         const QString debut = QStringLiteral("Le rapport n'a pas pu être enregistré dans le fichier :") + cr + chemin
@@ -530,7 +555,7 @@ void TestCommande::dossierRetenu()
     const ContenuRapport contenu = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
     banc.choix.reponse = sousDossier + QStringLiteral("/essai.pdf");
     banc.imprimer(contenu);
-    QCOMPARE(banc.dialogues.boites, (QList<Boite>{serviceMuetBoite, fichierEcrit(banc.choix.reponse)}));
+    QCOMPARE(banc.dialogues.boites, (QList<Boite>{serviceMuetBoite(), fichierEcrit(banc.choix.reponse)}));
     QCOMPARE(pagesPdf(banc.choix.reponse).size(), 1);
 
     // Given up at the dialog: the folder remembered stays.
@@ -603,11 +628,11 @@ void TestCommande::serviceQuiSeTait_data()
     QTest::addColumn<int>("documents");
 
     QTest::newRow("the listing hangs: past its limit, the service does not answer") << false << false
-                                                                                  << QList<Boite>{serviceMuetBoite} << 0;
+                                                                                  << QList<Boite>{serviceMuetBoite()} << 0;
     QTest::newRow("the listing cancelled: nothing more") << false << true << QList<Boite>{} << 0;
     QTest::newRow("page 1 hangs: past its limit, page 2 is not drawn, the PDF is offered")
-        << true << false << QList<Boite>{deuxQuestion, pageNonRemise(1, 2, true)} << 1;
-    QTest::newRow("page 1 cancelled: nothing more, page 2 is not drawn") << true << true << QList<Boite>{deuxQuestion} << 1;
+        << true << false << QList<Boite>{deuxQuestion(), pageNonRemise(1, 2, true)} << 1;
+    QTest::newRow("page 1 cancelled: nothing more, page 2 is not drawn") << true << true << QList<Boite>{deuxQuestion()} << 1;
 }
 
 void TestCommande::serviceQuiSeTait()
@@ -629,7 +654,7 @@ void TestCommande::serviceQuiSeTait()
     if (annuler) {
         banc.choix.pendantAttente = [&](const QString &texte) {
             if (texte == attendue)
-                QTimer::singleShot(100ms, [&] { banc.choix.annulerAttente(); });
+                QTimer::singleShot(100ms, this, [&] { banc.choix.annulerAttente(); });
         };
     }
     // OK to the question, then Annuler to the PDF offer.
@@ -659,7 +684,7 @@ void TestCommande::fenetreRepondPendantLAttente()
     banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
     pouls.arreter();
 
-    QCOMPARE(banc.dialogues.boites, QList<Boite>{serviceMuetBoite});
+    QCOMPARE(banc.dialogues.boites, QList<Boite>{serviceMuetBoite()});
     QVERIFY2(pouls.plusLongSilence() < 1s, qPrintable(QString::number(pouls.plusLongSilence().count())));
     QVERIFY(pouls.battements() >= 10);
 }

@@ -184,7 +184,7 @@ void TestCupsPanne::annulerPendantLeGel()
     };
     banc.choix.pendantAttente = [&](const QString &texte) {
         if (texte.startsWith(QStringLiteral("Envoi de la page 1 sur 2")))
-            QTimer::singleShot(300ms, [&] { banc.choix.annulerAttente(); });
+            QTimer::singleShot(300ms, this, [&] { banc.choix.annulerAttente(); });
     };
     banc.dialogues.reponses = {Reponse::Ok};
     const QStringList avant = travaux();

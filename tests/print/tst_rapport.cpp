@@ -428,7 +428,7 @@ void TestRapport::rangees()
         if (horizontale(l) && tableau.contient({l.x1, l.y1, l.x2, l.y1}))
             sous.append(l.y1);
     std::sort(sous.begin(), sous.end());
-    sous.erase(std::unique(sous.begin(), sous.end()), sous.end());
+    sous.resize(std::unique(sous.begin(), sous.end()) - sous.begin());
     QCOMPARE(sous.size(), d.lignes + 1);
     QList<Texte> cellules = textesDans(doc, tableau);
     QCOMPARE(cellules.size(), 5 * d.lignes);

@@ -64,7 +64,7 @@ void TestAdresseWeb::adresseOuvreLeMenuUneFois()
         QVERIFY(!s.adresse->isVisible());
         QTRY_VERIFY(s.menuAide->isVisible());
         QCOMPARE(s.f.fenetre->menuBar()->activeAction(), s.menuAide->menuAction());
-        QCOMPARE(s.menuAide->actions().last()->text(), u"Site &Web"_s);
+        QCOMPARE(s.menuAide->actions().constLast()->text(), u"Site &Web"_s);
         s.menuAide->close();
         QTRY_VERIFY(!s.menuAide->isVisible());
 

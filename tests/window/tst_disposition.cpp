@@ -45,7 +45,11 @@ private slots:
 
 namespace {
 
-const QString sansLegende;   // null: the control shows no caption of its own (lists, logo, grid)
+// Null: the control shows no caption of its own (lists, logo, grid).
+QString sansLegende()
+{
+    return QString();
+}
 
 QString legendeAffichee(QWidget *w)
 {
@@ -99,32 +103,32 @@ void TestDisposition::textes_data()
 
     const QString anomalies = QStringLiteral("Attention aux anomalies statistiques !");
     const QString vide;
-    QTest::newRow("logo") << u"logo"_s << sansLegende << u"LANEPACEv1 - Licence"_s;
+    QTest::newRow("logo") << u"logo"_s << sansLegende() << u"LANEPACEv1 - Licence"_s;
     QTest::newRow("web address") << u"adresseWeb"_s << QString::fromUtf8(contact::adresseSiteWeb) << u"Site Web"_s;
     QTest::newRow("AC button") << u"boutonInitialiser"_s << vide << u"Initialiser"_s;
     QTest::newRow("OK button") << u"boutonCalculer"_s << vide << u"Calculer"_s;
     QTest::newRow("PRINT button") << u"boutonImprimer"_s << vide << u"Imprimer"_s;
     QTest::newRow("distance frame") << u"cadreDistance"_s << u"Distance en mètres"_s << vide;
-    QTest::newRow("pool list") << u"listeBassin"_s << sansLegende << u"Bassin"_s;
-    QTest::newRow("distance list") << u"listeDistance"_s << sansLegende << u"Distance"_s;
+    QTest::newRow("pool list") << u"listeBassin"_s << sansLegende() << u"Bassin"_s;
+    QTest::newRow("distance list") << u"listeDistance"_s << sansLegende() << u"Distance"_s;
     QTest::newRow("lengths") << u"longueurs"_s << u"1/2 Longueur(s)"_s << u"Nombre de longueur(s)"_s;
     QTest::newRow("options frame") << u"cadreMasquer"_s << u"Masquer tout les ..."_s << u"Options"_s;
     QTest::newRow("12.5 M box") << u"masquer12m5"_s << u"12.5 M"_s << vide;
     QTest::newRow("25 M box") << u"masquer25m"_s << u"25 M"_s << vide;
     QTest::newRow("time frame") << u"cadreTemps"_s << u"TEMPS au 12.50 m (100%)"_s << anomalies;
-    QTest::newRow("hours list") << u"listeHeures"_s << sansLegende << u"Heure"_s;
+    QTest::newRow("hours list") << u"listeHeures"_s << sansLegende() << u"Heure"_s;
     QTest::newRow("hours separator") << u"separateurHeures"_s << u":"_s << vide;
-    QTest::newRow("minutes list") << u"listeMinutes"_s << sansLegende << u"Minute"_s;
+    QTest::newRow("minutes list") << u"listeMinutes"_s << sansLegende() << u"Minute"_s;
     QTest::newRow("minutes separator") << u"separateurMinutes"_s << u"' :"_s << vide;
-    QTest::newRow("seconds list") << u"listeSecondes"_s << sansLegende << u"Seconde"_s;
+    QTest::newRow("seconds list") << u"listeSecondes"_s << sansLegende() << u"Seconde"_s;
     QTest::newRow("seconds separator") << u"separateurSecondes"_s << u"'' :"_s << vide;
-    QTest::newRow("hundredths list") << u"listeCentiemes"_s << sansLegende << u"Centième"_s;
+    QTest::newRow("hundredths list") << u"listeCentiemes"_s << sansLegende() << u"Centième"_s;
     QTest::newRow("percentage frame") << u"cadrePourcentage"_s << u"Nager à ..."_s << anomalies;
-    QTest::newRow("percentage list") << u"listePourcentage"_s << sansLegende << u"Pourcentage"_s;
+    QTest::newRow("percentage list") << u"listePourcentage"_s << sansLegende() << u"Pourcentage"_s;
     QTest::newRow("percent sign") << u"signePourcent"_s << u"%"_s << vide;
     QTest::newRow("target time") << u"tempsCible"_s << u"00 : 00 ' : 00 '' : 00"_s
                                  << u"Temps à effectuer en fonction du pourcentage"_s;
-    QTest::newRow("grid") << u"grille"_s << sansLegende << u"Calculs (Estimations) - Infos: Double-Cliquer !"_s;
+    QTest::newRow("grid") << u"grille"_s << sansLegende() << u"Calculs (Estimations) - Infos: Double-Cliquer !"_s;
     QTest::newRow("warning") << u"avertissement"_s
                              << u"ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez "
                                 "toujours l'exactitude et la cohérence des résultats des calculs."_s

@@ -21,7 +21,10 @@ private slots:
 
 namespace {
 
-const QString tempsNul = QStringLiteral("00 : 00 ' : 00 '' : 00");
+QString tempsNul()
+{
+    return QStringLiteral("00 : 00 ' : 00 '' : 00");
+}
 
 Boite questionAttendue()
 {
@@ -143,7 +146,7 @@ void TestInitialisation::confirmer()
     for (int i = listes::distance; i <= listes::pourcentage; ++i)
         QCOMPARE(f.liste(i)->currentIndex(), 0);
     QCOMPARE(f.liste(listes::bassin)->currentText(), QStringLiteral("Bassin de 50"));
-    QCOMPARE(f.tempsCible(), tempsNul);
+    QCOMPARE(f.tempsCible(), tempsNul());
 
     const GrilleResultats &g = *f.grille();
     for (int r = 1; r < lignesGrille; ++r) {
