@@ -108,6 +108,7 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
         if (std::optional<QString> refus = lireLigne(ligne, nageur)) {
             nageur.refus = *refus;
         } else {
+            nageur.note = noteLectureTemps(nageur.temps);
             nageur.fichier = fichierFeuille(dossier, nageur.nom, nageur.distance);
             if (const auto premiere = fichiers.constFind(nageur.fichier); premiere != fichiers.cend())
                 nageur.refus = QStringLiteral("même fichier « %1 » que la ligne %2")

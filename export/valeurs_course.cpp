@@ -29,21 +29,24 @@ QString bassinsAcceptes()
 std::optional<QString> lireDistance(ListesCourse &course, const QString &texte)
 {
     const QStringList items = listes::distancesFixes() + listes::distancesLongues();
+    // A French spreadsheet writes "12,5": the comma reads as the list's point.
+    QString lu = texte.trimmed();
+    lu.replace(QLatin1Char(','), QLatin1Char('.'));
     // "12.5" names the item "12.50": the list writes its half metres with two decimals.
-    for (const QString &essai : {texte, texte + QLatin1Char('0')}) {
-        if (items.contains(essai) && (essai == texte || texte.endsWith(QStringLiteral(".5")))) {
+    for (const QString &essai : {lu, lu + QLatin1Char('0')}) {
+        if (items.contains(essai) && (essai == lu || lu.endsWith(QStringLiteral(".5")))) {
             course.distance = essai;
             return std::nullopt;
         }
     }
-    return QStringLiteral("distance « %1 » refusée : une distance de la liste, %2 (12.5 pour 12.50)")
+    return QStringLiteral("distance « %1 » refusée : une distance de la liste, %2 (12,5 ou 12.5 pour 12.50)")
         .arg(visible(texte), distancesAcceptees());
 }
 
 std::optional<QString> lireBassin(ListesCourse &course, const QString &texte)
 {
     for (const int longueur : listes::longueursBassin) {
-        if (texte == QString::number(longueur)) {
+        if (texte.trimmed() == QString::number(longueur)) {
             course.bassin = longueur;
             return std::nullopt;
         }
@@ -51,37 +54,102 @@ std::optional<QString> lireBassin(ListesCourse &course, const QString &texte)
     return QStringLiteral("bassin « %1 » refusé : %2").arg(visible(texte), bassinsAcceptes());
 }
 
+namespace {
+
+struct TempsLu
+{
+    bool avecHeures = false;   // the text has an hours field, "h:m:s"
+    int heures = 0;
+    int minutes = 0;
+    int secondes = 0;
+    int centiemes = 0;
+};
+
+// [[h:]m:]s[.cc|,cc] once surrounding blanks are dropped; any number in range or not.
+std::optional<TempsLu> decouperTemps(const QString &texte)
+{
+    static const QRegularExpression forme(
+        QStringLiteral(R"(^(?:(?:(\d{1,2}):)?(\d{1,2}):)?(\d{1,2})(?:[.,](\d{1,2}))?$)"));
+    const QRegularExpressionMatch m = forme.match(texte.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    TempsLu t;
+    t.avecHeures = m.hasCaptured(1);
+    t.heures = m.captured(1).toInt();
+    t.minutes = m.captured(2).toInt();
+    t.secondes = m.captured(3).toInt();
+    // A fraction of a second: ".5" is 50 hundredths.
+    t.centiemes = m.captured(4).leftJustified(2, QLatin1Char('0')).toInt();
+    return t;
+}
+
+QString enClair(const TempsLu &t)
+{
+    QString texte = QStringLiteral("%1 h %2 min %3 s").arg(QString::number(t.heures), format00(t.minutes), format00(t.secondes));
+    if (t.centiemes != 0)
+        texte += QLatin1Char(' ') + format00(t.centiemes);
+    return texte;
+}
+
+// What a spreadsheet writes for "m:ss" typed in a cell: it takes the text for hours and
+// minutes and shows the duration as "hh:mm:ss", so the seconds and hundredths are zero.
+bool formeTableur(const TempsLu &t)
+{
+    return t.avecHeures && t.heures != 0 && t.secondes == 0 && t.centiemes == 0;
+}
+
+} // namespace
+
 std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
 {
-    static const QRegularExpression forme(QStringLiteral(R"(^(?:(?:(\d{1,2}):)?(\d{1,2}):)?(\d{1,2})(?:\.(\d{1,2}))?$)"));
-    const QRegularExpressionMatch m = forme.match(texte);
-    const int heures = m.captured(1).toInt();
-    const int minutes = m.captured(2).toInt();
-    const int secondes = m.captured(3).toInt();
-    // A fraction of a second: ".5" is 50 hundredths.
-    const int centiemes = m.captured(4).leftJustified(2, QLatin1Char('0')).toInt();
+    const std::optional<TempsLu> t = decouperTemps(texte);
     const QStringList heuresOffertes = listes::heuresListe();
-    if (!m.hasMatch() || heures >= heuresOffertes.size() || minutes > 59 || secondes > 59) {
-        return QStringLiteral("temps « %1 » refusé : [[h:]m:]s[.cc], les heures à 0 ou 1, les minutes et les secondes "
-                              "de 0 à 59, les centièmes en deux chiffres au plus (4:30.00)")
+    if (!t || t->minutes > 59 || t->secondes > 59) {
+        return QStringLiteral("temps « %1 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et les secondes "
+                              "de 0 à 59, les centièmes en deux chiffres au plus après une virgule ou un point "
+                              "(4:30,50 ou 4:30.50)")
             .arg(visible(texte));
     }
-    course.heures = heuresOffertes.at(heures);
-    course.minutes = format00(minutes);
-    course.secondes = format00(secondes);
-    course.centiemes = format00(centiemes);
+    if (t->heures >= heuresOffertes.size()) {
+        const QString lu = QStringLiteral("temps « %1 » refusé : il se lit %2, et les heures vont de 0 à %3")
+                               .arg(visible(texte), enClair(*t), QString::number(heuresOffertes.size() - 1));
+        // Hours that a minute count can stand for: the text is most likely "m:ss" taken
+        // for hours and minutes, and saying so is what lets the user write it again.
+        if (formeTableur(*t) && t->heures <= 59) {
+            const QString minutes = QString::number(t->heures);
+            const QString secondes = format00(t->minutes);
+            return lu
+                   + QStringLiteral(" ; un tableur écrit ainsi « %1:%2 » tapé dans une cellule, qu'il prend pour "
+                                    "%1 h %2 min : pour %1 min %2 s, écrivez %1:%2,00 ou 0:%3:%2")
+                         .arg(minutes, secondes, format00(t->heures));
+        }
+        return lu + QStringLiteral(" : %1:59:59,99 au plus").arg(QString::number(heuresOffertes.size() - 1));
+    }
+    course.heures = heuresOffertes.at(t->heures);
+    course.minutes = format00(t->minutes);
+    course.secondes = format00(t->secondes);
+    course.centiemes = format00(t->centiemes);
     return std::nullopt;
+}
+
+QString noteLectureTemps(const QString &texte)
+{
+    const std::optional<TempsLu> t = decouperTemps(texte);
+    if (!t || !formeTableur(*t) || t->heures >= listes::heuresListe().size() || t->minutes > 59)
+        return {};
+    return QStringLiteral("lu : ") + enClair(*t);
 }
 
 std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte)
 {
     const QStringList items = listes::pourcentages();
-    if (!items.contains(texte)) {
+    const QString lu = texte.trimmed();
+    if (!items.contains(lu)) {
         return QStringLiteral("pourcentage « %1 » refusé : un nombre entier de %2 à %3, sauf %4")
             .arg(visible(texte), items.constFirst(), items.constLast(),
                  listes::pourcentagesComplets().at(listes::positionRetiree));
     }
-    course.pourcentage = texte;
+    course.pourcentage = lu;
     return std::nullopt;
 }
 

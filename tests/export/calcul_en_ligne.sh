@@ -46,6 +46,12 @@ verifier "text by default: status 0 (got $statut)" egal "$statut" 0
 verifier "text by default: the lengths" contient "$dossier/sortie" "100 m - Bassin de 25 m - 4 Longueur(s)"
 verifier "text by default: the time to swim" contient "$dossier/sortie" "Nager à 90 % :  00 : 01 ' : 07 '' : 35"
 
+# As a French spreadsheet writes the values: decimal commas.
+lancer --distance 87,5 --temps 1:05,2 --pourcentage 90
+verifier "decimal commas: status 0 (got $statut)" egal "$statut" 0
+verifier "decimal commas: the distance" contient "$dossier/sortie" "87.50 m - Bassin de 25 m"
+verifier "decimal commas: the time, ,2 as 20 hundredths" contient "$dossier/sortie" "Temps:  00 : 01 ' : 05 '' : 20"
+
 # name | arguments | status | expected on the error stream
 while IFS='|' read -r nom arguments attendu message; do
     read -r -a mots <<<"$arguments"

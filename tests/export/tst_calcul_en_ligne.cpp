@@ -55,6 +55,7 @@ private slots:
     void lotNomsHostilesEtLigneFausse();
     void lotSansRemplacer();
     void lotFichierGroupe();
+    void lotTempsLuEnHeures();
     void lotLienPlante_data();
     void lotLienPlante();
     void lotNomDansLeBandeau_data();
@@ -138,14 +139,15 @@ void TestCalculEnLigne::refus_data()
 
     QTest::newRow("a distance not in the list") << QStringList{u"--distance"_s, u"13"_s}
         << u"lanepacev1 : distance « 13 » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, 87.50, 100, "
-           u"puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s;
+           u"puis de 150 à 1500 de 50 en 50 (12,5 ou 12.5 pour 12.50)"_s;
     QTest::newRow("a 33 m pool") << QStringList{u"--bassin=33"_s} << u"lanepacev1 : bassin « 33 » refusé : 25 ou 50"_s;
     QTest::newRow("61 seconds") << QStringList{u"--temps"_s, u"1:61"_s}
-        << u"lanepacev1 : temps « 1:61 » refusé : [[h:]m:]s[.cc], les heures à 0 ou 1, les minutes et les secondes de 0 à "
-           u"59, les centièmes en deux chiffres au plus (4:30.00)"_s;
+        << u"lanepacev1 : temps « 1:61 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et les secondes de 0 à "
+           u"59, les centièmes en deux chiffres au plus après une virgule ou un point (4:30,50 ou 4:30.50)"_s;
     QTest::newRow("two hours") << QStringList{u"--temps"_s, u"2:00:00"_s}
-        << u"lanepacev1 : temps « 2:00:00 » refusé : [[h:]m:]s[.cc], les heures à 0 ou 1, les minutes et les secondes de 0 "
-           u"à 59, les centièmes en deux chiffres au plus (4:30.00)"_s;
+        << u"lanepacev1 : temps « 2:00:00 » refusé : il se lit 2 h 00 min 00 s, et les heures vont de 0 à 1 ; un tableur "
+           u"écrit ainsi « 2:00 » tapé dans une cellule, qu'il prend pour 2 h 00 min : pour 2 min 00 s, écrivez 2:00,00 "
+           u"ou 0:02:00"_s;
     QTest::newRow("100 %") << QStringList{u"--pourcentage"_s, u"100"_s}
         << u"lanepacev1 : pourcentage « 100 » refusé : un nombre entier de 0 à 200, sauf 100"_s;
     QTest::newRow("an unknown format") << QStringList{u"--distance"_s, u"400"_s, u"--format"_s, u"xml"_s}
@@ -164,7 +166,7 @@ void TestCalculEnLigne::refus_data()
     // Outside text is quoted with its control characters shown, never sent to the terminal.
     QTest::newRow("an escape sequence in a value") << QStringList{u"--distance"_s, u"\x1b[2J"_s}
         << u"lanepacev1 : distance « \\x1B[2J » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, "
-           u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s;
+           u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12,5 ou 12.5 pour 12.50)"_s;
     QTest::newRow("a line break and a reversing mark in a word left over")
         << QStringList{u"--distance"_s, u"400"_s, u"a\nb\u202Ec"_s}
         << u"lanepacev1 : argument inattendu « a\\x0Ab\\u{202E}c »"_s;
@@ -556,7 +558,7 @@ void TestCalculEnLigne::lotNomsHostilesEtLigneFausse()
     QCOMPARE(e.statut, statuts::echec);
     QCOMPARE(e.erreurs.split(u'\n', Qt::SkipEmptyParts),
              (QStringList{u"ligne 6 : distance « 13 » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, "
-                          u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s,
+                          u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12,5 ou 12.5 pour 12.50)"_s,
                           u"ligne 7 : 00  :  03' :  06'':  01  ?   Pst ... Pst ...! un peu lent pour un 100m, non ? Voulez-vous "
                           u"quand même afficher les résultats ? [Les calculs seront peut-être incohérents au regard de "
                           u"l'épreuve proposée qui sera certainement irréalisable] (relancez avec --oui pour y répondre OK)"_s,
@@ -665,6 +667,23 @@ void TestCalculEnLigne::lotSansRemplacer()
     QCOMPARE(e.statut, statuts::ok);
     QCOMPARE(e.erreurs, QString());
     QCOMPARE(pagesPdf(existant.fileName()).size(), 1);
+}
+
+void TestCalculEnLigne::lotTempsLuEnHeures()
+{
+    // "1:05" typed in a spreadsheet's duration cell comes as 1 h 05: written with --oui, the
+    // line says how its time was read and how its question was answered.
+    const QString lot = ecrireLot((enteteLot + u"Nathan;100;25;01:05:00;90\n"_s).toUtf8());
+    const QString feuilles = chemin(u"feuilles"_s);
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--oui"_s});
+    QCOMPARE(e.statut, statuts::ok);
+    const QStringList lignes = e.erreurs.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lignes.size(), 2);
+    QVERIFY2(lignes.at(0).startsWith(u"ligne 2 : 01  :  05' :  00'':  00  ?   Pst ... Pst ...! un peu lent pour un 100m"_s)
+                 && lignes.at(0).endsWith(u" → répondu OK (--oui)"_s),
+             qPrintable(lignes.at(0)));
+    QCOMPARE(lignes.at(1), u"ligne 2 : temps « 01:05:00 » lu : 1 h 05 min 00 s"_s);
+    QCOMPARE(e.sortie, QDir(feuilles).filePath(u"Nathan - 100 m.pdf"_s) + u'\n');
 }
 
 void TestCalculEnLigne::lotFichierGroupe()

@@ -1,14 +1,12 @@
 #include "course_test.h"
 #include "ecritures.h"
+#include "libreoffice_prive.h"
 #include "temps.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +25,6 @@ private slots:
     void lu();
 
 private:
-    QString m_soffice;
     QTemporaryDir m_dossier;
     QList<FeuilleCourse> m_feuilles;
     QHash<QString, QList<QStringList>> m_lues;   // import settings -> every sheet read back, in order
@@ -91,8 +88,6 @@ FeuilleCourse calculee(const QString &distance, int bassin, const QString &h, co
 
 void TestTableur::initTestCase()
 {
-    m_soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    QVERIFY2(!m_soffice.isEmpty(), "soffice not found: install libreoffice-calc-nogui");
     QVERIFY(m_dossier.isValid());
     m_feuilles = {calculee(u"100"_s, 25, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"90"_s),
                   calculee(u"87.50"_s, 50, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"143"_s),
@@ -109,20 +104,13 @@ void TestTableur::initTestCase()
     // text" off and "detect special numbers" off or on.
     for (const QString &speciaux : {u"false"_s, u"true"_s}) {
         const QString sortie = m_dossier.filePath(u"lus-"_s + speciaux);
-        QProcess soffice;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"HOME"_s, m_dossier.filePath(u"maison"_s));
-        soffice.setProcessEnvironment(env);
-        soffice.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        soffice.start(m_soffice, QStringList{u"-env:UserInstallation="_s + QUrl::fromLocalFile(m_dossier.filePath(u"profil"_s)).toString(),
-                                             u"--headless"_s, u"--norestore"_s,
-                                             u"--infilter=CSV:59,34,76,1,,1036,false,"_s + speciaux,
-                                             u"--convert-to"_s, u"fods"_s, u"--outdir"_s, sortie}
-                                 + fichiers);
-        QVERIFY2(soffice.waitForFinished(240'000), "soffice did not finish in 4 minutes");
-        QCOMPARE(soffice.exitCode(), 0);
+        const LancementLibreOffice soffice = lancerLibreOffice(
+            m_dossier.path(), QStringList{u"--infilter=CSV:59,34,76,1,,1036,false,"_s + speciaux, u"--convert-to"_s,
+                                          u"fods"_s, u"--outdir"_s, sortie}
+                                  + fichiers);
+        QVERIFY2(soffice.echec.isEmpty(), qPrintable(soffice.echec));
         for (qsizetype i = 0; i < m_feuilles.size(); ++i)
-            QVERIFY2(QFile::exists(QDir(sortie).filePath(u"course%1.fods"_s.arg(i))), qPrintable(QString::fromLocal8Bit(soffice.readAllStandardOutput())));
+            QVERIFY2(QFile::exists(QDir(sortie).filePath(u"course%1.fods"_s.arg(i))), qPrintable(soffice.messages));
     }
 }
 

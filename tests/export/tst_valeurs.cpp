@@ -4,7 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-// The values a command line or a squad file may give: exactly what the lists offer.
+// The values a command line or a squad file may give: exactly what the lists offer, written
+// also as a French spreadsheet writes them (decimal comma, durations "h:mm:ss,cc", blanks
+// around); hours a spreadsheet took for minutes refused with what to write instead.
 class TestValeurs : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void acceptees();
     void refusees_data();
     void refusees();
+    void noteLecture_data();
+    void noteLecture();
 };
 
 namespace {
@@ -52,6 +56,28 @@ void TestValeurs::acceptees_data()
     QTest::newRow("percentage 99") << u"pourcentage"_s << u"99"_s << u"12.50|25|00|00|00|00|99"_s;
     QTest::newRow("percentage 101") << u"pourcentage"_s << u"101"_s << u"12.50|25|00|00|00|00|101"_s;
     QTest::newRow("percentage 200") << u"pourcentage"_s << u"200"_s << u"12.50|25|00|00|00|00|200"_s;
+
+    // As a French spreadsheet or a coach writes them.
+    QTest::newRow("distance 12,5 names 12.50") << u"distance"_s << u"12,5"_s << u"12.50|25|00|00|00|00|0"_s;
+    QTest::newRow("distance 12,50") << u"distance"_s << u"12,50"_s << u"12.50|25|00|00|00|00|0"_s;
+    QTest::newRow("distance 87,5") << u"distance"_s << u"87,5"_s << u"87.50|25|00|00|00|00|0"_s;
+    QTest::newRow("distance with blanks around") << u"distance"_s << u" 400 "_s << u"400|25|00|00|00|00|0"_s;
+    QTest::newRow("distance after a tab, before a no-break space") << u"distance"_s << u"\t12,5\u00A0"_s
+                                                                   << u"12.50|25|00|00|00|00|0"_s;
+    QTest::newRow("pool with blanks around") << u"bassin"_s << u" 50 "_s << u"12.50|50|00|00|00|00|0"_s;
+    QTest::newRow("percentage with blanks around") << u"pourcentage"_s << u" 90\t"_s << u"12.50|25|00|00|00|00|90"_s;
+    QTest::newRow("time m:ss,cc") << u"temps"_s << u"4:30,50"_s << u"12.50|25|00|04|30|50|0"_s;
+    QTest::newRow("time m:ss,c is tenths") << u"temps"_s << u"4:30,5"_s << u"12.50|25|00|04|30|50|0"_s;
+    QTest::newRow("time mm:ss,cc as a duration cell MM:SS,00") << u"temps"_s << u"01:05,20"_s << u"12.50|25|00|01|05|20|0"_s;
+    QTest::newRow("time 17:45,30") << u"temps"_s << u"17:45,30"_s << u"12.50|25|00|17|45|30|0"_s;
+    QTest::newRow("time seconds,c as a number cell") << u"temps"_s << u"29,5"_s << u"12.50|25|00|00|29|50|0"_s;
+    QTest::newRow("time hh:mm:ss,cc as a duration cell") << u"temps"_s << u"00:01:05,20"_s << u"12.50|25|00|01|05|20|0"_s;
+    QTest::newRow("time hh:mm:ss.cc") << u"temps"_s << u"00:17:45.30"_s << u"12.50|25|00|17|45|30|0"_s;
+    QTest::newRow("time h:mm:ss,cc, one hour") << u"temps"_s << u"1:02:03,04"_s << u"12.50|25|01|02|03|04|0"_s;
+    QTest::newRow("time 0:02:31, the form a refusal advises") << u"temps"_s << u"0:02:31"_s << u"12.50|25|00|02|31|00|0"_s;
+    QTest::newRow("time 01:05:00, one hour five as read") << u"temps"_s << u"01:05:00"_s << u"12.50|25|01|05|00|00|0"_s;
+    QTest::newRow("time with blanks around") << u"temps"_s << u"  4:30,5 "_s << u"12.50|25|00|04|30|50|0"_s;
+    QTest::newRow("time after a tab, before a carriage return") << u"temps"_s << u"\t1:05,20\r"_s << u"12.50|25|00|01|05|20|0"_s;
 }
 
 void TestValeurs::acceptees()
@@ -74,21 +100,61 @@ void TestValeurs::refusees_data()
     QTest::addColumn<QString>("message");
 
     const QString distances = u"distance « %1 » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, "
-                              u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12.5 pour 12.50)"_s;
-    const QString temps = u"temps « %1 » refusé : [[h:]m:]s[.cc], les heures à 0 ou 1, les minutes et les secondes de 0 "
-                          u"à 59, les centièmes en deux chiffres au plus (4:30.00)"_s;
+                              u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12,5 ou 12.5 pour 12.50)"_s;
+    const QString temps = u"temps « %1 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et les secondes de 0 "
+                          u"à 59, les centièmes en deux chiffres au plus après une virgule ou un point (4:30,50 ou 4:30.50)"_s;
     const QString pourcentages = u"pourcentage « %1 » refusé : un nombre entier de 0 à 200, sauf 100"_s;
     const QString bassins = u"bassin « %1 » refusé : 25 ou 50"_s;
 
-    for (const QString &d : {u"13"_s, u"125"_s, u"15"_s, u"12,5"_s, u"12.500"_s, u"25.0"_s, u"1550"_s, u"0"_s, u""_s, u" 400"_s})
+    for (const QString &d : {u"13"_s, u"125"_s, u"15"_s, u"12.500"_s, u"12,500"_s, u"25.0"_s, u"25,0"_s, u"1550"_s,
+                             u"1 500"_s, u"12 ,5"_s, u"12,,5"_s, u"0"_s, u""_s, u"  "_s})
         QTest::addRow("distance '%s'", qPrintable(d)) << u"distance"_s << d << distances.arg(d);
-    for (const QString &b : {u"33"_s, u"25m"_s, u"Bassin de 25"_s})
+    for (const QString &b : {u"33"_s, u"25m"_s, u"Bassin de 25"_s, u"2 5"_s})
         QTest::addRow("pool '%s'", qPrintable(b)) << u"bassin"_s << b << bassins.arg(b);
-    for (const QString &t : {u"2:00:00"_s, u"4:60"_s, u"60"_s, u"4:30.123"_s, u"4:30,00"_s, u"-1"_s, u"1:2:3:4"_s, u""_s,
-                             u"4 :30"_s, u"123"_s})
+    for (const QString &t : {u"4:60"_s, u"60"_s, u"4:30.123"_s, u"4:30,123"_s, u"4:30,"_s, u"4:30."_s, u",5"_s,
+                             u"4:30,5.5"_s, u"-1"_s, u"1:2:3:4"_s, u"1:60:00"_s, u"2:60:00"_s, u"1:05:60,00"_s, u""_s,
+                             u" "_s, u"4 :30"_s, u"4: 30"_s, u"4:30 ,5"_s, u"4:30, 5"_s, u"1:05:00 ,00"_s, u"123"_s,
+                             u"100:00:00"_s})
         QTest::addRow("time '%s'", qPrintable(t)) << u"temps"_s << t << temps.arg(t);
-    for (const QString &p : {u"100"_s, u"201"_s, u"-1"_s, u"90.5"_s, u"090"_s, u"abc"_s})
+    for (const QString &p : {u"100"_s, u"201"_s, u"-1"_s, u"90.5"_s, u"90,5"_s, u"090"_s, u"abc"_s, u"9 0"_s})
         QTest::addRow("percentage '%s'", qPrintable(p)) << u"pourcentage"_s << p << pourcentages.arg(p);
+
+    // Hours past the list's: how the text was read, and for the shape a spreadsheet gives
+    // "m:ss" typed in a cell, the minutes and seconds it most likely meant.
+    QTest::newRow("hours: 2:31 typed in a spreadsheet cell")
+        << u"temps"_s << u"02:31:00"_s
+        << u"temps « 02:31:00 » refusé : il se lit 2 h 31 min 00 s, et les heures vont de 0 à 1 ; un tableur écrit "
+           u"ainsi « 2:31 » tapé dans une cellule, qu'il prend pour 2 h 31 min : pour 2 min 31 s, écrivez 2:31,00 "
+           u"ou 0:02:31"_s;
+    QTest::newRow("hours: the same shown HH:MM:SS,00")
+        << u"temps"_s << u"2:31:00,00"_s
+        << u"temps « 2:31:00,00 » refusé : il se lit 2 h 31 min 00 s, et les heures vont de 0 à 1 ; un tableur écrit "
+           u"ainsi « 2:31 » tapé dans une cellule, qu'il prend pour 2 h 31 min : pour 2 min 31 s, écrivez 2:31,00 "
+           u"ou 0:02:31"_s;
+    QTest::newRow("hours: 2:00 typed, with blanks around")
+        << u"temps"_s << u" 2:00:00 "_s
+        << u"temps «  2:00:00  » refusé : il se lit 2 h 00 min 00 s, et les heures vont de 0 à 1 ; un tableur écrit "
+           u"ainsi « 2:00 » tapé dans une cellule, qu'il prend pour 2 h 00 min : pour 2 min 00 s, écrivez 2:00,00 "
+           u"ou 0:02:00"_s;
+    QTest::newRow("hours: 59:05 typed, the most a minute count can be")
+        << u"temps"_s << u"59:05:00"_s
+        << u"temps « 59:05:00 » refusé : il se lit 59 h 05 min 00 s, et les heures vont de 0 à 1 ; un tableur écrit "
+           u"ainsi « 59:05 » tapé dans une cellule, qu'il prend pour 59 h 05 min : pour 59 min 05 s, écrivez "
+           u"59:05,00 ou 0:59:05"_s;
+    QTest::newRow("hours: a tab before, quoted as an escape")
+        << u"temps"_s << u"\t02:31:00"_s
+        << u"temps « \\x0902:31:00 » refusé : il se lit 2 h 31 min 00 s, et les heures vont de 0 à 1 ; un tableur "
+           u"écrit ainsi « 2:31 » tapé dans une cellule, qu'il prend pour 2 h 31 min : pour 2 min 31 s, écrivez "
+           u"2:31,00 ou 0:02:31"_s;
+    QTest::newRow("hours: with seconds, truly over the hours offered")
+        << u"temps"_s << u"2:31:15"_s
+        << u"temps « 2:31:15 » refusé : il se lit 2 h 31 min 15 s, et les heures vont de 0 à 1 : 1:59:59,99 au plus"_s;
+    QTest::newRow("hours: with hundredths")
+        << u"temps"_s << u"02:00:00,5"_s
+        << u"temps « 02:00:00,5 » refusé : il se lit 2 h 00 min 00 s 50, et les heures vont de 0 à 1 : 1:59:59,99 au plus"_s;
+    QTest::newRow("hours: more than a minute count")
+        << u"temps"_s << u"60:00:00"_s
+        << u"temps « 60:00:00 » refusé : il se lit 60 h 00 min 00 s, et les heures vont de 0 à 1 : 1:59:59,99 au plus"_s;
 }
 
 void TestValeurs::refusees()
@@ -102,6 +168,34 @@ void TestValeurs::refusees()
     const QString avant = champs(l);
     QCOMPARE(lecteurs.value(option)(l, texte), std::optional<QString>(message));
     QCOMPARE(champs(l), avant);
+}
+
+void TestValeurs::noteLecture_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("note");
+
+    // "1:05" typed in a spreadsheet cell: one hour five, accepted, and said.
+    QTest::newRow("01:05:00") << u"01:05:00"_s << u"lu : 1 h 05 min 00 s"_s;
+    QTest::newRow("1:05:00") << u"1:05:00"_s << u"lu : 1 h 05 min 00 s"_s;
+    QTest::newRow("1:59:00") << u"1:59:00"_s << u"lu : 1 h 59 min 00 s"_s;
+    QTest::newRow("1:00:00") << u"1:00:00"_s << u"lu : 1 h 00 min 00 s"_s;
+    QTest::newRow("01:05:00,00 shown HH:MM:SS,00") << u"01:05:00,00"_s << u"lu : 1 h 05 min 00 s"_s;
+    QTest::newRow("01:05:00.0") << u"01:05:00.0"_s << u"lu : 1 h 05 min 00 s"_s;
+    QTest::newRow("with blanks around") << u" 01:05:00\t"_s << u"lu : 1 h 05 min 00 s"_s;
+
+    // Nothing to say: no hours, zero hours, seconds or hundredths given, or refused.
+    for (const QString &t : {u"1:05"_s, u"01:05,20"_s, u"29,5"_s, u"0:05:00"_s, u"00:01:05,20"_s, u"1:05:01"_s,
+                             u"1:05:00,20"_s, u"1:05:00,01"_s, u"02:31:00"_s, u"1:60:00"_s, u"1:05:60"_s, u"4:30,"_s,
+                             u""_s, u"abc"_s})
+        QTest::addRow("no note for '%s'", qPrintable(t)) << t << QString();
+}
+
+void TestValeurs::noteLecture()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, note);
+    QCOMPARE(noteLectureTemps(texte), note);
 }
 
 QTEST_GUILESS_MAIN(TestValeurs)
