@@ -1,6 +1,7 @@
 #include "ligne_commande_course.h"
 
 #include "boite.h"
+#include "classeur.h"
 #include "ecritures.h"
 #include "erreur.h"
 #include "feuille.h"
@@ -10,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,14 +26,15 @@
 
 namespace {
 
-enum class Format { Texte, Csv, Json };
+enum class Format { Texte, Csv, Json, Classeur };
 
 struct FormatNomme
 {
     const char *nom;
     Format format;
 };
-constexpr FormatNomme formats[] = {{"texte", Format::Texte}, {"csv", Format::Csv}, {"json", Format::Json}};
+constexpr FormatNomme formats[] = {
+    {"texte", Format::Texte}, {"csv", Format::Csv}, {"json", Format::Json}, {"xlsx", Format::Classeur}};
 
 // The options of one race, which a squad file gives line by line instead.
 constexpr const char *optionsCourse[] = {"distance", "bassin", "temps", "pourcentage", "format", "sortie", "pdf"};
@@ -225,7 +228,7 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande 
         const auto *trouve = std::find_if(std::begin(formats), std::end(formats),
                                           [&](const FormatNomme &f) { return nom == QLatin1String(f.nom); });
         if (trouve == std::end(formats))
-            return QStringLiteral("format « %1 » refusé : texte, csv ou json").arg(nom);
+            return QStringLiteral("format « %1 » refusé : texte, csv, json ou xlsx").arg(nom);
         demande.format = trouve->format;
         demande.formatDemande = true;
     }
@@ -242,6 +245,10 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande 
     demande.lot = valeur("lot");
     demande.dossier = valeur("dossier");
     demande.remplacer = donnee("remplacer");
+    // A workbook is a binary file: on a terminal it would be noise, and a script that pipes
+    // it gets no checked, whole file.
+    if (demande.format == Format::Classeur && demande.sortie.isEmpty())
+        return QStringLiteral("le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER");
     if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty()
         && QFileInfo(demande.sortie).absoluteFilePath() == QFileInfo(demande.pdf).absoluteFilePath())
         return QStringLiteral("--sortie et --pdf nomment le même fichier « %1 »").arg(chemin(demande.sortie));
@@ -265,17 +272,28 @@ std::optional<int> analyser(const QStringList &arguments, Terminal &terminal, De
     return statuts::usage;
 }
 
-QByteArray donnees(const FeuilleCourse &feuille, Format format)
+// The sheet's bytes in the format asked for; the reason when they could not be made.
+std::optional<QString> donnees(const FeuilleCourse &feuille, Format format, QByteArray &octets)
 {
     switch (format) {
     case Format::Texte:
-        return texte(feuille);
+        octets = texte(feuille);
+        break;
     case Format::Csv:
-        return csv(feuille);
+        octets = csv(feuille);
+        break;
     case Format::Json:
-        return json(feuille);
+        octets = json(feuille);
+        break;
+    case Format::Classeur: {
+        Classeur fichier = classeur(feuille, QDateTime::currentDateTime());
+        if (fichier.octets.isEmpty())
+            return fichier.raison;
+        octets = std::move(fichier.octets);
+        break;
     }
-    return {};
+    }
+    return std::nullopt;
 }
 
 // The report of a sheet into its file, whole or not at all; the reason when it failed.
@@ -310,8 +328,12 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
         return statuts::controle;
 
     int statut = statuts::ok;
-    const QByteArray octets = donnees(feuille, demande.format);
-    if (!demande.sortie.isEmpty()) {
+    QByteArray octets;
+    if (const std::optional<QString> raison = donnees(feuille, demande.format, octets)) {
+        // Only a workbook can fail here, and it always has a file to go to.
+        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), *raison));
+        statut = statuts::echec;
+    } else if (!demande.sortie.isEmpty()) {
         if (const std::optional<QString> raison = ecrireFichierEntier(demande.sortie, octets)) {
             terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), *raison));
             statut = statuts::echec;

@@ -112,7 +112,9 @@ public:
 };
 
 // The print dialogs, scripted. The file dialogs keep the proposed path (the PDF's in
-// `proposes`, the CSV's in `proposesCsv`) and answer with `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`; the
+// `proposes`, the table's in `proposesTableau`) and answer with `reponse`, the table's with
+// the type `formatTableau` as chosen in the dialog; the choice of a queue keeps what it was
+// shown and answers with `sortie`; the
 // sign of a wait keeps its texts, calls `pendantAttente` once shown, and annulerAttente()
 // is the user's Cancel.
 class ChoixScript : public BureauImpression
@@ -124,10 +126,10 @@ public:
         return reponse;
     }
 
-    QString fichierCsv(const QString &propose) override
+    FichierTableau fichierTableau(const QString &propose) override
     {
-        proposesCsv.append(propose);
-        return reponse;
+        proposesTableau.append(propose);
+        return FichierTableau{reponse, formatTableau};
     }
 
     ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override
@@ -159,8 +161,9 @@ public:
     }
 
     QStringList proposes;
-    QStringList proposesCsv;
+    QStringList proposesTableau;
     QString reponse;
+    FormatTableau formatTableau = FormatTableau::Classeur;
     QStringList textesSortie;
     QList<QStringList> filesProposees;
     ChoixSortie sortie;
