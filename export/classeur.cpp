@@ -21,12 +21,13 @@
 namespace {
 
 // Where the parts of the worksheet lie, rows and columns counted from 0: the race's line,
-// its labelled values, a blank row, then the grid.
+// its labelled values, a blank row, then the grid. A label runs over the empty cell beside
+// it, so that the block needs no column wider than the grid does.
 constexpr lxw_row_t ligneTitre = 0;
 constexpr lxw_row_t premiereLigneCourse = 1;
 constexpr lxw_row_t ligneEntetes = 9;
 constexpr lxw_col_t colonneLibelle = 0;
-constexpr lxw_col_t colonneValeur = 1;
+constexpr lxw_col_t colonneValeur = 2;
 constexpr lxw_col_t derniereColonne = colonnesGrille - 1;
 
 constexpr std::int64_t centiemesParHeure = 360'000;
@@ -245,19 +246,14 @@ public:
     // it: A4, one page wide, the heads again on every page, page numbers at the foot.
     void miseEnPage(const FeuilleCourse &feuille)
     {
-        qsizetype libelles = 0;
-        for (const QString &l : m_libelles)
-            libelles = std::max(libelles, l.size());
-        // Times take at most "1:59:59.99" and the block's date "31/12/2026 23:59"; texts
-        // in the value column run over the empty cells beside them.
+        // Times take at most "1:59:59.99" and the block's date "31/12/2026 23:59"; the
+        // block's texts run over the empty cells beside them.
         constexpr qsizetype largeurTemps = 11;
         constexpr qsizetype largeurDate = 16;
         for (std::size_t c = 0; c < feuille.entetes.size(); ++c) {
             // A bold character is wider than the default width unit by about a tenth.
             qsizetype largeur = largeurSurDeuxLignes(feuille.entetes[c]) * 11 / 10 + 1;
-            if (c == colonneLibelle)
-                largeur = std::max(largeur, libelles * 11 / 10 + 1);
-            else
+            if (c != colonneLibelle)
                 largeur = std::max(largeur, c == colonneValeur ? largeurDate : largeurTemps);
             verifier(worksheet_set_column(m_feuille, lxw_col_t(c), lxw_col_t(c), double(largeur + 2), nullptr));
         }
@@ -288,11 +284,7 @@ private:
         verifier(worksheet_write_string(m_feuille, ligne, colonne, valeur.toUtf8().constData(), format));
     }
 
-    void libelle(lxw_row_t ligne, const QString &valeur)
-    {
-        m_libelles << valeur;
-        texte(ligne, colonneLibelle, valeur, m_formats.libelle);
-    }
+    void libelle(lxw_row_t ligne, const QString &valeur) { texte(ligne, colonneLibelle, valeur, m_formats.libelle); }
 
     void nombre(lxw_row_t ligne, double valeur, lxw_format *format)
     {
@@ -314,7 +306,6 @@ private:
 
     lxw_worksheet *m_feuille;
     const Formats &m_formats;
-    QStringList m_libelles;
     lxw_error m_erreur = LXW_NO_ERROR;
 };
 
