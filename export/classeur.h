@@ -20,5 +20,6 @@ struct Classeur
     QString raison;      // why not, in words for the user
 };
 
-// The sheet must be a computed one (no check stopped it). `date` is shown to the second.
+// The sheet must be a computed one (no check stopped it). `date`, the block's, is kept to the
+// second (and shown to the minute): the same sheet at the same second gives the same bytes.
 Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date);
