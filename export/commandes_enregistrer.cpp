@@ -3,10 +3,12 @@
 #include "boite.h"
 #include "boites_impression.h"
 #include "bureau_impression.h"
+#include "classeur.h"
 #include "ecritures.h"
 #include "enregistrement.h"
 #include "feuille.h"
 
+#include <QDateTime>
 #include <QIODevice>
 
 namespace {
@@ -16,6 +18,18 @@ namespace {
 QString nomFichier(const ContenuRapport &contenu, const QString &extension)
 {
     return QStringLiteral("LANEPACEv1 - %1 m à %2 %.%3").arg(contenu.distance, contenu.pourcentage, extension);
+}
+
+// What is written: the type the name's extension says, when it is one of the two, else the
+// type chosen in the dialog. A file named .csv that held a workbook, or the reverse, would
+// not open where the coach expects it to.
+FormatTableau formatEcrit(const FichierTableau &fichier)
+{
+    if (fichier.chemin.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        return FormatTableau::Classeur;
+    if (fichier.chemin.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        return FormatTableau::Csv;
+    return fichier.format;
 }
 
 } // namespace
@@ -46,13 +60,25 @@ void CommandesEnregistrer::exporterTableau(const ContenuRapport &contenu, int no
 {
     if (grilleVideRefusee(contenu))
         return;
-    const QString chemin = m_bureau.fichierCsv(fichierPropose(nomFichier(contenu, QStringLiteral("csv"))));
-    if (chemin.isEmpty())
+    const FichierTableau fichier = m_bureau.fichierTableau(fichierPropose(nomFichier(contenu, QStringLiteral("xlsx"))));
+    if (fichier.chemin.isEmpty())
         return;
-    const QByteArray octets = csv(feuilleAffichee(contenu, nombreLignes));
-    // A write the file refuses is kept by the checked device and told when the file is
-    // put in place.
-    enregistrer(m_dialogues, chemin, Document::Tableau, [&octets](QIODevice &sortie, QString &) {
+    const FeuilleCourse feuille = feuilleAffichee(contenu, nombreLignes);
+    const FormatTableau format = formatEcrit(fichier);
+    enregistrer(m_dialogues, fichier.chemin, Document::Tableau, [&](QIODevice &sortie, QString &raison) {
+        QByteArray octets;
+        if (format == FormatTableau::Csv) {
+            octets = csv(feuille);
+        } else {
+            Classeur produit = classeur(feuille, QDateTime::currentDateTime());
+            if (produit.octets.isEmpty()) {
+                raison = produit.raison;
+                return false;
+            }
+            octets = std::move(produit.octets);
+        }
+        // A write the file refuses is kept by the checked device and told when the file is
+        // put in place.
         sortie.write(octets);
         return true;
     });

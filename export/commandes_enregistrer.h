@@ -10,7 +10,8 @@ class BureauImpression;
 class Dialogues;
 
 // The window's two ways of keeping its table in a file: the report as a PDF, page for page
-// as printing lays it out, and the table as a CSV file for a spreadsheet. Both refuse an
+// as printing lays it out, and the table as a workbook or a CSV file for a spreadsheet,
+// whichever type the user chose in the dialog (the workbook is offered first). Both refuse an
 // empty grid with Print's box, propose "LANEPACEv1 - <distance> m à <pourcentage> %" in the
 // folder the last file was saved in, and put the file in place only when it is whole.
 class CommandesEnregistrer

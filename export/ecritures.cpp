@@ -136,6 +136,7 @@ QByteArray json(const FeuilleCourse &feuille)
     j += QStringLiteral("  \"distance\": ") + chaineJson(feuille.listes.distance) + QStringLiteral(",\n");
     j += QStringLiteral("  \"bassin\": ") + chaineJson(feuille.bassin) + QStringLiteral(",\n");
     j += QStringLiteral("  \"longueurs\": ") + chaineJson(feuille.longueurs) + QStringLiteral(",\n");
+    j += QStringLiteral("  \"temps_reference\": ") + chaineJson(texteTempsReference(feuille.listes)) + QStringLiteral(",\n");
     j += QStringLiteral("  \"pourcentage\": ") + QString::number(feuille.listes.pourcentage.toInt()) + QStringLiteral(",\n");
     j += QStringLiteral("  \"temps_cible\": ") + chaineJson(feuille.tempsCible) + QStringLiteral(",\n");
     j += QStringLiteral("  \"controles\": [") + controles.join(QStringLiteral(", ")) + QStringLiteral("],\n");

@@ -22,8 +22,9 @@ QByteArray texte(const FeuilleCourse &feuille);
 // reads them as numbers with its import settings as they come, as Excel does.
 QByteArray csv(const FeuilleCourse &feuille);
 
-// One object: distance, bassin, longueurs, pourcentage (a number), temps_cible, controles
-// (the numbers of the checks answered OK), entetes and lignes, the texts as the window shows them.
+// One object: distance, bassin, longueurs, temps_reference (the reference time in the
+// results' notation), pourcentage (a number), temps_cible, controles (the numbers of the
+// checks answered OK), entetes and lignes, the texts as the window shows them.
 QByteArray json(const FeuilleCourse &feuille);
 
 // The printed report, one page up to 60 rows and two above, into one PDF written on `sortie`

@@ -27,6 +27,12 @@ ListesCourse::ListesCourse()
 {
 }
 
+QString texteTempsReference(const ListesCourse &listes)
+{
+    return listes.heures + QStringLiteral(" : ") + listes.minutes + QStringLiteral(" ' : ") + listes.secondes
+           + QStringLiteral(" '' : ") + listes.centiemes;
+}
+
 FeuilleCourse feuilleCourse(const ListesCourse &listes, const RepondreControle &repondre, const QLocale &locale)
 {
     FeuilleCourse feuille;

@@ -40,6 +40,10 @@ struct FeuilleCourse
     QList<RangeeFeuille> lignes;  // rows 1 to N, the distance and the four results
 };
 
+// The reference time as the time frame's lists show it, in the notation of the results:
+// "00 : 04 ' : 30 '' : 00".
+QString texteTempsReference(const ListesCourse &listes);
+
 // The window's calculation on those lists: the checks in order, each answered through
 // `repondre`, then the target time and the table, written as the grid writes them in the
 // user's locale. Failures raise ErreurOutil, as in the window's guarded procedure.

@@ -1,6 +1,7 @@
 #include "ligne_commande_course.h"
 
 #include "boite.h"
+#include "classeur.h"
 #include "ecriture_verifiee.h"
 #include "ecritures.h"
 #include "erreur.h"
@@ -12,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,14 +30,15 @@
 
 namespace {
 
-enum class Format { Texte, Csv, Json };
+enum class Format { Texte, Csv, Json, Classeur };
 
 struct FormatNomme
 {
     const char *nom;
     Format format;
 };
-constexpr FormatNomme formats[] = {{"texte", Format::Texte}, {"csv", Format::Csv}, {"json", Format::Json}};
+constexpr FormatNomme formats[] = {
+    {"texte", Format::Texte}, {"csv", Format::Csv}, {"json", Format::Json}, {"xlsx", Format::Classeur}};
 
 // The options of one race, which a squad file gives line by line instead. --pdf is the
 // whole group's file with --lot.
@@ -256,7 +259,7 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande 
         const auto *trouve = std::find_if(std::begin(formats), std::end(formats),
                                           [&](const FormatNomme &f) { return nom == QLatin1String(f.nom); });
         if (trouve == std::end(formats))
-            return QStringLiteral("format « %1 » refusé : texte, csv ou json").arg(visible(nom));
+            return QStringLiteral("format « %1 » refusé : texte, csv, json ou xlsx").arg(visible(nom));
         demande.format = trouve->format;
         demande.formatDemande = true;
     }
@@ -273,6 +276,10 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, Demande 
     demande.lot = valeur("lot");
     demande.dossier = valeur("dossier");
     demande.remplacer = donnee("remplacer");
+    // A workbook is a binary file: on a terminal it would be noise, and a script that pipes
+    // it gets no checked, whole file.
+    if (demande.format == Format::Classeur && demande.sortie.isEmpty())
+        return QStringLiteral("le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER");
     if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty() && memeFichier(demande.sortie, demande.pdf))
         return QStringLiteral("--sortie et --pdf nomment le même fichier « %1 »").arg(chemin(demande.sortie));
     return std::nullopt;
@@ -295,17 +302,28 @@ std::optional<int> analyser(const QStringList &arguments, Terminal &terminal, De
     return statuts::usage;
 }
 
-QByteArray donnees(const FeuilleCourse &feuille, Format format)
+// The sheet's bytes in the format asked for; the reason when they could not be made.
+std::optional<QString> donnees(const FeuilleCourse &feuille, Format format, QByteArray &octets)
 {
     switch (format) {
     case Format::Texte:
-        return texte(feuille);
+        octets = texte(feuille);
+        break;
     case Format::Csv:
-        return csv(feuille);
+        octets = csv(feuille);
+        break;
     case Format::Json:
-        return json(feuille);
+        octets = json(feuille);
+        break;
+    case Format::Classeur: {
+        Classeur fichier = classeur(feuille, QDateTime::currentDateTime());
+        if (fichier.octets.isEmpty())
+            return fichier.raison;
+        octets = std::move(fichier.octets);
+        break;
     }
-    return {};
+    }
+    return std::nullopt;
 }
 
 // A file named on the command line: written as a shell's redirection would, a pipe waited
@@ -340,8 +358,12 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
         return statuts::controle;
 
     int statut = statuts::ok;
-    const QByteArray octets = donnees(feuille, demande.format);
-    if (!demande.sortie.isEmpty()) {
+    QByteArray octets;
+    if (const std::optional<QString> raison = donnees(feuille, demande.format, octets)) {
+        // Only a workbook can fail here, and it always has a file to go to.
+        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), *raison));
+        statut = statuts::echec;
+    } else if (!demande.sortie.isEmpty()) {
         if (const std::optional<QString> raison = ecrireFichierEntier(demande.sortie, octets, modeLigneCommande)) {
             terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), *raison));
             statut = statuts::echec;

@@ -35,7 +35,7 @@ inline constexpr int controle = 3;   // a plausibility check stopped the calcula
 } // namespace statuts
 
 // Runs the calculation that the arguments (the program's name first) ask for: one race
-// written as text, CSV or JSON and, if asked, its report as PDF; or one PDF per swimmer of a
+// written as text, CSV, JSON or a workbook (to a file only) and, if asked, its report as PDF; or one PDF per swimmer of a
 // squad file. Results go to `sortie`, messages to `erreurs`. `logo`, the picture of the
 // report's header band, is asked for only once a PDF is to be drawn. Answers the exit status.
 int executerCalcul(const QStringList &arguments, QIODevice &sortie, QIODevice &erreurs,

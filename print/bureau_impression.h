@@ -13,6 +13,17 @@ struct ChoixSortie
     QString file;                     // the queue chosen, for Sortie::File
 };
 
+// The files the table is exported as: a workbook for a coach's spreadsheet, offered first,
+// and a CSV file for scripts.
+enum class FormatTableau { Classeur, Csv };
+
+// Where the user chose to export the table, and the type of file chosen in the dialog.
+struct FichierTableau
+{
+    QString chemin;   // empty when the user gave up
+    FormatTableau format = FormatTableau::Classeur;
+};
+
 // The desktop's print dialogs, besides message boxes.
 class BureauImpression
 {
@@ -22,8 +33,9 @@ public:
     // Where to save the report as PDF, starting from a proposed path. Empty when the
     // user gives up.
     virtual QString fichierPdf(const QString &propose) = 0;
-    // Where to save the table for a spreadsheet (CSV), the same way.
-    virtual QString fichierCsv(const QString &propose) = 0;
+    // Where to export the table, the same way, and as which type: a workbook (proposed
+    // first) or CSV. A name typed without extension gets the chosen type's.
+    virtual FichierTableau fichierTableau(const QString &propose) = 0;
     // Says `texte` (lines broken by carriage returns) and lets the user take one of
     // `files` for this print, or the PDF.
     virtual ChoixSortie choisirSortie(const QString &texte, const QStringList &files) = 0;

@@ -131,7 +131,9 @@ void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nom
         case Remise::Issue::Interrompue:
             pageMuette = numero;
             pages = total;
-            delaiDepasse = attendu.fin == FinAttente::Depassee;
+            // Interrupted and not cancelled (a cancel stopped above): the limit passed, on the
+            // window's clock or the task's own.
+            delaiDepasse = remise.issue == Remise::Issue::Interrompue;
             return SuitePages::Arreter;
         }
         return SuitePages::Arreter;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <type_traits>
+#include <type_traits>
 
 // The marker with its history of changes.
 class MarqueurTest : public MarqueurImpression
@@ -42,7 +44,11 @@ Tache<R> tacheMuette(std::shared_ptr<std::atomic<ArretVu>> vu = {})
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (vu)
             vu->store(arret.annule() ? ArretVu::Annule : ArretVu::Depasse);
-        return R{};
+        // As the service's own hand-over answers once told to stop.
+        if constexpr (std::is_same_v<R, Remise>)
+            return Remise{Remise::Issue::Interrompue, {}};
+        else
+            return R{};
     };
 }
 
@@ -112,7 +118,9 @@ public:
 };
 
 // The print dialogs, scripted. The file dialogs keep the proposed path (the PDF's in
-// `proposes`, the CSV's in `proposesCsv`) and answer with `reponse`; the choice of a queue keeps what it was shown and answers with `sortie`; the
+// `proposes`, the table's in `proposesTableau`) and answer with `reponse`, the table's with
+// the type `formatTableau` as chosen in the dialog; the choice of a queue keeps what it was
+// shown and answers with `sortie`; the
 // sign of a wait keeps its texts, calls `pendantAttente` once shown, and annulerAttente()
 // is the user's Cancel.
 class ChoixScript : public BureauImpression
@@ -124,10 +132,10 @@ public:
         return reponse;
     }
 
-    QString fichierCsv(const QString &propose) override
+    FichierTableau fichierTableau(const QString &propose) override
     {
-        proposesCsv.append(propose);
-        return reponse;
+        proposesTableau.append(propose);
+        return FichierTableau{reponse, formatTableau};
     }
 
     ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override
@@ -159,8 +167,9 @@ public:
     }
 
     QStringList proposes;
-    QStringList proposesCsv;
+    QStringList proposesTableau;
     QString reponse;
+    FormatTableau formatTableau = FormatTableau::Classeur;
     QStringList textesSortie;
     QList<QStringList> filesProposees;
     ChoixSortie sortie;

@@ -37,9 +37,10 @@ lancer --distance 1500 --bassin 50 --temps 16:00.01 --pourcentage 110 --format j
 verifier "1500 m as JSON: status 0 (got $statut)" egal "$statut" 0
 verifier "1500 m as JSON: nothing on the error stream" vide "$dossier/erreurs"
 verifier "1500 m as JSON: the target time" contient "$dossier/sortie" "\"temps_cible\": \"00 : 14 ' : 24 '' : 00\","
+verifier "1500 m as JSON: the reference time" contient "$dossier/sortie" "\"temps_reference\": \"00 : 16 ' : 00 '' : 01\","
 verifier "1500 m as JSON: the pool list's text" contient "$dossier/sortie" '"bassin": "Bassin de 50",'
 verifier "1500 m as JSON: the last row" contient "$dossier/sortie" '["1500", "00 : 00 '"'"' : 08 '"''"' : 00"'
-verifier "1500 m as JSON: 120 rows and 11 other lines" lignes "$dossier/sortie" 131
+verifier "1500 m as JSON: 120 rows and 12 other lines" lignes "$dossier/sortie" 132
 
 lancer --distance 100 --temps 1:01.23 --pourcentage 90
 verifier "text by default: status 0 (got $statut)" egal "$statut" 0
@@ -87,6 +88,17 @@ verifier "the text file holds the table" contient tableau.txt "1500          00 
 pdftotext -layout rapport.pdf - | tr -s ' ' >"$dossier/rapport.txt"
 verifier "the report reads back: the time to swim" contient "$dossier/rapport.txt" "Nager à 90 % : 00 : 17 ' : 36 '' : 01"
 verifier "the report reads back: page 2 of 2" contient "$dossier/rapport.txt" "Page 2 sur 2"
+
+# The workbook goes to a file only: on the terminal it is refused before any calculation.
+lancer --distance 400 --temps 4:30 --pourcentage 90 --format xlsx --sortie tableau.xlsx
+verifier "workbook file: status 0 (got $statut)" egal "$statut" 0
+verifier "workbook file: nothing on either stream" test ! -s "$dossier/sortie" -a ! -s "$dossier/erreurs"
+verifier "workbook file: a zip container (Office Open XML)" egal "$(head -c 4 tableau.xlsx | od -An -tx1 | tr -d ' ')" 504b0304
+lancer --distance 400 --temps 4:30 --pourcentage 90 --format xlsx
+verifier "workbook to the terminal: status 2 (got $statut)" egal "$statut" 2
+verifier "workbook to the terminal: says why" contient "$dossier/erreurs" "lanepacev1 : le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER"
+verifier "workbook to the terminal: nothing on the output stream" vide "$dossier/sortie"
+rm tableau.xlsx
 
 # A full disk, as a file size limit gives it even to root: the earlier file stays whole and
 # nothing is left beside it.
@@ -204,7 +216,8 @@ verifier "two squads at once: each sheet holds its own run's time" egal "$melang
 # --- The help ---
 lancer --help
 verifier "--help names the squad's options" contient "$dossier/sortie" "--lot GROUPE.csv"
-verifier "--help names the formats" contient "$dossier/sortie" "texte (par défaut), csv (tableur en français) ou json"
+verifier "--help names the formats" contient "$dossier/sortie" "texte (par défaut), csv (tableur en français), json"
+verifier "--help names the workbook" contient "$dossier/sortie" "xlsx (classeur, avec --sortie)"
 
 if [ "$echecs" -ne 0 ]; then
     echo "$echecs check(s) failed"

@@ -1,12 +1,15 @@
+#include "classeur.h"
 #include "contact.h"
 #include "contenu_rapport_test.h"
 #include "course_test.h"
+#include "dossier_refusant.h"
 #include "ecritures.h"
 #include "lecture_pdf.h"
 #include "ligne_commande_course.h"
 #include "valeurs_course.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +30,9 @@
 using namespace Qt::StringLiterals;
 
 // The command line of a calculation, run in the test's own process: its values, statuses and
-// messages, every check with and without --oui, the formats, the files, the PDF read back,
-// and a squad with bad lines and hostile names. The real program is run by
-// calcul_en_ligne.sh.
+// messages, every check with and without --oui, the formats, the files (the workbook only to
+// a file), the PDF read back, and a squad with bad lines and hostile names. The real program
+// is run by calcul_en_ligne.sh.
 class TestCalculEnLigne : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,9 @@ private slots:
     void sortieSpeciale();
     void memeFichierParLien_data();
     void memeFichierParLien();
+    void classeur();
+    void classeurNonEcrit_data();
+    void classeurNonEcrit();
     void pdf_data();
     void pdf();
     void lotNomsHostilesEtLigneFausse();
@@ -151,7 +157,12 @@ void TestCalculEnLigne::refus_data()
     QTest::newRow("100 %") << QStringList{u"--pourcentage"_s, u"100"_s}
         << u"lanepacev1 : pourcentage « 100 » refusé : un nombre entier de 0 à 200, sauf 100"_s;
     QTest::newRow("an unknown format") << QStringList{u"--distance"_s, u"400"_s, u"--format"_s, u"xml"_s}
-        << u"lanepacev1 : format « xml » refusé : texte, csv ou json"_s;
+        << u"lanepacev1 : format « xml » refusé : texte, csv, json ou xlsx"_s;
+    QTest::newRow("a workbook to the terminal") << QStringList{u"--distance"_s, u"400"_s, u"--format"_s, u"xlsx"_s}
+        << u"lanepacev1 : le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER"_s;
+    QTest::newRow("a workbook to the terminal beside a PDF")
+        << QStringList{u"--format"_s, u"xlsx"_s, u"--pdf"_s, u"r.pdf"_s}
+        << u"lanepacev1 : le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER"_s;
     QTest::newRow("a value given twice") << QStringList{u"--distance"_s, u"400"_s, u"--distance=200"_s}
         << u"lanepacev1 : l'option --distance est donnée deux fois"_s;
     QTest::newRow("an empty file name") << QStringList{u"--sortie="_s}
@@ -490,6 +501,75 @@ void TestCalculEnLigne::memeFichierParLien()
         QVERIFY(ancien.open(QIODevice::ReadOnly));
         QCOMPARE(ancien.readAll(), "ancien"_ba);
     }
+}
+
+void TestCalculEnLigne::classeur()
+{
+    // The workbook of the race, in its file, dated when it was written; the table
+    // as LibreOffice reads it is tst_classeur's.
+    const QString fichier = chemin(u"tableau.xlsx"_s);
+    const QDateTime avant = QDateTime::currentDateTime();
+    const Execution e = lancer({u"--distance"_s, u"1500"_s, u"--temps"_s, u"1:59:59.99"_s, u"--pourcentage"_s, u"0"_s,
+                                u"--format"_s, u"xlsx"_s, u"--sortie"_s, fichier, u"--oui"_s});
+    const QDateTime apres = QDateTime::currentDateTime();
+    QCOMPARE(e.statut, statuts::ok);
+    QCOMPARE(e.sortie, QString());
+    QCOMPARE(e.erreurs, QString());
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    const FeuilleCourse attendue = feuilleAcceptee(listesCourse(u"1500"_s, 25, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"0"_s), QLocale());
+    QList<QByteArray> classeurs;
+    for (QDateTime seconde = avant.addMSecs(-avant.time().msec()); seconde <= apres; seconde = seconde.addSecs(1))
+        classeurs << ::classeur(attendue, seconde).octets;
+    QVERIFY(!classeurs.contains(QByteArray()));
+    QVERIFY2(classeurs.contains(octets), "the file is not the workbook of that race");
+    QCOMPARE(contenuDossier(m_dossier->path()), QStringList{u"tableau.xlsx"_s});
+}
+
+void TestCalculEnLigne::classeurNonEcrit_data()
+{
+    QTest::addColumn<bool>("dossierRefuse");   // or the working folder, under TMPDIR
+    QTest::addColumn<QString>("raison");       // how the reason starts
+
+    QTest::newRow("its folder read-only") << true << QString();
+    QTest::newRow("no working folder for the workbook")
+        << false << u"le classeur n'a pas pu être produit : aucun dossier de travail n'a pu être créé dans « "_s;
+}
+
+void TestCalculEnLigne::classeurNonEcrit()
+{
+    // Nothing is left where the file was to go, and an earlier file stays as it was.
+    QFETCH(bool, dossierRefuse);
+    QFETCH(QString, raison);
+    DossierRefusant refusant;
+    if (!refusant.indisponible().isEmpty())
+        QSKIP(qPrintable(refusant.indisponible()));
+    const QString dossier = dossierRefuse ? refusant.chemin() : m_dossier->path();
+    const QString fichier = QDir(dossier).filePath(u"tableau.xlsx"_s);
+    QFile ancien(fichier);
+    QVERIFY(ancien.open(QIODevice::WriteOnly) && ancien.write("ancien") == 6);
+    ancien.close();
+    QVERIFY(refusant.lectureSeule(true));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    if (!dossierRefuse)
+        qputenv("TMPDIR", QFile::encodeName(refusant.chemin()));
+    const Execution e = lancer({u"--distance"_s, u"100"_s, u"--temps"_s, u"1:00"_s, u"--pourcentage"_s, u"90"_s,
+                                u"--format"_s, u"xlsx"_s, u"--sortie"_s, fichier});
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    QVERIFY(refusant.lectureSeule(false));
+
+    QCOMPARE(e.statut, statuts::echec);
+    QCOMPARE(e.sortie, QString());
+    const QString debut = u"lanepacev1 : le fichier « "_s + fichier + u" » n'a pas pu être écrit : "_s + raison;
+    QVERIFY2(e.erreurs.startsWith(debut) && e.erreurs.size() > debut.size() + 2, qPrintable(e.erreurs));
+    QVERIFY(ancien.open(QIODevice::ReadOnly));
+    QCOMPARE(ancien.readAll(), "ancien"_ba);
+    QCOMPARE(contenuDossier(dossier), QStringList{u"tableau.xlsx"_s});
+    QCOMPARE(refusant.fichiers(), dossierRefuse ? QStringList{u"tableau.xlsx"_s} : QStringList{});
 }
 
 void TestCalculEnLigne::pdf_data()

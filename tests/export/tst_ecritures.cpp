@@ -129,13 +129,15 @@ void TestEcritures::jsonCles()
     QCOMPARE(erreur.error, QJsonParseError::NoError);
     const QJsonObject o = document.object();
     QCOMPARE(o.keys(), (QStringList{u"bassin"_s, u"controles"_s, u"distance"_s, u"entetes"_s, u"lignes"_s, u"longueurs"_s,
-                                    u"pourcentage"_s, u"temps_cible"_s}));
+                                    u"pourcentage"_s, u"temps_cible"_s, u"temps_reference"_s}));
     QCOMPARE(o.value(u"distance"_s), QJsonValue(u"12.50"_s));
     QCOMPARE(o.value(u"bassin"_s), QJsonValue(u"Bassin de 50"_s));
     QCOMPARE(o.value(u"longueurs"_s), QJsonValue(u"1/4 de Longueur(s)"_s));
     QVERIFY(o.value(u"pourcentage"_s).isDouble());
     QCOMPARE(o.value(u"pourcentage"_s).toInt(), 111);
     QCOMPARE(o.value(u"temps_cible"_s), QJsonValue(u"00 : 00 ' : 22 '' : 25"_s));
+    // The reference time as the time frame's lists show it, in the results' notation.
+    QCOMPARE(o.value(u"temps_reference"_s), QJsonValue(u"00 : 00 ' : 25 '' : 00"_s));
     QCOMPARE(o.value(u"controles"_s).toArray(), (QJsonArray{3, 5}));
     QCOMPARE(o.value(u"entetes"_s).toArray(),
              (QJsonArray{u"METRES\\TEMPS"_s, u"Ecart théorique à 100%"_s, u"Tps de pass. théor. à 100%"_s,

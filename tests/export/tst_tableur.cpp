@@ -1,13 +1,12 @@
 #include "course_test.h"
 #include "ecritures.h"
-#include "libreoffice_prive.h"
+#include "lecture_tableur.h"
 #include "temps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -31,51 +30,6 @@ private:
 };
 
 namespace {
-
-struct Cellule
-{
-    QString type;    // office:value-type
-    QString valeur;  // office:value, for a number
-    QString texte;   // what the cell shows
-};
-
-// The first table of a flat OpenDocument spreadsheet, row by row.
-QList<QList<Cellule>> tableau(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<QList<Cellule>> lignes;
-    QXmlStreamReader xml(&f);
-    int repetee = 1;
-    Cellule cellule;
-    bool dansCellule = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"table")
-            break;
-        if (xml.isStartElement() && xml.name() == u"table-row") {
-            lignes.append(QList<Cellule>());
-        } else if (xml.isStartElement() && xml.name() == u"table-cell") {
-            const QXmlStreamAttributes a = xml.attributes();
-            cellule = Cellule{a.value(u"office:value-type"_s).toString(), a.value(u"office:value"_s).toString(), QString()};
-            const QString repetition = a.value(u"table:number-columns-repeated"_s).toString();
-            repetee = repetition.isEmpty() ? 1 : repetition.toInt();
-            dansCellule = true;
-        } else if (dansCellule && xml.isStartElement() && xml.name() == u"p") {
-            cellule.texte += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isEndElement() && xml.name() == u"table-cell") {
-            // A run of empty cells to the sheet's edge is not part of the data.
-            if (!cellule.type.isEmpty())
-                for (int i = 0; i < repetee; ++i)
-                    lignes.last().append(cellule);
-            dansCellule = false;
-        }
-    }
-    while (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
-    return lignes;
-}
 
 FeuilleCourse calculee(const QString &distance, int bassin, const QString &h, const QString &m, const QString &s,
                        const QString &c, const QString &pourcentage)
@@ -103,14 +57,9 @@ void TestTableur::initTestCase()
     // Separator ";", quote '"', UTF-8, from line 1, French (1036); then "quoted field as
     // text" off and "detect special numbers" off or on.
     for (const QString &speciaux : {u"false"_s, u"true"_s}) {
-        const QString sortie = m_dossier.filePath(u"lus-"_s + speciaux);
-        const LancementLibreOffice soffice = lancerLibreOffice(
-            m_dossier.path(), QStringList{u"--infilter=CSV:59,34,76,1,,1036,false,"_s + speciaux, u"--convert-to"_s,
-                                          u"fods"_s, u"--outdir"_s, sortie}
-                                  + fichiers);
-        QVERIFY2(soffice.echec.isEmpty(), qPrintable(soffice.echec));
-        for (qsizetype i = 0; i < m_feuilles.size(); ++i)
-            QVERIFY2(QFile::exists(QDir(sortie).filePath(u"course%1.fods"_s.arg(i))), qPrintable(soffice.messages));
+        const QString erreur = convertirEnFods(m_dossier.path(), {u"--infilter=CSV:59,34,76,1,,1036,false,"_s + speciaux},
+                                               fichiers, m_dossier.filePath(u"lus-"_s + speciaux));
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     }
 }
 
@@ -129,8 +78,8 @@ void TestTableur::lu()
     QFETCH(QString, speciaux);
     QFETCH(int, course);
     const FeuilleCourse &f = m_feuilles.at(course);
-    const QList<QList<Cellule>> lignes =
-        tableau(QDir(m_dossier.filePath(u"lus-"_s + speciaux)).filePath(u"course%1.fods"_s.arg(course)));
+    const QList<QList<CelluleLue>> lignes =
+        lireTableur(QDir(m_dossier.filePath(u"lus-"_s + speciaux)).filePath(u"course%1.fods"_s.arg(course))).lignes;
     QCOMPARE(lignes.size(), 1 + f.lignes.size());
 
     // The heads, text as the grid shows them (the byte order mark is not part of the first).
@@ -140,7 +89,7 @@ void TestTableur::lu()
         QCOMPARE(lignes.at(0).at(c).texte, f.entetes[std::size_t(c)]);
     }
     for (qsizetype r = 0; r < f.lignes.size(); ++r) {
-        const QList<Cellule> &ligne = lignes.at(r + 1);
+        const QList<CelluleLue> &ligne = lignes.at(r + 1);
         QCOMPARE(ligne.size(), colonnesGrille);
         QCOMPARE(ligne.at(0).type, u"float"_s);
         QCOMPARE(ligne.at(0).valeur.toDouble(), double(r + 1) * 12.5);

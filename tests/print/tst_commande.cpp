@@ -393,7 +393,7 @@ void TestCommande::remise_data()
     QTest::newRow("no answer for page 1: page 2 is not sent, the PDF is offered")
         << QList<Issue>{Issue::SansReponse} << QList<Boite>{deuxQuestion(), pageNonRemise(1, 2)} << 1;
     QTest::newRow("page 2 stopped at the time limit: page 1 printed, the PDF is offered")
-        << QList<Issue>{Issue::Acceptee, Issue::Interrompue} << QList<Boite>{deuxQuestion(), pageNonRemise(2, 2)} << 2;
+        << QList<Issue>{Issue::Acceptee, Issue::Interrompue} << QList<Boite>{deuxQuestion(), pageNonRemise(2, 2, true)} << 2;
 }
 
 void TestCommande::remise()

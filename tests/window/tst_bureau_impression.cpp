@@ -15,10 +15,11 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(ChoixSortie::Sortie)
+Q_DECLARE_METATYPE(FormatTableau)
 
 // The print dialogs as Qt shows them over the window: the sign that the print service is
 // awaited, with its Cancel, the choice of a queue when none is the default, and the file
-// dialogs that save the report and the table.
+// dialogs that save the report and export the table (a workbook first, or CSV).
 class TestBureauImpression : public QObject
 {
     Q_OBJECT
@@ -141,11 +142,13 @@ void TestBureauImpression::fichier_data()
     QTest::addColumn<bool>("pdf");
     QTest::addColumn<bool>("accepte");
     QTest::addColumn<QString>("titre");
-    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QStringList>("filtres");   // the first is the one selected
 
-    QTest::newRow("the report, saved") << true << true << u"LANEPACEv1 - Enregistrer le rapport"_s << u"Documents PDF (*.pdf)"_s;
-    QTest::newRow("the table, saved") << false << true << u"LANEPACEv1 - Exporter le tableau"_s << u"Fichiers CSV (*.csv)"_s;
-    QTest::newRow("the table, given up") << false << false << u"LANEPACEv1 - Exporter le tableau"_s << u"Fichiers CSV (*.csv)"_s;
+    const QStringList tableau{u"Classeurs Excel (*.xlsx)"_s, u"Fichiers CSV (*.csv)"_s};
+    QTest::newRow("the report, saved") << true << true << u"LANEPACEv1 - Enregistrer le rapport"_s
+                                       << QStringList{u"Documents PDF (*.pdf)"_s};
+    QTest::newRow("the table, saved") << false << true << u"LANEPACEv1 - Exporter le tableau"_s << tableau;
+    QTest::newRow("the table, given up") << false << false << u"LANEPACEv1 - Exporter le tableau"_s << tableau;
 }
 
 void TestBureauImpression::fichier()
@@ -153,21 +156,23 @@ void TestBureauImpression::fichier()
     QFETCH(bool, pdf);
     QFETCH(bool, accepte);
     QFETCH(QString, titre);
-    QFETCH(QString, filtre);
+    QFETCH(QStringList, filtres);
 
     QMainWindow fenetre;
     fenetre.show();
     BureauImpressionQt bureau(&fenetre);
     QTemporaryDir dossier;
-    const QString propose = dossier.filePath(pdf ? u"LANEPACEv1 - 100 m à 95 %.pdf"_s : u"LANEPACEv1 - 100 m à 95 %.csv"_s);
+    const QString propose = dossier.filePath(pdf ? u"LANEPACEv1 - 100 m à 95 %.pdf"_s : u"LANEPACEv1 - 100 m à 95 %.xlsx"_s);
     QString titreVu;
     QStringList filtresVus;
+    QString filtreChoisi;
     QStringList choisis;
     QTimer::singleShot(0, &fenetre, [&] {
         QFileDialog *d = nullptr;
         QTRY_VERIFY((d = fenetre.findChild<QFileDialog *>()) && d->isVisible());
         titreVu = d->windowTitle();
         filtresVus = d->nameFilters();
+        filtreChoisi = d->selectedNameFilter();
         choisis = d->selectedFiles();
         // As OK and Cancel do; QFileDialog's own accept() checks the name typed.
         if (accepte)
@@ -175,30 +180,45 @@ void TestBureauImpression::fichier()
         else
             d->reject();
     });
-    const QString chemin = pdf ? bureau.fichierPdf(propose) : bureau.fichierCsv(propose);
+    FichierTableau tableau;
+    const QString chemin = pdf ? bureau.fichierPdf(propose) : (tableau = bureau.fichierTableau(propose)).chemin;
 
     QCOMPARE(titreVu, titre);
-    QCOMPARE(filtresVus, QStringList{filtre});
+    QCOMPARE(filtresVus, filtres);
+    QCOMPARE(filtreChoisi, filtres.constFirst());
     QCOMPARE(choisis, QStringList{propose});
     QCOMPARE(chemin, accepte ? propose : QString());
+    if (!pdf && accepte)
+        QCOMPARE(tableau.format, FormatTableau::Classeur);
 }
 
 void TestBureauImpression::extensionAjoutee_data()
 {
     QTest::addColumn<bool>("pdf");
-    QTest::addColumn<QString>("tape");
+    QTest::addColumn<int>("type");       // the table's type chosen in the dialog; -1: left as offered
+    QTest::addColumn<QString>("tape");   // empty: the proposed name kept
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("PDF, no extension") << true << u"rapport"_s << u"rapport.pdf"_s;
-    QTest::newRow("PDF, its extension kept") << true << u"rapport.pdf"_s << u"rapport.pdf"_s;
-    QTest::newRow("CSV, no extension") << false << u"tableau"_s << u"tableau.csv"_s;
-    QTest::newRow("CSV, another extension kept") << false << u"tableau.txt"_s << u"tableau.txt"_s;
+    QTest::addColumn<FormatTableau>("format");
+
+    QTest::newRow("PDF, no extension") << true << -1 << u"rapport"_s << u"rapport.pdf"_s << FormatTableau::Classeur;
+    QTest::newRow("PDF, its extension kept") << true << -1 << u"rapport.pdf"_s << u"rapport.pdf"_s << FormatTableau::Classeur;
+    QTest::newRow("table, no extension: a workbook") << false << -1 << u"tableau"_s << u"tableau.xlsx"_s << FormatTableau::Classeur;
+    QTest::newRow("table, CSV chosen, no extension") << false << 1 << u"tableau"_s << u"tableau.csv"_s << FormatTableau::Csv;
+    QTest::newRow("table, CSV chosen, another extension kept") << false << 1 << u"tableau.txt"_s << u"tableau.txt"_s
+                                                               << FormatTableau::Csv;
+    QTest::newRow("table, CSV chosen: the proposed name follows") << false << 1 << QString() << u"propose.csv"_s
+                                                                  << FormatTableau::Csv;
+    QTest::newRow("table, CSV then the workbook chosen again") << false << 0 << u"tableau"_s << u"tableau.xlsx"_s
+                                                               << FormatTableau::Classeur;
 }
 
 void TestBureauImpression::extensionAjoutee()
 {
     QFETCH(bool, pdf);
+    QFETCH(int, type);
     QFETCH(QString, tape);
     QFETCH(QString, attendu);
+    QFETCH(FormatTableau, format);
 
     QMainWindow fenetre;
     fenetre.show();
@@ -207,13 +227,31 @@ void TestBureauImpression::extensionAjoutee()
     QTimer::singleShot(0, &fenetre, [&] {
         QFileDialog *d = nullptr;
         QTRY_VERIFY((d = fenetre.findChild<QFileDialog *>()) && d->isVisible());
+        if (type >= 0) {
+            // The type taken from the dialog's list, as the user does (the workbook again
+            // means CSV first, then back).
+            auto *types = d->findChild<QComboBox *>(u"fileTypeCombo"_s);
+            QVERIFY(types);
+            // What a click on an entry does: both signals, in QComboBox's order.
+            for (const int i : type == 0 ? QList<int>{1, 0} : QList<int>{type}) {
+                types->setCurrentIndex(i);
+                emit types->activated(i);
+                emit types->textActivated(types->itemText(i));
+            }
+        }
         // The name as the user types it over the proposed one.
-        d->selectFile(dossier.filePath(tape));
+        if (!tape.isEmpty())
+            d->selectFile(dossier.filePath(tape));
         static_cast<QDialog *>(d)->accept();
     });
-    const QString propose = dossier.filePath(pdf ? u"propose.pdf"_s : u"propose.csv"_s);
-    const QString chemin = pdf ? bureau.fichierPdf(propose) : bureau.fichierCsv(propose);
-    QCOMPARE(chemin, dossier.filePath(attendu));
+    const QString propose = dossier.filePath(pdf ? u"propose.pdf"_s : u"propose.xlsx"_s);
+    if (pdf) {
+        QCOMPARE(bureau.fichierPdf(propose), dossier.filePath(attendu));
+        return;
+    }
+    const FichierTableau choisi = bureau.fichierTableau(propose);
+    QCOMPARE(choisi.chemin, dossier.filePath(attendu));
+    QCOMPARE(choisi.format, format);
 }
 
 QTEST_MAIN(TestBureauImpression)

@@ -1,3 +1,4 @@
+#include "classeur.h"
 #include "dossier_refusant.h"
 #include "ecritures.h"
 #include "feuille.h"
@@ -5,6 +6,7 @@
 #include "lecture_pdf.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,10 +16,12 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(FormatTableau)
+
 // Saving from the File menu, with a scripted file chooser: the report as a PDF file, page
-// for page as printing lays it out, and the table as a CSV file for a spreadsheet; the
-// refusal of an empty grid, the name and folder proposed, a chooser given up, and a folder
-// that refuses the file.
+// for page as printing lays it out, and the table as a workbook or a CSV file for a
+// spreadsheet, as the type chosen and the name's extension say; the refusal of an empty
+// grid, the name and folder proposed, a chooser given up, and a folder that refuses the file.
 class TestEnregistrer : public QObject
 {
     Q_OBJECT
@@ -33,11 +37,14 @@ private slots:
     void commeLImpression();
     void tableauCsv_data();
     void tableauCsv();
+    void tableauClasseur_data();
+    void tableauClasseur();
     void dossierRetenu();
     void choixAbandonne_data();
     void choixAbandonne();
     void ecritureRefusee_data();
     void ecritureRefusee();
+    void classeurNonProduit();
 
 private:
     QTemporaryDir m_maison;
@@ -155,7 +162,7 @@ void TestEnregistrer::grilleVide()
     f.action(action)->trigger();
     QCOMPARE(f.dialogues.boites, refus);
     QVERIFY(f.choixFichier.proposes.isEmpty());
-    QVERIFY(f.choixFichier.proposesCsv.isEmpty());
+    QVERIFY(f.choixFichier.proposesTableau.isEmpty());
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     QVERIFY(f.action(action)->isEnabled());
 }
@@ -190,7 +197,7 @@ void TestEnregistrer::rapportPdf()
 
     f.action(actionPdf)->trigger();
     QCOMPARE(f.choixFichier.proposes, QStringList{m_maison.path() + nomPropose(distance, u"pdf"_s)});
-    QVERIFY(f.choixFichier.proposesCsv.isEmpty());
+    QVERIFY(f.choixFichier.proposesTableau.isEmpty());
     QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Le rapport est enregistré dans le fichier :"_s + cr + chemin, titrePdf,
                                                      Icone::Information, Boutons::Ok, Reponse::Ok}}));
 
@@ -290,9 +297,11 @@ void TestEnregistrer::tableauCsv()
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(u"tableau.csv"_s);
     f.choixFichier.reponse = chemin;
+    f.choixFichier.formatTableau = FormatTableau::Csv;
 
     f.action(actionCsv)->trigger();
-    QCOMPARE(f.choixFichier.proposesCsv, QStringList{m_maison.path() + nomPropose(distance, u"csv"_s)});
+    // The workbook is what the chooser proposes; the CSV was chosen in it.
+    QCOMPARE(f.choixFichier.proposesTableau, QStringList{m_maison.path() + nomPropose(distance, u"xlsx"_s)});
     QVERIFY(f.choixFichier.proposes.isEmpty());
     QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Le tableau est enregistré dans le fichier :"_s + cr + chemin, titreCsv,
                                                      Icone::Information, Boutons::Ok, Reponse::Ok}}));
@@ -321,6 +330,78 @@ void TestEnregistrer::tableauCsv()
     QCOMPARE(lignes.at(lignes.size() - 2), derniereLigne + '\r');
 }
 
+void TestEnregistrer::tableauClasseur_data()
+{
+    QTest::addColumn<FormatTableau>("choisi");   // the type chosen in the dialog
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("masquees");
+    QTest::addColumn<FormatTableau>("ecrit");
+
+    QTest::newRow("the workbook as proposed") << FormatTableau::Classeur << u"tableau.xlsx"_s << u"100"_s << u"01"_s << 0
+                                              << FormatTableau::Classeur;
+    QTest::newRow("1500 m, 12.5 and 25 m rows hidden: saved all the same")
+        << FormatTableau::Classeur << u"tableau.xlsx"_s << u"1500"_s << u"19"_s << 2 << FormatTableau::Classeur;
+    QTest::newRow("the workbook chosen, a name of another extension")
+        << FormatTableau::Classeur << u"tableau.feuille"_s << u"100"_s << u"01"_s << 0 << FormatTableau::Classeur;
+    QTest::newRow("CSV chosen, but named .XLSX: a workbook")
+        << FormatTableau::Csv << u"tableau.XLSX"_s << u"200"_s << u"02"_s << 0 << FormatTableau::Classeur;
+    QTest::newRow("the workbook chosen, but named .csv: a CSV file")
+        << FormatTableau::Classeur << u"tableau.csv"_s << u"200"_s << u"02"_s << 0 << FormatTableau::Csv;
+}
+
+void TestEnregistrer::tableauClasseur()
+{
+    QFETCH(FormatTableau, choisi);
+    QFETCH(QString, nom);
+    QFETCH(QString, distance);
+    QFETCH(QString, minutes);
+    QFETCH(int, masquees);
+    QFETCH(FormatTableau, ecrit);
+
+    FenetreTest f;
+    calculer(f, distance, minutes);
+    if (masquees > 0)
+        masquer(f, masquees > 1);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(nom);
+    f.choixFichier.reponse = chemin;
+    f.choixFichier.formatTableau = choisi;
+
+    const QDateTime avant = QDateTime::currentDateTime();
+    f.action(actionCsv)->trigger();
+    const QDateTime apres = QDateTime::currentDateTime();
+    QCOMPARE(f.choixFichier.proposesTableau, QStringList{m_maison.path() + nomPropose(distance, u"xlsx"_s)});
+    QCOMPARE(f.dialogues.boites, (QList<Boite>{Boite{u"Le tableau est enregistré dans le fichier :"_s + cr + chemin, titreCsv,
+                                                     Icone::Information, Boutons::Ok, Reponse::Ok}}));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nom});
+
+    // Exactly the file the writer makes of the race, every computed row included, dated
+    // when it was exported (the workbook holds its date to the second).
+    ListesCourse course;
+    course.distance = distance;
+    course.minutes = minutes;
+    course.secondes = u"30"_s;
+    course.centiemes = u"45"_s;
+    course.pourcentage = u"95"_s;
+    const FeuilleCourse feuille = feuilleCourse(course, [](const Controle &) { return Reponse::Ok; }, QLocale());
+    QCOMPARE(feuille.lignes.size(), f.rangeesRemplies());
+    const QByteArray octets = lire(chemin);
+    if (ecrit == FormatTableau::Csv) {
+        QCOMPARE(octets, csv(feuille));
+        return;
+    }
+    QVERIFY(octets.startsWith("PK\x03\x04"));
+    QList<QByteArray> attendus;
+    for (QDateTime seconde = avant.addMSecs(-avant.time().msec()); seconde <= apres; seconde = seconde.addSecs(1)) {
+        const Classeur c = classeur(feuille, seconde);
+        QVERIFY2(c.raison.isEmpty(), qPrintable(c.raison));
+        attendus << c.octets;
+    }
+    QVERIFY2(attendus.contains(octets), "the saved workbook is not the writer's for that race");
+}
+
 void TestEnregistrer::dossierRetenu()
 {
     // One memory for every file saved from the window, Print's PDF offer included.
@@ -328,7 +409,7 @@ void TestEnregistrer::dossierRetenu()
     calculer(f, u"100"_s, u"01"_s);
     QTemporaryDir premier;
     QTemporaryDir second;
-    const QString csv = nomPropose(u"100"_s, u"csv"_s);
+    const QString tableau = nomPropose(u"100"_s, u"xlsx"_s);
 
     f.choixFichier.reponse = premier.filePath(u"tableau.csv"_s);
     f.action(actionCsv)->trigger();
@@ -342,7 +423,7 @@ void TestEnregistrer::dossierRetenu()
     f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
-    QCOMPARE(f.choixFichier.proposesCsv, (QStringList{m_maison.path() + csv, second.path() + csv}));
+    QCOMPARE(f.choixFichier.proposesTableau, (QStringList{m_maison.path() + tableau, second.path() + tableau}));
     QCOMPARE(f.choixFichier.proposes, (QStringList{premier.path() + nomPropose(u"100"_s, u"pdf"_s),
                                                    second.path() + u"/LANEPACEv1 - 100 m.pdf"_s}));
     QCOMPARE(f.dialogues.boites.size(), 5);
@@ -365,8 +446,8 @@ void TestEnregistrer::choixAbandonne()
     f.choixFichier.reponse.clear();
     f.action(action)->trigger();
 
-    QCOMPARE(f.choixFichier.proposes.size() + f.choixFichier.proposesCsv.size(), 1);
-    const QString propose = f.choixFichier.proposes.value(0, f.choixFichier.proposesCsv.value(0));
+    QCOMPARE(f.choixFichier.proposes.size() + f.choixFichier.proposesTableau.size(), 1);
+    const QString propose = f.choixFichier.proposes.value(0, f.choixFichier.proposesTableau.value(0));
     QVERIFY(!QFile::exists(propose));
     QCOMPARE(QDir(m_maison.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     QCOMPARE(f.dialogues.boites, QList<Boite>{});
@@ -376,20 +457,28 @@ void TestEnregistrer::choixAbandonne()
 void TestEnregistrer::ecritureRefusee_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("disquePlein");   // or read-only
-    QTest::addColumn<bool>("ancien");        // an earlier file of that name is there
+    QTest::addColumn<FormatTableau>("format");   // the table's type chosen
+    QTest::addColumn<bool>("disquePlein");       // or read-only
+    QTest::addColumn<bool>("ancien");            // an earlier file of that name is there
     QTest::addColumn<QString>("document");
 
-    QTest::newRow("Enregistrer en PDF, read-only folder") << actionPdf << false << true << u"Le rapport"_s;
-    QTest::newRow("Exporter le tableau, read-only folder") << actionCsv << false << true << u"Le tableau"_s;
-    QTest::newRow("Exporter le tableau, read-only folder, a new name") << actionCsv << false << false << u"Le tableau"_s;
-    QTest::newRow("Enregistrer en PDF, full disk") << actionPdf << true << true << u"Le rapport"_s;
-    QTest::newRow("Exporter le tableau, full disk") << actionCsv << true << true << u"Le tableau"_s;
+    const auto classeur = FormatTableau::Classeur;
+    const auto csv = FormatTableau::Csv;
+    QTest::newRow("Enregistrer en PDF, read-only folder") << actionPdf << classeur << false << true << u"Le rapport"_s;
+    QTest::newRow("Exporter le tableau as a workbook, read-only folder") << actionCsv << classeur << false << true << u"Le tableau"_s;
+    QTest::newRow("Exporter le tableau as a workbook, read-only folder, a new name")
+        << actionCsv << classeur << false << false << u"Le tableau"_s;
+    QTest::newRow("Exporter le tableau as CSV, read-only folder") << actionCsv << csv << false << true << u"Le tableau"_s;
+    QTest::newRow("Exporter le tableau as CSV, read-only folder, a new name") << actionCsv << csv << false << false << u"Le tableau"_s;
+    QTest::newRow("Enregistrer en PDF, full disk") << actionPdf << classeur << true << true << u"Le rapport"_s;
+    QTest::newRow("Exporter le tableau as a workbook, full disk") << actionCsv << classeur << true << true << u"Le tableau"_s;
+    QTest::newRow("Exporter le tableau as CSV, full disk") << actionCsv << csv << true << true << u"Le tableau"_s;
 }
 
 void TestEnregistrer::ecritureRefusee()
 {
     QFETCH(QString, action);
+    QFETCH(FormatTableau, format);
     QFETCH(bool, disquePlein);
     QFETCH(bool, ancien);
     QFETCH(QString, document);
@@ -413,6 +502,7 @@ void TestEnregistrer::ecritureRefusee()
     FenetreTest f;
     calculer(f, u"100"_s, u"01"_s);
     f.choixFichier.reponse = chemin;
+    f.choixFichier.formatTableau = format;
     f.action(action)->trigger();
     const QStringList apres = dossier.fichiers();
     QVERIFY(dossier.lectureSeule(false));
@@ -429,6 +519,44 @@ void TestEnregistrer::ecritureRefusee()
     if (ancien)
         QCOMPARE(lire(chemin), contenuAncien);
     QCOMPARE(apres, avant);
+    QVERIFY(!QSettings().contains(cleDossier));
+}
+
+void TestEnregistrer::classeurNonProduit()
+{
+    // The workbook is made in a working folder of its own, under TMPDIR; where none can be
+    // made, the file is not touched and the box says why.
+    DossierRefusant temporaire;
+    if (!temporaire.indisponible().isEmpty())
+        QSKIP(qPrintable(temporaire.indisponible()));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(u"tableau.xlsx"_s);
+    const QByteArray contenuAncien = "un classeur plus ancien, à garder tel quel";
+    QVERIFY(ecrire(chemin, contenuAncien));
+    QVERIFY(temporaire.lectureSeule(true));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaire.chemin()));
+
+    FenetreTest f;
+    calculer(f, u"100"_s, u"01"_s);
+    f.choixFichier.reponse = chemin;
+    f.action(actionCsv)->trigger();
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    QVERIFY(temporaire.lectureSeule(false));
+
+    QCOMPARE(f.dialogues.boites.size(), 1);
+    const Boite &erreur = f.dialogues.boites.first();
+    QCOMPARE(erreur.icone, Icone::Critique);
+    const QString debut = u"Le tableau n'a pas pu être enregistré dans le fichier :"_s + cr + chemin + cr + cr
+                          + u"le classeur n'a pas pu être produit : aucun dossier de travail n'a pu être créé dans « "_s
+                          + temporaire.chemin() + u" »"_s;
+    QVERIFY2(erreur.texte.startsWith(debut), qPrintable(erreur.texte));
+    QCOMPARE(lire(chemin), contenuAncien);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"tableau.xlsx"_s});
+    QCOMPARE(temporaire.fichiers(), QStringList{});
     QVERIFY(!QSettings().contains(cleDossier));
 }
 

@@ -165,7 +165,7 @@ void TestImpression::pendantLImpression()
     QVERIFY(f.courrier.journal.isEmpty());
     QVERIFY(f.ouvreur.adresses.isEmpty());
     QVERIFY(f.choixFichier.proposes.isEmpty());
-    QVERIFY(f.choixFichier.proposesCsv.isEmpty());
+    QVERIFY(f.choixFichier.proposesTableau.isEmpty());
     QCOMPARE(documents(f).size(), 1);
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
     QVERIFY(f.action(u"actionEnregistrerPdf"_s)->isEnabled());

@@ -7,6 +7,9 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+
 BureauImpressionQt::BureauImpressionQt(QWidget *parent) : m_parent(parent)
 {
 }
@@ -23,18 +26,35 @@ void BureauImpressionQt::setParent(QWidget *parent)
 
 namespace {
 
-// A name typed without its extension gets it: a file a coach cannot open by a double click
-// is a file lost.
-QString fichierAEnregistrer(QWidget *parent, const QString &titre, const QString &propose, const QString &filtre,
-                            const QString &extension)
+// A type of file the save dialog offers: its filter and its extension.
+struct TypeFichier
 {
-    QFileDialog dialogue(parent, titre, QString(), filtre);
+    QString filtre;
+    QString extension;
+};
+
+// The path chosen, and which of `types` was chosen with it (the first unless the user took
+// another); an empty path when the user gave up. A name typed without its extension gets
+// the chosen type's: a file a coach cannot open by a double click is a file lost.
+std::pair<QString, qsizetype> fichierAEnregistrer(QWidget *parent, const QString &titre, const QString &propose,
+                                                  const QList<TypeFichier> &types)
+{
+    QStringList filtres;
+    for (const TypeFichier &type : types)
+        filtres << type.filtre;
+    QFileDialog dialogue(parent, titre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix(extension);
+    dialogue.setNameFilters(filtres);
+    dialogue.selectNameFilter(filtres.constFirst());
+    dialogue.setDefaultSuffix(types.constFirst().extension);
+    QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue, [&](const QString &filtre) {
+        if (const qsizetype i = filtres.indexOf(filtre); i >= 0)
+            dialogue.setDefaultSuffix(types.at(i).extension);
+    });
     dialogue.selectFile(propose);
     if (dialogue.exec() != QDialog::Accepted)
         return {};
-    return dialogue.selectedFiles().value(0);
+    return {dialogue.selectedFiles().value(0), std::max<qsizetype>(0, filtres.indexOf(dialogue.selectedNameFilter()))};
 }
 
 } // namespace
@@ -42,13 +62,18 @@ QString fichierAEnregistrer(QWidget *parent, const QString &titre, const QString
 QString BureauImpressionQt::fichierPdf(const QString &propose)
 {
     return fichierAEnregistrer(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
-                               QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
+                               {{QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf")}})
+        .first;
 }
 
-QString BureauImpressionQt::fichierCsv(const QString &propose)
+FichierTableau BureauImpressionQt::fichierTableau(const QString &propose)
 {
-    return fichierAEnregistrer(m_parent, QStringLiteral("LANEPACEv1 - Exporter le tableau"), propose,
-                               QStringLiteral("Fichiers CSV (*.csv)"), QStringLiteral("csv"));
+    // The workbook first: it is what a coach opens and prints; the CSV stays for scripts.
+    static const std::array formats{FormatTableau::Classeur, FormatTableau::Csv};
+    const auto [chemin, type] = fichierAEnregistrer(m_parent, QStringLiteral("LANEPACEv1 - Exporter le tableau"), propose,
+                                                    {{QStringLiteral("Classeurs Excel (*.xlsx)"), QStringLiteral("xlsx")},
+                                                     {QStringLiteral("Fichiers CSV (*.csv)"), QStringLiteral("csv")}});
+    return FichierTableau{chemin, formats.at(std::size_t(type))};
 }
 
 ChoixSortie BureauImpressionQt::choisirSortie(const QString &texte, const QStringList &files)

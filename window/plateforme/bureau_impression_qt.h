@@ -20,7 +20,7 @@ public:
 
     void setParent(QWidget *parent);
     QString fichierPdf(const QString &propose) override;
-    QString fichierCsv(const QString &propose) override;
+    FichierTableau fichierTableau(const QString &propose) override;
     ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override;
     void debutAttente(const QString &texte, std::function<void()> annuler) override;
     void finAttente() override;

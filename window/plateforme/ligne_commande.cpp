@@ -82,7 +82,7 @@ QString texteAide(const QString &commande)
     return QStringLiteral(
                "Utilisation : %1 [option]\n"
                "              %1 --distance D --bassin B --temps T --pourcentage P [--oui]\n"
-               "                 [--format texte|csv|json] [--sortie FICHIER] [--pdf FICHIER]\n"
+               "                 [--format texte|csv|json|xlsx] [--sortie FICHIER] [--pdf FICHIER]\n"
                "              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]\n"
                "\n"
                "%2 : temps de passage théoriques d'une course de natation.\n"
@@ -103,7 +103,8 @@ QString texteAide(const QString &commande)
                "  --pourcentage P      de 0 à 200, sauf 100\n"
                "  --oui                répond OK aux questions des contrôles 3 à 5 (pourcentage\n"
                "                       au-delà de 110, temps trop rapide ou trop lent)\n"
-               "  --format F           texte (par défaut), csv (tableur en français) ou json\n"
+               "  --format F           texte (par défaut), csv (tableur en français), json ou\n"
+               "                       xlsx (classeur, avec --sortie)\n"
                "  --sortie FICHIER     écrit le tableau dans FICHIER au lieu de la sortie standard\n"
                "  --pdf FICHIER        écrit le rapport imprimable, une ou deux pages, en PDF ;\n"
                "                       seul, il n'écrit pas le tableau sur la sortie standard\n"
