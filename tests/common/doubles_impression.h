@@ -14,7 +14,6 @@
 #include <memory>
 #include <thread>
 #include <type_traits>
-#include <type_traits>
 
 // The marker with its history of changes.
 class MarqueurTest : public MarqueurImpression
