@@ -6,8 +6,13 @@
 #include "valeurs_course.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <cerrno>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -75,7 +80,9 @@ void ecrireFichierGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
                 return false;
         }
         dessin = pdf.terminer();
-        return !dessin;
+        if (!dessin && options.arret && options.arret->load())
+            bilan.annule = true;
+        return !dessin && !bilan.annule;
     });
     if (bilan.annule)
         return;
@@ -96,6 +103,22 @@ QString fichierGroupe(const QString &dossier, const QString &fichierLot)
 {
     const QString nom = nomDeFichier(QFileInfo(fichierLot).completeBaseName());
     return QDir(dossier).filePath((nom.isEmpty() ? QStringLiteral("groupe") : nom) + QStringLiteral(" - feuilles.pdf"));
+}
+
+std::optional<QString> lireFichierLot(const QString &chemin, Lot &lot)
+{
+    const QString nom = visible(QDir::toNativeSeparators(chemin));
+    // Opened here rather than by QFile, whose reasons are in English.
+    QFile fichier;
+    const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    if (descripteur < 0 || !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(nom, raisonSysteme(errno));
+    lot = lireLot(fichier.readAll());
+    if (!lot.refus.isEmpty())
+        return QStringLiteral("« %1 » : %2").arg(nom, lot.refus);
+    if (lot.lignes.isEmpty())
+        return QStringLiteral("« %1 » ne donne aucun nageur").arg(nom);
+    return std::nullopt;
 }
 
 QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const QLocale &locale)
@@ -124,7 +147,7 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
 }
 
 std::optional<QString> ecrireFeuille(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
-                                     const QString &nageur)
+                                     const QString &nageur, const std::function<bool()> &abandonner)
 {
     if (!fichier.ouvrir())
         return fichier.raison();
@@ -133,6 +156,8 @@ std::optional<QString> ecrireFeuille(FichierComplet &fichier, const FeuilleCours
         const QString appareil = fichier.sortie().raison();
         return appareil.isEmpty() ? dessin : appareil;
     }
+    if (abandonner && abandonner())
+        return QStringLiteral("abandonnée");
     if (!fichier.valider())
         return fichier.raison();
     return std::nullopt;
@@ -157,7 +182,13 @@ BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
             feuille.issue = FeuilleEcrite::Issue::Existe;
         } else {
             FichierComplet fichier(nageur.fichier, mode);
-            if (const std::optional<QString> raison = ecrireFeuille(fichier, nageur.feuille, logo, nageur.nom)) {
+            const auto arrete = [&] { return options.arret && options.arret->load(); };
+            const std::optional<QString> raison = ecrireFeuille(fichier, nageur.feuille, logo, nageur.nom, arrete);
+            if (raison && arrete()) {
+                bilan.annule = true;
+                return bilan;
+            }
+            if (raison) {
                 feuille.issue = fichier.existeDeja() ? FeuilleEcrite::Issue::Existe : FeuilleEcrite::Issue::Echec;
                 feuille.raison = *raison;
             }

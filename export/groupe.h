@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A squad's sheets, whoever asks for them: the command line and the window read a squad
@@ -29,6 +31,10 @@ struct NageurGroupe
     QString note;            // how an unusual time was read, for the coach to see
     QString refus;           // why no sheet can be written: a value, a check that stops, a name
 };
+
+// The squad file at `chemin` read, with at least one swimmer; otherwise why not, naming
+// the file, in words for the user.
+std::optional<QString> lireFichierLot(const QString &chemin, Lot &lot);
 
 // Every line of `lot`, in order, with its sheet named "<nom> - <distance> m.pdf" in
 // `dossier`. A line whose file an earlier line already names is refused.
@@ -61,6 +67,9 @@ struct OptionsGroupe
     bool remplacer = false;      // an existing sheet (or group file) may be replaced
     QString fichierGroupe;       // every sheet in one more file; none when empty
     ModeEcriture modeGroupe{ModeEcriture::Nom::Dossier, false, false};
+    // Raised from elsewhere to stop: looked at again once a file is drawn, so that a file
+    // finished after the user cancelled is not put in place.
+    std::shared_ptr<const std::atomic<bool>> arret;
 };
 
 // Writes the sheet of each swimmer not refused, each in its file, put in place only when
@@ -76,5 +85,6 @@ BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
                          const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite = {});
 
 // One sheet into `fichier`, put in place only when whole; the reason, for the user, when not.
+// `abandonner`, asked once the sheet is drawn, may still keep it from being put in place.
 std::optional<QString> ecrireFeuille(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
-                                     const QString &nageur = {});
+                                     const QString &nageur = {}, const std::function<bool()> &abandonner = {});

@@ -388,20 +388,9 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
 // group cannot run, which has been told.
 std::optional<Lot> ouvrirLot(const Demande &demande, Terminal &terminal)
 {
-    // Opened here rather than by QFile, whose reasons are in English.
-    QFile fichier;
-    const int descripteur = ::open(QFile::encodeName(demande.lot).constData(), O_RDONLY | O_CLOEXEC);
-    if (descripteur < 0 || !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(chemin(demande.lot), raisonSysteme(errno)));
-        return std::nullopt;
-    }
-    Lot lot = lireLot(fichier.readAll());
-    if (!lot.refus.isEmpty()) {
-        terminal.erreur(QStringLiteral("« %1 » : %2").arg(chemin(demande.lot), lot.refus));
-        return std::nullopt;
-    }
-    if (lot.lignes.isEmpty()) {
-        terminal.erreur(QStringLiteral("« %1 » ne donne aucun nageur").arg(chemin(demande.lot)));
+    Lot lot;
+    if (const std::optional<QString> refus = lireFichierLot(demande.lot, lot)) {
+        terminal.erreur(*refus);
         return std::nullopt;
     }
     if (const std::optional<QString> raison = creerDossier(demande.dossier)) {

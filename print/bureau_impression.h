@@ -45,4 +45,16 @@ public:
     // stays usable meanwhile.
     virtual void debutAttente(const QString &texte, std::function<void()> annuler) = 0;
     virtual void finAttente() = 0;
+
+    // A squad file to read (CSV), starting from a proposed folder; then the folder to
+    // write its sheets in, starting from a proposed one. Empty when the user gives up.
+    virtual QString fichierGroupe(const QString &dossierPropose) = 0;
+    virtual QString dossierFeuilles(const QString &dossierPropose) = 0;
+
+    // Shows, until finProgression(), work of `total` steps going on with a way to stop it,
+    // which calls `annuler`; never after finProgression(). The window stays usable.
+    virtual void debutProgression(int total, std::function<void()> annuler) = 0;
+    // `fait` steps done; `texte` says what is being done now.
+    virtual void progression(int fait, const QString &texte) = 0;
+    virtual void finProgression() = 0;
 };

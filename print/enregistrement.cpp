@@ -33,6 +33,11 @@ QString fichierPropose(const QString &nom)
     return dossier + QLatin1Char('/') + nom;
 }
 
+void retenirDossier(const QString &dossier)
+{
+    QSettings().setValue(cleDossier(), dossier);
+}
+
 bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,
                  const std::function<bool(QIODevice &sortie, QString &raison)> &ecrire)
 {
@@ -53,7 +58,7 @@ bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,
         dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison(), document));
         return false;
     }
-    QSettings().setValue(cleDossier(), QFileInfo(chemin).absolutePath());
+    retenirDossier(QFileInfo(chemin).absolutePath());
     dialogues.afficher(boiteFichierEcrit(chemin, document));
     return true;
 }

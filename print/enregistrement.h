@@ -18,6 +18,9 @@ struct ContenuRapport;
 // ones there and saves beside them; Documents, or home, before any was saved.
 QString fichierPropose(const QString &nom);
 
+// The folder to propose from now on, where the user just wrote files.
+void retenirDossier(const QString &dossier);
+
 // Writes `chemin` through `ecrire` whole or not at all (FichierComplet), then tells the
 // user: the critical box naming the file and the reason, or the box naming the saved file,
 // whose folder is proposed from then on. `ecrire` answers false when it must stop, with

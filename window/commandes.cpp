@@ -4,6 +4,7 @@
 
 #include "fenetre_principale.h"
 
+#include "commande_groupe.h"
 #include "commande_imprimer.h"
 #include "commandes_enregistrer.h"
 #include "images.h"
@@ -75,6 +76,7 @@ void FenetrePrincipale::construireCommandes()
         {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, "&Imprimer", &FenetrePrincipale::imprimer},
         {&FenetrePrincipale::m_actionEnregistrerPdf, "actionEnregistrerPdf", Fichier, "Enregistrer en &PDF…", &FenetrePrincipale::enregistrerPdf},
         {&FenetrePrincipale::m_actionExporterTableau, "actionExporterTableau", Fichier, "E&xporter le tableau…", &FenetrePrincipale::exporterTableau},
+        {&FenetrePrincipale::m_actionFeuillesGroupe, "actionFeuillesGroupe", Fichier, "Feuilles d'un &groupe…", &FenetrePrincipale::feuillesGroupe},
         {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, "&Quitter", nullptr},
         {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, "C&alculer", &FenetrePrincipale::calculer},
         {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, "I&nitialiser", &FenetrePrincipale::initialiser},
@@ -112,4 +114,8 @@ void FenetrePrincipale::construireImpression()
     m_commandeImprimer = std::make_unique<CommandeImprimer>(m_dialogues, *m_marqueurImpression, m_plateforme.imprimantes,
                                                             m_plateforme.bureauImpression, &ceder);
     m_commandesEnregistrer = std::make_unique<CommandesEnregistrer>(m_dialogues, m_plateforme.bureauImpression, &ceder);
+    m_commandeGroupe = std::make_unique<CommandeGroupe>(m_dialogues, m_plateforme.bureauImpression);
+    // Greyed while its sheets are written: one squad at a time.
+    connect(m_commandeGroupe.get(), &CommandeGroupe::enCoursChange, m_actionFeuillesGroupe,
+            [this](bool enCours) { m_actionFeuillesGroupe->setEnabled(!enCours); });
 }

@@ -2,6 +2,7 @@
 
 #include "boite.h"
 #include "calcul_course.h"
+#include "commande_groupe.h"
 #include "commande_imprimer.h"
 #include "commandes_enregistrer.h"
 #include "controles.h"
@@ -288,6 +289,14 @@ void FenetrePrincipale::enregistrerPdf()
 void FenetrePrincipale::exporterTableau()
 {
     m_commandesEnregistrer->exporterTableau(contenuRapport(), m_saisie.nombreLignes);
+}
+
+void FenetrePrincipale::feuillesGroupe()
+{
+    // No chooser over a print's boxes or its wait.
+    if (impressionEnCours())
+        return;
+    m_commandeGroupe->executer(logoRapport());
 }
 
 ContenuRapport FenetrePrincipale::contenuRapport() const

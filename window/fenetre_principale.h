@@ -11,6 +11,7 @@
 
 class BoutonImage;
 class CommandeImprimer;
+class CommandeGroupe;
 class CommandesEnregistrer;
 class MarqueurImpression;
 struct ContenuRapport;
@@ -51,6 +52,7 @@ private slots:
     void imprimer();
     void enregistrerPdf();
     void exporterTableau();
+    void feuillesGroupe();
     void afficherAideGrille();
     void listeChoisie(int liste);
     void masquerRangees();
@@ -103,6 +105,7 @@ private:
     QAction *m_actionImprimer = nullptr;
     QAction *m_actionEnregistrerPdf = nullptr;
     QAction *m_actionExporterTableau = nullptr;
+    QAction *m_actionFeuillesGroupe = nullptr;
     QAction *m_actionQuitter = nullptr;
     QAction *m_actionCalculer = nullptr;
     QAction *m_actionInitialiser = nullptr;
@@ -120,5 +123,6 @@ private:
     std::unique_ptr<MarqueurImpression> m_marqueurImpression;
     std::unique_ptr<CommandeImprimer> m_commandeImprimer;
     std::unique_ptr<CommandesEnregistrer> m_commandesEnregistrer;
+    std::unique_ptr<CommandeGroupe> m_commandeGroupe;
     bool m_fermetureAcceptee = false;
 };

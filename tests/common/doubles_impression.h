@@ -158,6 +158,45 @@ public:
         ++finsAttente;
     }
 
+    QString fichierGroupe(const QString &dossierPropose) override
+    {
+        dossiersGroupe.append(dossierPropose);
+        return reponseGroupe;
+    }
+
+    QString dossierFeuilles(const QString &dossierPropose) override
+    {
+        dossiersFeuilles.append(dossierPropose);
+        return reponseDossier;
+    }
+
+    void debutProgression(int total, std::function<void()> annuler) override
+    {
+        totalProgression = total;
+        m_annulerProgression = std::move(annuler);
+        progressions.clear();
+    }
+
+    void progression(int fait, const QString &texte) override
+    {
+        progressions.append(texte);
+        if (pendantProgression)
+            pendantProgression(fait, texte);
+    }
+
+    void finProgression() override
+    {
+        m_annulerProgression = nullptr;
+        ++finsProgression;
+    }
+
+    bool enProgression() const { return bool(m_annulerProgression); }
+    void annulerProgression()
+    {
+        if (const std::function<void()> annuler = std::exchange(m_annulerProgression, nullptr))
+            annuler();
+    }
+
     bool enAttente() const { return bool(m_annuler); }
     void annulerAttente()
     {
@@ -175,7 +214,18 @@ public:
     QStringList attentes;
     int finsAttente = 0;
     std::function<void(const QString &)> pendantAttente;
+    // A squad: the folders proposed, the answers, the steps shown; `pendantProgression` is
+    // called as each is shown.
+    QStringList dossiersGroupe;
+    QStringList dossiersFeuilles;
+    QString reponseGroupe;
+    QString reponseDossier;
+    int totalProgression = 0;
+    QStringList progressions;
+    int finsProgression = 0;
+    std::function<void(int, const QString &)> pendantProgression;
 
 private:
     std::function<void()> m_annuler;
+    std::function<void()> m_annulerProgression;
 };

@@ -82,9 +82,11 @@ void TestMenus::structure_data()
 
     QTest::newRow("file menu") << 0 << QStringLiteral("menuFichier") << QStringLiteral("&Fichier")
                                << QStringList{QStringLiteral("actionImprimer"), QStringLiteral("actionEnregistrerPdf"),
-                                              QStringLiteral("actionExporterTableau"), QStringLiteral("actionQuitter")}
+                                              QStringLiteral("actionExporterTableau"), QStringLiteral("actionFeuillesGroupe"),
+                                              QStringLiteral("actionQuitter")}
                                << QStringList{QStringLiteral("&Imprimer"), QStringLiteral("Enregistrer en &PDF…"),
-                                              QStringLiteral("E&xporter le tableau…"), QStringLiteral("&Quitter")};
+                                              QStringLiteral("E&xporter le tableau…"), QStringLiteral("Feuilles d'un &groupe…"),
+                                              QStringLiteral("&Quitter")};
     QTest::newRow("calculations menu") << 1 << QStringLiteral("menuCalculs") << QStringLiteral("&Calculs")
                                        << QStringList{QStringLiteral("actionCalculer"), QStringLiteral("actionInitialiser")}
                                        << QStringList{QStringLiteral("C&alculer"), QStringLiteral("I&nitialiser")};

@@ -115,3 +115,47 @@ void BureauImpressionQt::finAttente()
     m_annuler = nullptr;
     delete m_attente;
 }
+
+QString BureauImpressionQt::fichierGroupe(const QString &dossierPropose)
+{
+    return QFileDialog::getOpenFileName(m_parent, QStringLiteral("LANEPACEv1 - Feuilles d'un groupe : le fichier du groupe"),
+                                        dossierPropose, QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)"));
+}
+
+QString BureauImpressionQt::dossierFeuilles(const QString &dossierPropose)
+{
+    return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("LANEPACEv1 - Feuilles d'un groupe : le dossier des feuilles"),
+                                             dossierPropose);
+}
+
+void BureauImpressionQt::debutProgression(int total, std::function<void()> annuler)
+{
+    delete m_progression;
+    m_annulerProgression = std::move(annuler);
+    auto *progression = new QProgressDialog(QString(), QStringLiteral("Annuler"), 0, total, m_parent);
+    progression->setWindowTitle(QStringLiteral("LANEPACEv1 - Feuilles d'un groupe"));
+    // The window stays usable while the sheets are written, off its thread.
+    progression->setWindowModality(Qt::NonModal);
+    progression->setAutoClose(false);
+    progression->setAutoReset(false);
+    progression->setMinimumDuration(400);
+    QObject::connect(progression, &QProgressDialog::canceled, progression, [this] {
+        if (const std::function<void()> annuler = std::exchange(m_annulerProgression, nullptr))
+            annuler();
+    });
+    m_progression = progression;
+}
+
+void BureauImpressionQt::progression(int fait, const QString &texte)
+{
+    if (!m_progression)
+        return;
+    m_progression->setLabelText(texte);
+    m_progression->setValue(fait);
+}
+
+void BureauImpressionQt::finProgression()
+{
+    m_annulerProgression = nullptr;
+    delete m_progression;
+}

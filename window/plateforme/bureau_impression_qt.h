@@ -24,9 +24,16 @@ public:
     ChoixSortie choisirSortie(const QString &texte, const QStringList &files) override;
     void debutAttente(const QString &texte, std::function<void()> annuler) override;
     void finAttente() override;
+    QString fichierGroupe(const QString &dossierPropose) override;
+    QString dossierFeuilles(const QString &dossierPropose) override;
+    void debutProgression(int total, std::function<void()> annuler) override;
+    void progression(int fait, const QString &texte) override;
+    void finProgression() override;
 
 private:
     QPointer<QWidget> m_parent;
     QPointer<QProgressDialog> m_attente;
     std::function<void()> m_annuler;
+    QPointer<QProgressDialog> m_progression;
+    std::function<void()> m_annulerProgression;
 };

@@ -1,0 +1,239 @@
+#include "commande_groupe.h"
+
+#include "boite.h"
+#include "bureau_impression.h"
+#include "enregistrement.h"
+#include "valeurs_course.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+QString titreGroupe()
+{
+    return QStringLiteral("LANEPACEv1 - Feuilles d'un groupe");
+}
+
+QString affiche(const QString &chemin)
+{
+    return visible(QDir::toNativeSeparators(chemin));
+}
+
+QString nomFeuille(const NageurGroupe &nageur)
+{
+    return QStringLiteral("ligne %1, %2, %3 m").arg(nageur.numero).arg(visible(nageur.nom), nageur.distance);
+}
+
+bool existe(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.exists() || info.isSymLink();
+}
+
+// The lines of the summary for the swimmers without a sheet, and why.
+QStringList lignesSansFeuille(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan)
+{
+    QStringList lignes;
+    for (const NageurGroupe &nageur : nageurs) {
+        if (!nageur.refus.isEmpty())
+            lignes << QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus);
+    }
+    for (const FeuilleEcrite &feuille : bilan.feuilles) {
+        const auto nageur = std::find_if(nageurs.cbegin(), nageurs.cend(), [&](const NageurGroupe &n) { return n.numero == feuille.numero; });
+        const QString fichier = affiche(QFileInfo(nageur->fichier).fileName());
+        if (feuille.issue == FeuilleEcrite::Issue::Existe)
+            lignes << QStringLiteral("ligne %1 : le fichier « %2 » existe déjà, il est gardé").arg(feuille.numero).arg(fichier);
+        else if (feuille.issue == FeuilleEcrite::Issue::Echec)
+            lignes << QStringLiteral("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3").arg(feuille.numero).arg(fichier, feuille.raison);
+    }
+    return lignes;
+}
+
+// What the group's own file became.
+QString texteFichierGroupe(const BilanGroupe &bilan, const QString &groupe)
+{
+    const QString nom = affiche(QFileInfo(groupe).fileName());
+    if (groupe.isEmpty())
+        return {};
+    if (bilan.annule)
+        return QStringLiteral("Le fichier du groupe entier n'est pas écrit.");
+    if (bilan.groupeEcrit)
+        return QStringLiteral("Le groupe entier, pour l'imprimer en une fois : « %1 »").arg(nom);
+    if (bilan.groupeExiste)
+        return QStringLiteral("Le fichier du groupe entier « %1 » existe déjà, il est gardé.").arg(nom);
+    return QStringLiteral("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.raisonGroupe.value_or(QString()));
+}
+
+Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe)
+{
+    const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(),
+                                       [](const FeuilleEcrite &f) { return f.issue == FeuilleEcrite::Issue::Ecrite; });
+    const QString debut = bilan.annule ? QStringLiteral("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :")
+                                       : QStringLiteral("%1 feuille(s) écrite(s) sur %2 dans le dossier :");
+    QString texte = debut.arg(ecrites).arg(nageurs.size()) + retourChariot + affiche(dossier);
+    if (const QString fichier = texteFichierGroupe(bilan, groupe); !fichier.isEmpty())
+        texte += QString(2, retourChariot) + fichier;
+    const QStringList sansFeuille = lignesSansFeuille(nageurs, bilan);
+    if (!sansFeuille.isEmpty())
+        texte += QString(2, retourChariot) + QStringLiteral("Lignes sans feuille :") + retourChariot
+                 + sansFeuille.join(retourChariot);
+    const bool echec = std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(),
+                                   [](const FeuilleEcrite &f) { return f.issue == FeuilleEcrite::Issue::Echec; })
+                       || (!bilan.annule && !groupe.isEmpty() && !bilan.groupeEcrit && !bilan.groupeExiste);
+    return Boite{texte, titreGroupe(), echec ? Icone::Critique : Icone::Information, Boutons::Ok, Reponse::Ok};
+}
+
+} // namespace
+
+CommandeGroupe::CommandeGroupe(Dialogues &dialogues, BureauImpression &bureau, QObject *parent)
+    : QObject(parent), m_dialogues(dialogues), m_bureau(bureau)
+{
+    connect(&m_travail, &QFutureWatcher<BilanGroupe>::finished, this, &CommandeGroupe::termine);
+}
+
+CommandeGroupe::~CommandeGroupe()
+{
+    if (!m_arret)
+        return;
+    m_arret->store(true);
+    // At most the sheet in hand: it is not put in place.
+    m_travail.waitForFinished();
+}
+
+void CommandeGroupe::setEnCours(bool enCours)
+{
+    m_enCours = enCours;
+    emit enCoursChange(enCours);
+}
+
+bool CommandeGroupe::choisir(QString &fichierLot, QString &dossier, Lot &lot)
+{
+    fichierLot = m_bureau.fichierGroupe(QFileInfo(fichierPropose(QStringLiteral("groupe.csv"))).absolutePath());
+    if (fichierLot.isEmpty())
+        return false;
+    if (const std::optional<QString> refus = lireFichierLot(fichierLot, lot)) {
+        m_dialogues.afficher(Boite{QStringLiteral("Le fichier du groupe ne peut pas servir :") + retourChariot + *refus,
+                                   titreGroupe(), Icone::Critique, Boutons::Ok, Reponse::Ok});
+        return false;
+    }
+    dossier = m_bureau.dossierFeuilles(QFileInfo(fichierLot).absolutePath());
+    return !dossier.isEmpty();
+}
+
+bool CommandeGroupe::poserQuestions(QList<NageurGroupe> &nageurs)
+{
+    QStringList lignes;
+    for (const NageurGroupe &nageur : nageurs) {
+        if (nageur.refus.isEmpty()) {
+            for (const QString &question : nageur.questions)
+                lignes << nomFeuille(nageur) + QStringLiteral(" : ") + question;
+        }
+    }
+    if (lignes.isEmpty())
+        return true;
+    // One box for the whole group, not one a line: OK as the window's OK to each question.
+    const Reponse reponse = m_dialogues.afficher(
+        Boite{QStringLiteral("Les contrôles posent une question pour ces lignes :") + retourChariot + retourChariot
+                  + lignes.join(retourChariot) + retourChariot + retourChariot
+                  + QStringLiteral("OK : écrire aussi leurs feuilles.") + retourChariot
+                  + QStringLiteral("Annuler : passer ces lignes."),
+              titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok});
+    if (reponse == Reponse::Annuler) {
+        for (NageurGroupe &nageur : nageurs) {
+            if (nageur.refus.isEmpty() && !nageur.questions.isEmpty())
+                nageur.refus = QStringLiteral("passée : ") + nageur.questions.constFirst();
+        }
+    }
+    return true;
+}
+
+bool CommandeGroupe::demanderRemplacement(const QList<NageurGroupe> &nageurs, const QString &dossier, const QString &groupe)
+{
+    QStringList existants;
+    for (const NageurGroupe &nageur : nageurs) {
+        if (nageur.refus.isEmpty() && existe(nageur.fichier))
+            existants << affiche(QFileInfo(nageur.fichier).fileName());
+    }
+    if (existe(groupe))
+        existants << affiche(QFileInfo(groupe).fileName());
+    if (existants.isEmpty())
+        return false;
+    // One question for the whole run; a long list is cut, the count says the rest.
+    constexpr qsizetype montres = 12;
+    QString liste = QStringList(existants.mid(0, montres)).join(retourChariot);
+    if (existants.size() > montres)
+        liste += retourChariot + QStringLiteral("… et %1 autre(s)").arg(existants.size() - montres);
+    return m_dialogues.afficher(
+               Boite{QStringLiteral("%1 fichier(s) existe(nt) déjà dans le dossier :").arg(existants.size()) + retourChariot
+                         + affiche(dossier) + retourChariot + retourChariot + liste + retourChariot + retourChariot
+                         + QStringLiteral("OK : les remplacer.") + retourChariot
+                         + QStringLiteral("Annuler : les garder (ces feuilles-là ne sont pas écrites)."),
+                     titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Annuler})
+           == Reponse::Ok;
+}
+
+void CommandeGroupe::executer(const QImage &logo)
+{
+    if (m_enCours)
+        return;
+    QString fichierLot;
+    QString dossier;
+    Lot lot;
+    if (!choisir(fichierLot, dossier, lot))
+        return;
+    QList<NageurGroupe> nageurs = preparerGroupe(lot, dossier, QLocale());
+    poserQuestions(nageurs);
+    const bool aEcrire = std::any_of(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); });
+    const QString groupe = aEcrire ? fichierGroupe(dossier, fichierLot) : QString();
+    OptionsGroupe options;
+    options.remplacer = demanderRemplacement(nageurs, dossier, groupe);
+    options.fichierGroupe = groupe;
+    options.modeGroupe = ModeEcriture{ModeEcriture::Nom::Dossier, options.remplacer, false};
+    m_dossier = dossier;
+    m_fichierGroupe = groupe;
+    ecrire(nageurs, logo, options);
+}
+
+void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options)
+{
+    m_nageurs = nageurs;
+    const auto aEcrire = std::count_if(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); });
+    const int total = int(aEcrire * (options.fichierGroupe.isEmpty() ? 1 : 2));
+    auto arret = std::make_shared<std::atomic<bool>>(false);
+    m_arret = arret;
+    OptionsGroupe suivies = options;
+    suivies.arret = arret;
+    setEnCours(true);
+    m_bureau.debutProgression(total, [arret] { arret->store(true); });
+    // Told to the window's thread as it goes; the work itself touches nothing of the window.
+    const auto avancer = [this, arret, fait = 0, total](const NageurGroupe &nageur, bool groupe) mutable {
+        if (arret->load())
+            return false;
+        if (!nageur.refus.isEmpty())
+            return true;
+        const QString texte = (groupe ? QStringLiteral("Fichier du groupe entier : %1 (%2 sur %3)…")
+                                      : QStringLiteral("Feuille de %1 (%2 sur %3)…"))
+                                  .arg(visible(nageur.nom))
+                                  .arg(fait + 1)
+                                  .arg(total);
+        QMetaObject::invokeMethod(this, [this, fait, texte] { m_bureau.progression(fait, texte); }, Qt::QueuedConnection);
+        ++fait;
+        return true;
+    };
+    m_travail.setFuture(QtConcurrent::run([nageurs, logo, suivies, avancer]() mutable {
+        return ecrireGroupe(nageurs, logo, suivies, avancer);
+    }));
+}
+
+void CommandeGroupe::termine()
+{
+    const BilanGroupe bilan = m_travail.result();
+    m_arret.reset();
+    m_bureau.finProgression();
+    if (std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue == FeuilleEcrite::Issue::Ecrite; }))
+        retenirDossier(m_dossier);
+    m_dialogues.afficher(boiteBilan(m_nageurs, bilan, m_dossier, m_fichierGroupe));
+    setEnCours(false);
+}

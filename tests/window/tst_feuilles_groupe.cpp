@@ -1,0 +1,266 @@
+#include "fenetre_test.h"
+#include "lecture_pdf.h"
+#include "pouls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+// "Feuilles d'un groupe…" from the File menu, with the choosers scripted: a squad file and a
+// folder, the questions of its lines in one box, the sheets written off the window's thread
+// under a progress that can be cancelled, one file with the whole group, and the summary.
+class TestFeuillesGroupe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void menu();
+    void groupeEcrit();
+    void questionsPassees();
+    void annulerEnCours_data();
+    void annulerEnCours();
+    void fichiersExistants_data();
+    void fichiersExistants();
+    void fichierInutilisable();
+
+private:
+    // Chooses the squad file and the folder, then waits for the summary box.
+    void lancer(FenetreTest &f);
+    QString feuilles() const { return m_dossier->filePath(u"feuilles"_s); }
+    QStringList contenu() const
+    {
+        return QDir(feuilles()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+    QString m_lot;
+};
+
+namespace {
+
+// Five lines: one written as it is, one whose time is too slow (a question), one refused,
+// two more. The 1500 m sheet has two pages.
+const QByteArray groupe = "nom;distance;bassin;temps;pourcentage\n"
+                          "Léa Martin;1500;50;17:45,30;90\n"
+                          "Lent;100;25;3:06,01;90\n"
+                          "Faux;13;25;1:00;90\n"
+                          "Hugo Petit;200;50;2:31,00;95\n"
+                          "Zoé;50;25;0:30;90\n";
+
+const QString titre = u"LANEPACEv1 - Feuilles d'un groupe"_s;
+
+QString questionLent()
+{
+    return u"ligne 3, Lent, 100 m : 00  :  03' :  06'':  01  ?   Pst ... Pst ...! un peu lent pour un 100m, non ? "
+           u"Voulez-vous quand même afficher les résultats ? [Les calculs seront peut-être incohérents au regard de "
+           u"l'épreuve proposée qui sera certainement irréalisable]"_s;
+}
+
+} // namespace
+
+void TestFeuillesGroupe::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dossier->isValid());
+    QVERIFY(QDir().mkpath(feuilles()));
+    m_lot = m_dossier->filePath(u"nageurs.csv"_s);
+    QFile f(m_lot);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(groupe) == groupe.size());
+    QSettings().clear();
+}
+
+void TestFeuillesGroupe::lancer(FenetreTest &f)
+{
+    f.choixFichier.reponseGroupe = m_lot;
+    f.choixFichier.reponseDossier = feuilles();
+    const qsizetype avant = f.dialogues.boites.size();
+    f.action(u"actionFeuillesGroupe"_s)->trigger();
+    // The summary is the last box; nothing more is asked after it.
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialogues.boites.size() > avant && f.dialogues.boites.constLast().boutons == Boutons::Ok
+                                 && f.dialogues.boites.constLast().titre == titre,
+                             30000);
+    QTRY_VERIFY(f.action(u"actionFeuillesGroupe"_s)->isEnabled());
+}
+
+void TestFeuillesGroupe::menu()
+{
+    // After "Exporter le tableau…" in the File menu, its mnemonic free there.
+    FenetreTest f;
+    const QMenu *fichier = f.fenetre->findChild<QMenu *>(u"menuFichier"_s);
+    QVERIFY(fichier);
+    QStringList legendes;
+    for (const QAction *action : fichier->actions())
+        legendes << action->text();
+    const qsizetype position = legendes.indexOf(u"Feuilles d'un &groupe…"_s);
+    QCOMPARE(position, legendes.indexOf(u"E&xporter le tableau…"_s) + 1);
+    for (const QString &legende : legendes) {
+        if (legende != legendes.at(position))
+            QVERIFY2(!legende.contains(u"&g"_s, Qt::CaseInsensitive), qPrintable(legende));
+    }
+}
+
+void TestFeuillesGroupe::groupeEcrit()
+{
+    FenetreTest f;
+    // The question box answered OK: the slow swimmer's sheet is written as well.
+    f.dialogues.reponses = {Reponse::Ok};
+    Pouls pouls;
+    pouls.demarrer();
+    lancer(f);
+    pouls.arreter();
+
+    // The choosers start where the user would look.
+    QCOMPARE(f.choixFichier.dossiersFeuilles, QStringList{m_dossier->path()});
+    QCOMPARE(f.dialogues.boites.size(), 2);
+    const Boite &question = f.dialogues.boites.at(0);
+    QCOMPARE(question.boutons, Boutons::OkAnnuler);
+    QVERIFY2(question.texte.contains(questionLent()), qPrintable(question.texte));
+
+    const QStringList attendus{u"Hugo Petit - 200 m.pdf"_s, u"Lent - 100 m.pdf"_s, u"Léa Martin - 1500 m.pdf"_s,
+                               u"Zoé - 50 m.pdf"_s, u"nageurs - feuilles.pdf"_s};
+    QCOMPARE(contenu(), attendus);
+    // The whole group in the file's order, each sheet from a new page.
+    const QStringList pages = pagesPdf(QDir(feuilles()).filePath(u"nageurs - feuilles.pdf"_s));
+    const QList<std::pair<QString, QString>> ordre{{u"Léa Martin"_s, u"Page 1 sur 2"_s}, {u"Léa Martin"_s, u"Page 2 sur 2"_s},
+                                                   {u"Lent"_s, u"Page 1 sur 1"_s}, {u"Hugo Petit"_s, u"Page 1 sur 1"_s},
+                                                   {u"Zoé"_s, u"Page 1 sur 1"_s}};
+    QCOMPARE(pages.size(), ordre.size());
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QString page = resserre(pages.at(p));
+        QVERIFY2(page.contains(ordre.at(p).first) && page.contains(ordre.at(p).second), qPrintable(page.left(200)));
+    }
+    QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"Léa Martin - 1500 m.pdf"_s)).size(), 2);
+
+    // The progress named each swimmer, sheets then the group's file.
+    QCOMPARE(f.choixFichier.totalProgression, 8);
+    QCOMPARE(f.choixFichier.progressions.constFirst(), u"Feuille de Léa Martin (1 sur 8)…"_s);
+    QCOMPARE(f.choixFichier.progressions.constLast(), u"Fichier du groupe entier : Zoé (8 sur 8)…"_s);
+    QCOMPARE(f.choixFichier.finsProgression, 1);
+
+    const Boite &bilan = f.dialogues.boites.at(1);
+    QCOMPARE(bilan.icone, Icone::Information);
+    QVERIFY2(bilan.texte.startsWith(u"4 feuille(s) écrite(s) sur 5 dans le dossier :"_s + QChar(13) + feuilles()),
+             qPrintable(bilan.texte));
+    QVERIFY(bilan.texte.contains(u"Le groupe entier, pour l'imprimer en une fois : « nageurs - feuilles.pdf »"_s));
+    QVERIFY(bilan.texte.contains(u"Lignes sans feuille :"_s + QChar(13) + u"ligne 4 : distance « 13 » refusée"_s));
+    // The window went on handling its events all along, and proposes the folder next time.
+    QVERIFY2(pouls.plusLongSilence() < 500ms, qPrintable(QString::number(pouls.plusLongSilence().count())));
+    QCOMPARE(QSettings().value(u"impression/dossierPdf"_s).toString(), feuilles());
+}
+
+void TestFeuillesGroupe::questionsPassees()
+{
+    FenetreTest f;
+    f.dialogues.reponses = {Reponse::Annuler};
+    lancer(f);
+    QCOMPARE(contenu(), (QStringList{u"Hugo Petit - 200 m.pdf"_s, u"Léa Martin - 1500 m.pdf"_s, u"Zoé - 50 m.pdf"_s,
+                                     u"nageurs - feuilles.pdf"_s}));
+    QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"nageurs - feuilles.pdf"_s)).size(), 4);
+    const Boite &bilan = f.dialogues.boites.constLast();
+    QVERIFY2(bilan.texte.startsWith(u"3 feuille(s) écrite(s) sur 5"_s), qPrintable(bilan.texte));
+    QVERIFY2(bilan.texte.contains(u"ligne 3 : passée : 00  :  03' :  06'':  01  ?"_s), qPrintable(bilan.texte));
+}
+
+void TestFeuillesGroupe::annulerEnCours_data()
+{
+    QTest::addColumn<int>("etape");   // the progress step at which Annuler is pressed
+    QTest::addColumn<bool>("toutesLesFeuilles");
+
+    QTest::newRow("during the sheets") << 1 << false;
+    // Every sheet is in its file; the group's is being drawn.
+    QTest::newRow("during the group's file") << 4 << true;
+}
+
+void TestFeuillesGroupe::annulerEnCours()
+{
+    QFETCH(int, etape);
+    QFETCH(bool, toutesLesFeuilles);
+    FenetreTest f;
+    f.dialogues.reponses = {Reponse::Ok};
+    f.choixFichier.pendantProgression = [&](int fait, const QString &) {
+        if (fait == etape)
+            f.choixFichier.annulerProgression();
+    };
+    lancer(f);
+    // The sheets written before stay, in the file's order; the one in hand and the group's
+    // file are not put in place, and nothing half-written is left (no temporary file either).
+    // How far the work went before the cancel reached it depends on the machine.
+    const QStringList ordre{u"Léa Martin - 1500 m.pdf"_s, u"Lent - 100 m.pdf"_s, u"Hugo Petit - 200 m.pdf"_s, u"Zoé - 50 m.pdf"_s};
+    const QStringList restent = contenu();
+    QStringList attendus = ordre.mid(0, toutesLesFeuilles ? ordre.size() : restent.size());
+    attendus.sort();
+    QCOMPARE(restent, attendus);
+    if (!toutesLesFeuilles)
+        QVERIFY2(!restent.isEmpty() && restent.size() < ordre.size(), qPrintable(restent.join(u", "_s)));
+    for (const QString &feuille : restent)
+        QVERIFY(!pagesPdf(QDir(feuilles()).filePath(feuille)).isEmpty());
+    const Boite &bilan = f.dialogues.boites.constLast();
+    QVERIFY2(bilan.texte.startsWith(u"Écriture arrêtée : %1 feuille(s) écrite(s)"_s.arg(restent.size())), qPrintable(bilan.texte));
+    QVERIFY(bilan.texte.contains(u"Le fichier du groupe entier n'est pas écrit."_s));
+}
+
+void TestFeuillesGroupe::fichiersExistants_data()
+{
+    QTest::addColumn<Reponse>("reponse");
+    QTest::newRow("kept") << Reponse::Annuler;
+    QTest::newRow("replaced") << Reponse::Ok;
+}
+
+void TestFeuillesGroupe::fichiersExistants()
+{
+    QFETCH(Reponse, reponse);
+    const QString ancienne = QDir(feuilles()).filePath(u"Zoé - 50 m.pdf"_s);
+    QFile f0(ancienne);
+    QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write("ancienne") == 8);
+    f0.close();
+
+    FenetreTest f;
+    f.dialogues.reponses = {Reponse::Ok, reponse};
+    lancer(f);
+    // One question for the whole run, naming the file.
+    QCOMPARE(f.dialogues.boites.size(), 3);
+    const Boite &question = f.dialogues.boites.at(1);
+    QVERIFY2(question.texte.startsWith(u"1 fichier(s) existe(nt) déjà dans le dossier :"_s), qPrintable(question.texte));
+    QVERIFY(question.texte.contains(u"Zoé - 50 m.pdf"_s));
+    QCOMPARE(question.boutonParDefaut, Reponse::Annuler);
+
+    QVERIFY(f0.open(QIODevice::ReadOnly));
+    const QByteArray apres = f0.readAll();
+    const Boite &bilan = f.dialogues.boites.constLast();
+    if (reponse == Reponse::Annuler) {
+        QCOMPARE(apres, "ancienne"_ba);
+        QVERIFY2(bilan.texte.contains(u"ligne 6 : le fichier « Zoé - 50 m.pdf » existe déjà, il est gardé"_s), qPrintable(bilan.texte));
+    } else {
+        QCOMPARE(pagesPdf(ancienne).size(), 1);
+        QVERIFY2(bilan.texte.startsWith(u"4 feuille(s) écrite(s) sur 5"_s), qPrintable(bilan.texte));
+    }
+}
+
+void TestFeuillesGroupe::fichierInutilisable()
+{
+    QFile f0(m_lot);
+    QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write("name;distance\nA;50\n") > 0);
+    f0.close();
+    FenetreTest f;
+    f.choixFichier.reponseGroupe = m_lot;
+    f.action(u"actionFeuillesGroupe"_s)->trigger();
+    // Said at once, and no folder asked for.
+    QCOMPARE(f.dialogues.boites.size(), 1);
+    const Boite &boite = f.dialogues.boites.first();
+    QCOMPARE(boite.titre, titre);
+    QCOMPARE(boite.icone, Icone::Critique);
+    QVERIFY2(boite.texte.contains(u"ligne 1 : l'en-tête attendu est « nom;distance;bassin;temps;pourcentage »"_s),
+             qPrintable(boite.texte));
+    QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
+    QCOMPARE(contenu(), QStringList{});
+}
+
+QTEST_MAIN(TestFeuillesGroupe)
+#include "tst_feuilles_groupe.moc"
