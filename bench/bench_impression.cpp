@@ -6,13 +6,17 @@
 
 #include "boite.h"
 #include "contenu_rapport_test.h"
+#include "groupe.h"
 #include "imprimante_enregistreuse.h"
 #include "imprimante_pdf.h"
 #include "lancer_bancs.h"
+#include "listes.h"
 #include "rapport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +69,50 @@ void BM_RapportPdfDeuxPages1500(benchmark::State &state)
     state.counters["octets"] = double(octets);
 }
 
+// A squad of 30: half of them 1500 m (two pages), the others every shorter distance of the
+// list in turn, at 1:05 a 100 m; all 30 sheets in their files and the whole group in one more.
+QByteArray groupeDeTrente()
+{
+    const QStringList autres = listes::distancesFixes() + listes::distancesLongues().mid(0, listes::distancesLongues().size() - 1);
+    QByteArray csv = "nom;distance;bassin;temps;pourcentage\n";
+    for (int i = 0; i < 30; ++i) {
+        const QString distance = i % 2 == 0 ? QStringLiteral("1500") : autres.at((i / 2) * autres.size() / 15);
+        const int centiemes = int(distance.toDouble() * 65);
+        const QString temps = QStringLiteral("%1:%2:%3,%4")
+                                  .arg(centiemes / 360000)
+                                  .arg(centiemes / 6000 % 60, 2, 10, QLatin1Char('0'))
+                                  .arg(centiemes / 100 % 60, 2, 10, QLatin1Char('0'))
+                                  .arg(centiemes % 100, 2, 10, QLatin1Char('0'));
+        csv += QStringLiteral("Nageur %1;%2;25;%3;90\n").arg(i + 1).arg(distance, temps).toUtf8();
+    }
+    return csv;
+}
+
+void BM_Groupe30(benchmark::State &state)
+{
+    const Lot lot = lireLot(groupeDeTrente());
+    const QImage logo = logoTest().scaled(logoTest().size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QTemporaryDir dossier;
+    const QList<NageurGroupe> nageurs = preparerGroupe(lot, dossier.path(), QLocale());
+    for (const NageurGroupe &nageur : nageurs) {
+        if (!nageur.refus.isEmpty()) {
+            state.SkipWithError(qPrintable(nageur.refus));
+            return;
+        }
+    }
+    OptionsGroupe options;
+    options.remplacer = true;
+    options.fichierGroupe = dossier.filePath(QStringLiteral("groupe - feuilles.pdf"));
+    options.modeGroupe.remplacer = true;
+    for (auto _ : state) {
+        const BilanGroupe bilan = ecrireGroupe(nageurs, logo, options, [](const NageurGroupe &, bool) { return true; });
+        if (bilan.feuilles.size() != 30 || !bilan.groupeEcrit) {
+            state.SkipWithError("the squad was not written");
+            break;
+        }
+    }
+}
+
 void BM_PageEnregistree60(benchmark::State &state)
 {
     const ContenuRapport contenu = page(contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95), 0, 60, 1, 1);
@@ -90,5 +138,6 @@ int main(int argc, char **argv)
     substituerPoliceRapport();
     benchmark::RegisterBenchmark("BM_RapportPdfDeuxPages1500", BM_RapportPdfDeuxPages1500)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PageEnregistree60", BM_PageEnregistree60)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Groupe30", BM_Groupe30)->Unit(benchmark::kMillisecond);
     return lancerBancs(argc, argv);
 }

@@ -208,21 +208,23 @@ void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const QImage &lo
     setEnCours(true);
     m_bureau.debutProgression(total, [arret] { arret->store(true); });
     // Told to the window's thread as it goes; the work itself touches nothing of the window.
-    const auto avancer = [this, arret, fait = 0, total](const NageurGroupe &nageur, bool groupe) mutable {
+    // Called from the two threads that draw, the sheets' and the group file's.
+    auto faits = std::make_shared<std::atomic<int>>(0);
+    const auto avancer = [this, arret, faits, total](const NageurGroupe &nageur, bool groupe) {
         if (arret->load())
             return false;
         if (!nageur.refus.isEmpty())
             return true;
+        const int fait = faits->fetch_add(1);
         const QString texte = (groupe ? QStringLiteral("Fichier du groupe entier : %1 (%2 sur %3)…")
                                       : QStringLiteral("Feuille de %1 (%2 sur %3)…"))
                                   .arg(visible(nageur.nom))
                                   .arg(fait + 1)
                                   .arg(total);
         QMetaObject::invokeMethod(this, [this, fait, texte] { m_bureau.progression(fait, texte); }, Qt::QueuedConnection);
-        ++fait;
         return true;
     };
-    m_travail.setFuture(QtConcurrent::run([nageurs, logo, suivies, avancer]() mutable {
+    m_travail.setFuture(QtConcurrent::run([nageurs, logo, suivies, avancer] {
         return ecrireGroupe(nageurs, logo, suivies, avancer);
     }));
 }

@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <cerrno>
+#include <future>
 
 #include <fcntl.h>
 
@@ -60,36 +61,46 @@ std::optional<QString> calculer(NageurGroupe &nageur, const QLocale &locale)
     return std::nullopt;
 }
 
-// Every sheet again, once each is in its own file, in the group's file: put in place only
-// whole, so that a cancel until its last page leaves none.
-void ecrireFichierGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
-                         const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer, BilanGroupe &bilan)
+// The group's file, drawn on a thread of its own while the sheets are written, and not yet
+// put in place: that waits until every sheet is in its file, so that a cancel until then
+// leaves no group's file.
+struct DessinGroupe
 {
-    FichierComplet groupe(options.fichierGroupe, options.modeGroupe);
-    std::optional<QString> dessin;
-    const std::optional<QString> raison = ecrireFichierEntier(groupe, [&](QIODevice &sortie) {
-        PdfGroupe pdf(sortie);
-        for (const NageurGroupe &nageur : nageurs) {
-            if (!nageur.refus.isEmpty())
-                continue;
-            if (!avancer(nageur, true)) {
-                bilan.annule = true;
-                return false;
-            }
-            if ((dessin = pdf.ajouter(nageur.feuille, logo, nageur.nom)))
-                return false;
+    std::unique_ptr<FichierComplet> fichier;
+    std::optional<QString> raison;   // why it cannot be put in place
+    bool arrete = false;             // stopped before its last page
+};
+
+// A drawing that stopped because its device refused the bytes says the device's reason.
+std::optional<QString> raisonDessin(FichierComplet &fichier, const std::optional<QString> &dessin)
+{
+    if (!dessin || fichier.sortie().raison().isEmpty())
+        return dessin;
+    return fichier.sortie().raison();
+}
+
+DessinGroupe dessinerGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
+                            const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
+                            const std::atomic<bool> &abandon)
+{
+    DessinGroupe dessin{std::make_unique<FichierComplet>(options.fichierGroupe, options.modeGroupe), {}, false};
+    if (!dessin.fichier->ouvrir()) {
+        dessin.raison = dessin.fichier->raison();
+        return dessin;
+    }
+    PdfGroupe pdf(dessin.fichier->sortie());
+    for (const NageurGroupe &nageur : nageurs) {
+        if (!nageur.refus.isEmpty())
+            continue;
+        if (abandon.load() || !avancer(nageur, true)) {
+            dessin.arrete = true;
+            return dessin;
         }
-        dessin = pdf.terminer();
-        if (!dessin && options.arret && options.arret->load())
-            bilan.annule = true;
-        return !dessin && !bilan.annule;
-    });
-    if (bilan.annule)
-        return;
-    bilan.groupeEcrit = !raison;
-    bilan.groupeExiste = groupe.existeDeja();
-    if (raison)
-        bilan.raisonGroupe = dessin && groupe.sortie().raison().isEmpty() ? *dessin : *raison;
+        if ((dessin.raison = raisonDessin(*dessin.fichier, pdf.ajouter(nageur.feuille, logo, nageur.nom))))
+            return dessin;
+    }
+    dessin.raison = raisonDessin(*dessin.fichier, pdf.terminer());
+    return dessin;
 }
 
 } // namespace
@@ -168,11 +179,19 @@ BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
                          const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite)
 {
     BilanGroupe bilan;
+    const auto arrete = [&] { return options.arret && options.arret->load(); };
+    // The two files of a sheet are drawn at once, one thread each: the machine has the cores,
+    // and a coach waits for the whole group.
+    std::atomic<bool> abandon{false};
+    std::future<DessinGroupe> groupe;
+    if (!options.fichierGroupe.isEmpty())
+        groupe = std::async(std::launch::async, [&] { return dessinerGroupe(nageurs, logo, options, avancer, abandon); });
+
     const ModeEcriture mode{ModeEcriture::Nom::Dossier, options.remplacer, false};
     for (const NageurGroupe &nageur : nageurs) {
         if (!avancer(nageur, false)) {
             bilan.annule = true;
-            return bilan;
+            break;
         }
         if (!nageur.refus.isEmpty())
             continue;
@@ -182,11 +201,10 @@ BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
             feuille.issue = FeuilleEcrite::Issue::Existe;
         } else {
             FichierComplet fichier(nageur.fichier, mode);
-            const auto arrete = [&] { return options.arret && options.arret->load(); };
             const std::optional<QString> raison = ecrireFeuille(fichier, nageur.feuille, logo, nageur.nom, arrete);
             if (raison && arrete()) {
                 bilan.annule = true;
-                return bilan;
+                break;
             }
             if (raison) {
                 feuille.issue = fichier.existeDeja() ? FeuilleEcrite::Issue::Existe : FeuilleEcrite::Issue::Echec;
@@ -197,7 +215,19 @@ BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
         if (ecrite)
             ecrite(nageur, feuille);
     }
-    if (!options.fichierGroupe.isEmpty())
-        ecrireFichierGroupe(nageurs, logo, options, avancer, bilan);
+    if (!groupe.valid())
+        return bilan;
+    abandon.store(bilan.annule);
+    DessinGroupe dessin = groupe.get();
+    // Dropped with its temporary file when anything stopped the run.
+    if (bilan.annule || dessin.arrete || arrete()) {
+        bilan.annule = true;
+        return bilan;
+    }
+    if (!dessin.raison && !dessin.fichier->valider())
+        dessin.raison = dessin.fichier->raison();
+    bilan.groupeEcrit = !dessin.raison;
+    bilan.groupeExiste = dessin.fichier->existeDeja();
+    bilan.raisonGroupe = dessin.raison;
     return bilan;
 }

@@ -175,6 +175,8 @@ public:
         totalProgression = total;
         m_annulerProgression = std::move(annuler);
         progressions.clear();
+        if (auDebutProgression)
+            auDebutProgression();
     }
 
     void progression(int fait, const QString &texte) override
@@ -214,8 +216,8 @@ public:
     QStringList attentes;
     int finsAttente = 0;
     std::function<void(const QString &)> pendantAttente;
-    // A squad: the folders proposed, the answers, the steps shown; `pendantProgression` is
-    // called as each is shown.
+    // A squad: the folders proposed, the answers, the steps shown; `auDebutProgression` is
+    // called as the progress opens, before any work, `pendantProgression` as each step is shown.
     QStringList dossiersGroupe;
     QStringList dossiersFeuilles;
     QString reponseGroupe;
@@ -224,6 +226,7 @@ public:
     QStringList progressions;
     int finsProgression = 0;
     std::function<void(int, const QString &)> pendantProgression;
+    std::function<void()> auDebutProgression;
 
 private:
     std::function<void()> m_annuler;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -138,10 +139,24 @@ void TestFeuillesGroupe::groupeEcrit()
     }
     QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"Léa Martin - 1500 m.pdf"_s)).size(), 2);
 
-    // The progress named each swimmer, sheets then the group's file.
+    // The progress named each swimmer twice, for its sheet and in the group's file (the two
+    // are drawn at once), and counted every step once.
     QCOMPARE(f.choixFichier.totalProgression, 8);
-    QCOMPARE(f.choixFichier.progressions.constFirst(), u"Feuille de Léa Martin (1 sur 8)…"_s);
-    QCOMPARE(f.choixFichier.progressions.constLast(), u"Fichier du groupe entier : Zoé (8 sur 8)…"_s);
+    QStringList vues;
+    QList<int> etapes;
+    static const QRegularExpression forme(u"^(.*) \\((\\d) sur 8\\)…$"_s);
+    for (const QString &texte : std::as_const(f.choixFichier.progressions)) {
+        const QRegularExpressionMatch m = forme.match(texte);
+        QVERIFY2(m.hasMatch(), qPrintable(texte));
+        vues << m.captured(1);
+        etapes << m.captured(2).toInt();
+    }
+    vues.sort();
+    std::sort(etapes.begin(), etapes.end());
+    QCOMPARE(vues, (QStringList{u"Feuille de Hugo Petit"_s, u"Feuille de Lent"_s, u"Feuille de Léa Martin"_s, u"Feuille de Zoé"_s,
+                                u"Fichier du groupe entier : Hugo Petit"_s, u"Fichier du groupe entier : Lent"_s,
+                                u"Fichier du groupe entier : Léa Martin"_s, u"Fichier du groupe entier : Zoé"_s}));
+    QCOMPARE(etapes, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     QCOMPARE(f.choixFichier.finsProgression, 1);
 
     const Boite &bilan = f.dialogues.boites.at(1);
@@ -170,35 +185,37 @@ void TestFeuillesGroupe::questionsPassees()
 
 void TestFeuillesGroupe::annulerEnCours_data()
 {
-    QTest::addColumn<int>("etape");   // the progress step at which Annuler is pressed
-    QTest::addColumn<bool>("toutesLesFeuilles");
+    QTest::addColumn<int>("etape");   // the progress step at which Annuler is pressed; -1: as it opens
 
-    QTest::newRow("during the sheets") << 1 << false;
-    // Every sheet is in its file; the group's is being drawn.
-    QTest::newRow("during the group's file") << 4 << true;
+    QTest::newRow("as the progress opens") << -1;
+    QTest::newRow("during the sheets") << 1;
 }
 
 void TestFeuillesGroupe::annulerEnCours()
 {
     QFETCH(int, etape);
-    QFETCH(bool, toutesLesFeuilles);
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Ok};
-    f.choixFichier.pendantProgression = [&](int fait, const QString &) {
-        if (fait == etape)
-            f.choixFichier.annulerProgression();
-    };
+    if (etape < 0) {
+        f.choixFichier.auDebutProgression = [&] { f.choixFichier.annulerProgression(); };
+    } else {
+        f.choixFichier.pendantProgression = [&](int fait, const QString &) {
+            if (fait == etape)
+                f.choixFichier.annulerProgression();
+        };
+    }
     lancer(f);
     // The sheets written before stay, in the file's order; the one in hand and the group's
     // file are not put in place, and nothing half-written is left (no temporary file either).
-    // How far the work went before the cancel reached it depends on the machine.
+    // How far the work went before the cancel reached it depends on the machine, unless it
+    // came before any work.
     const QStringList ordre{u"Léa Martin - 1500 m.pdf"_s, u"Lent - 100 m.pdf"_s, u"Hugo Petit - 200 m.pdf"_s, u"Zoé - 50 m.pdf"_s};
     const QStringList restent = contenu();
-    QStringList attendus = ordre.mid(0, toutesLesFeuilles ? ordre.size() : restent.size());
+    QStringList attendus = ordre.mid(0, restent.size());
     attendus.sort();
     QCOMPARE(restent, attendus);
-    if (!toutesLesFeuilles)
-        QVERIFY2(!restent.isEmpty() && restent.size() < ordre.size(), qPrintable(restent.join(u", "_s)));
+    if (etape < 0)
+        QCOMPARE(restent, QStringList{});
     for (const QString &feuille : restent)
         QVERIFY(!pagesPdf(QDir(feuilles()).filePath(feuille)).isEmpty());
     const Boite &bilan = f.dialogues.boites.constLast();
