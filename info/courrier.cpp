@@ -7,25 +7,9 @@ namespace {
 
 void preparerCourriel(SessionCourrier &session, Dialogues &dialogues)
 {
-    int erreur = session.ouvrirSession();
-    if (erreur == erreursCourrier::aucune)
-        erreur = session.rattacherMessage();
-    if (erreur != erreursCourrier::aucune) {
-        // Any other failure (the user giving up a logon dialog, say) is the user's own
-        // doing or has nothing useful to say: silence.
-        if (erreur == erreursCourrier::echecConnexion)
-            dialogues.afficher(boiteEchecConnexion());
-        return;
-    }
-
-    // From here on answers are dropped: a message the user abandons in the mail program
-    // is no failure of ours, and the session must be closed whatever happened to it.
-    session.composer();
-    session.definirDestinataire(QString::fromUtf8(contact::adresseCourriel));
-    session.definirObjet(objetCourriel.toString());
-    session.definirTexte(texteCourriel.toString());
-    session.envoyer(true);
-    session.fermerSession();
+    const Courriel courriel{QString::fromUtf8(contact::adresseCourriel), objetCourriel.toString(), texteCourriel.toString()};
+    if (session.proposer(courriel) == IssueCourrier::SansProgramme)
+        dialogues.afficher(boiteEchecConnexion());
 }
 
 } // namespace

@@ -11,7 +11,7 @@ CourrierBureau::CourrierBureau(OuvreurAdresses &ouvreur, std::chrono::millisecon
 // openUrl cannot tell whether a mail program exists: it answers true as soon as xdg-open
 // has started, and xdg-open, finding no handler, falls back on a browser. So the session
 // asks first, the same way xdg-open itself will.
-int CourrierBureau::gestionnaireMailto() const
+IssueCourrier CourrierBureau::gestionnaireMailto() const
 {
     QProcess requete;
     requete.setProgram(QStringLiteral("xdg-mime"));
@@ -22,81 +22,26 @@ int CourrierBureau::gestionnaireMailto() const
     const int delai = int(m_delaiRequete.count());
     requete.start(QIODevice::ReadOnly);
     if (!requete.waitForStarted(delai))
-        return erreursCourrier::echecConnexion;   // xdg-utils is not installed
+        return IssueCourrier::SansProgramme;   // xdg-utils is not installed
     if (!requete.waitForFinished(delai)) {
         requete.kill();
         requete.waitForFinished(delai);
-        return erreursCourrier::echec;
+        return IssueCourrier::Echec;
     }
     if (requete.exitStatus() != QProcess::NormalExit)
-        return erreursCourrier::echec;
+        return IssueCourrier::Echec;
     // It prints the handler's desktop entry, or nothing when there is none.
     if (requete.readAllStandardOutput().trimmed().isEmpty())
-        return erreursCourrier::echecConnexion;
-    return erreursCourrier::aucune;
+        return IssueCourrier::SansProgramme;
+    return IssueCourrier::Montre;
 }
 
-int CourrierBureau::ouvrirSession()
+IssueCourrier CourrierBureau::proposer(const Courriel &courriel)
 {
-    const int erreur = gestionnaireMailto();
-    m_sessionOuverte = erreur == erreursCourrier::aucune;
-    m_brouillon = {};
-    return erreur;
-}
-
-int CourrierBureau::rattacherMessage()
-{
-    return m_sessionOuverte ? erreursCourrier::aucune : erreursCourrier::echec;
-}
-
-int CourrierBureau::composer()
-{
-    if (!m_sessionOuverte)
-        return erreursCourrier::echec;
-    m_brouillon = {};
-    return erreursCourrier::aucune;
-}
-
-int CourrierBureau::definirDestinataire(const QString &adresse)
-{
-    if (!m_sessionOuverte)
-        return erreursCourrier::echec;
-    m_brouillon.destinataire = adresse;
-    return erreursCourrier::aucune;
-}
-
-int CourrierBureau::definirObjet(const QString &objet)
-{
-    if (!m_sessionOuverte)
-        return erreursCourrier::echec;
-    m_brouillon.objet = objet;
-    return erreursCourrier::aucune;
-}
-
-int CourrierBureau::definirTexte(const QString &texte)
-{
-    if (!m_sessionOuverte)
-        return erreursCourrier::echec;
-    m_brouillon.texte = texte;
-    return erreursCourrier::aucune;
-}
-
-int CourrierBureau::envoyer(bool avecDialogue)
-{
-    // A mailto: address can only be shown to the user, never sent unseen.
-    if (!m_sessionOuverte || !avecDialogue)
-        return erreursCourrier::echec;
-    const QUrl adresse = adresseMailto(m_brouillon.destinataire, m_brouillon.objet, m_brouillon.texte);
+    if (const IssueCourrier gestionnaire = gestionnaireMailto(); gestionnaire != IssueCourrier::Montre)
+        return gestionnaire;
+    const QUrl adresse = adresseMailto(courriel.destinataire, courriel.objet, courriel.texte);
     if (!adresse.isValid())
-        return erreursCourrier::echec;
-    return m_ouvreur.ouvrir(adresse) ? erreursCourrier::aucune : erreursCourrier::echecConnexion;
-}
-
-int CourrierBureau::fermerSession()
-{
-    if (!m_sessionOuverte)
-        return erreursCourrier::echec;
-    m_sessionOuverte = false;
-    m_brouillon = {};
-    return erreursCourrier::aucune;
+        return IssueCourrier::Echec;
+    return m_ouvreur.ouvrir(adresse) ? IssueCourrier::Montre : IssueCourrier::Echec;
 }

@@ -30,50 +30,17 @@ public:
     std::function<void()> pendantOuverture;
 };
 
-// A mail session that writes each operation into `journal` as "<operation> #<session>"
-// followed by its argument, and answers from `echecs` (operation name → error number). A
-// session gets its number when it opens.
+// The mail program, recording each message it is handed in `proposes` and answering
+// `issue`.
 class SessionEnregistree : public SessionCourrier
 {
 public:
-    int ouvrirSession() override
+    IssueCourrier proposer(const Courriel &courriel) override
     {
-        const int erreur = echecs.value(QStringLiteral("ouvrirSession"), erreursCourrier::aucune);
-        if (erreur == erreursCourrier::aucune)
-            session = ++sessionsOuvertes;
-        return noter(QStringLiteral("ouvrirSession"), {}, erreur);
-    }
-    int rattacherMessage() override { return noter(QStringLiteral("rattacherMessage")); }
-    int composer() override { return noter(QStringLiteral("composer")); }
-    int definirDestinataire(const QString &adresse) override
-    {
-        return noter(QStringLiteral("definirDestinataire"), adresse);
-    }
-    int definirObjet(const QString &objet) override { return noter(QStringLiteral("definirObjet"), objet); }
-    int definirTexte(const QString &texte) override { return noter(QStringLiteral("definirTexte"), texte); }
-    int envoyer(bool avecDialogue) override
-    {
-        return noter(QStringLiteral("envoyer"), avecDialogue ? QStringLiteral("avec dialogue") : QStringLiteral("sans dialogue"));
-    }
-    int fermerSession() override
-    {
-        const int erreur = noter(QStringLiteral("fermerSession"));
-        session = 0;
-        return erreur;
+        proposes.append(courriel);
+        return issue;
     }
 
-    QStringList journal;
-    QHash<QString, int> echecs;
-    int session = 0;
-    int sessionsOuvertes = 0;
-
-private:
-    int noter(const QString &operation, const QString &argument = {}, std::optional<int> erreur = {})
-    {
-        QString ligne = operation + QStringLiteral(" #") + QString::number(session);
-        if (!argument.isEmpty())
-            ligne += u' ' + argument;
-        journal.append(ligne);
-        return erreur.value_or(echecs.value(operation, erreursCourrier::aucune));
-    }
+    QList<Courriel> proposes;
+    IssueCourrier issue = IssueCourrier::Montre;
 };

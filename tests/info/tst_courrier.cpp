@@ -1,6 +1,5 @@
-// envoyerMail over a recording mail session: the order of the operations, which failures
-// the user hears about, the session always closed once open, and the mailto: address the
-// desktop receives.
+// envoyerMail over a recording mail program: the message handed over, which failures the
+// user hears about, and the mailto: address the desktop receives.
 
 #include "contact.h"
 #include "courrier.h"
@@ -9,84 +8,44 @@
 #include <QTest>
 #include <QUrlQuery>
 
-namespace {
-
-const QString destinataire = QString::fromUtf8(contact::adresseCourriel);
-
-// The whole exchange of one call in session `n`, as the recording session writes it.
-QStringList sessionComplete(int n)
-{
-    const QString s = QStringLiteral(" #") + QString::number(n);
-    return {QStringLiteral("ouvrirSession") + s,
-            QStringLiteral("rattacherMessage") + s,
-            QStringLiteral("composer") + s,
-            QStringLiteral("definirDestinataire") + s + u' ' + destinataire,
-            QStringLiteral("definirObjet") + s + QStringLiteral(" À PROPOS D'LANEPACv1"),
-            QStringLiteral("definirTexte") + s + QStringLiteral(" CRITIQUE CONSTRUCTIVE :"),
-            QStringLiteral("envoyer") + s + QStringLiteral(" avec dialogue"),
-            QStringLiteral("fermerSession") + s};
-}
-
-} // namespace
-
 class TestCourrier : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void message_data();
     void message();
-    void echecOuverture_data();
-    void echecOuverture();
-    void echecMessage_data();
-    void echecMessage();
     void pendantImpression();
-    void deuxAppels();
     void adresse_data();
     void adresse();
 };
 
-void TestCourrier::message()
+void TestCourrier::message_data()
 {
-    SessionEnregistree session;
-    DialoguesScript boites;
-    envoyerMail(session, boites, false);
-
-    QCOMPARE(session.journal, sessionComplete(1));
-    QVERIFY(boites.boites.isEmpty());
-}
-
-void TestCourrier::echecOuverture_data()
-{
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<int>("erreur");
+    QTest::addColumn<IssueCourrier>("issue");
     QTest::addColumn<bool>("boite");
 
-    QTest::newRow("logon failure opening the session")
-        << QStringLiteral("ouvrirSession") << erreursCourrier::echecConnexion << true;
-    QTest::newRow("logon failure handing the session over")
-        << QStringLiteral("rattacherMessage") << erreursCourrier::echecConnexion << true;
-    QTest::newRow("user gives up the logon dialog") << QStringLiteral("ouvrirSession") << 32001 << false;
-    QTest::newRow("general failure opening the session")
-        << QStringLiteral("ouvrirSession") << erreursCourrier::echec << false;
-    QTest::newRow("general failure handing the session over")
-        << QStringLiteral("rattacherMessage") << erreursCourrier::echec << false;
+    QTest::newRow("shown in the mail program") << IssueCourrier::Montre << false;
+    QTest::newRow("no mail program: the one failure told") << IssueCourrier::SansProgramme << true;
+    // The user abandoning the message, or a desktop that does not answer: nothing useful to say.
+    QTest::newRow("any other failure: silence") << IssueCourrier::Echec << false;
 }
 
-void TestCourrier::echecOuverture()
+void TestCourrier::message()
 {
-    QFETCH(QString, operation);
-    QFETCH(int, erreur);
+    QFETCH(IssueCourrier, issue);
     QFETCH(bool, boite);
 
     SessionEnregistree session;
-    session.echecs.insert(operation, erreur);
+    session.issue = issue;
     DialoguesScript boites;
     envoyerMail(session, boites, false);
 
-    // The first failure ends everything: no message, and no session left to close.
-    const QStringList attendu = operation == QStringLiteral("ouvrirSession") ? QStringList{QStringLiteral("ouvrirSession #0")}
-                                                                             : sessionComplete(1).mid(0, 2);
-    QCOMPARE(session.journal, attendu);
+    // The author's address, the subject and the first line, every time.
+    QCOMPARE(session.proposes.size(), 1);
+    QCOMPARE(session.proposes.first().destinataire, QString::fromUtf8(contact::adresseCourriel));
+    QCOMPARE(session.proposes.first().objet, QStringLiteral("À PROPOS D'LANEPACv1"));
+    QCOMPARE(session.proposes.first().texte, QStringLiteral("CRITIQUE CONSTRUCTIVE :"));
     if (boite) {
         QCOMPARE(boites.boites.size(), 1);
         const Boite &b = boites.boites.constFirst();
@@ -99,49 +58,15 @@ void TestCourrier::echecOuverture()
     }
 }
 
-void TestCourrier::echecMessage_data()
-{
-    QTest::addColumn<QString>("operation");
-
-    // Even the logon-failure number is dropped once the session is open.
-    for (const char *operation :
-         {"composer", "definirDestinataire", "definirObjet", "definirTexte", "envoyer", "fermerSession"})
-        QTest::addRow("%s fails", operation) << QString::fromLatin1(operation);
-}
-
-void TestCourrier::echecMessage()
-{
-    QFETCH(QString, operation);
-
-    SessionEnregistree session;
-    session.echecs.insert(operation, erreursCourrier::echecConnexion);
-    DialoguesScript boites;
-    envoyerMail(session, boites, false);
-
-    QCOMPARE(session.journal, sessionComplete(1));
-    QVERIFY(boites.boites.isEmpty());
-}
-
 void TestCourrier::pendantImpression()
 {
     SessionEnregistree session;
-    session.echecs.insert(QStringLiteral("ouvrirSession"), erreursCourrier::echecConnexion);
+    session.issue = IssueCourrier::SansProgramme;
     DialoguesScript boites;
     envoyerMail(session, boites, true);
 
-    QVERIFY(session.journal.isEmpty());
+    QVERIFY(session.proposes.isEmpty());
     QVERIFY(boites.boites.isEmpty());
-}
-
-void TestCourrier::deuxAppels()
-{
-    SessionEnregistree session;
-    DialoguesScript boites;
-    envoyerMail(session, boites, false);
-    envoyerMail(session, boites, false);
-
-    QCOMPARE(session.journal, sessionComplete(1) + sessionComplete(2));
-    QCOMPARE(session.session, 0);
 }
 
 void TestCourrier::adresse_data()
@@ -152,7 +77,7 @@ void TestCourrier::adresse_data()
     QTest::addColumn<QByteArray>("encodee");
 
     QTest::newRow("the contact message")
-        << destinataire << objetCourriel.toString() << texteCourriel.toString()
+        << QString::fromUtf8(contact::adresseCourriel) << objetCourriel.toString() << texteCourriel.toString()
         << QByteArrayLiteral("mailto:contact@lanepacev1.fr"
                              "?subject=%C3%80%20PROPOS%20D%27LANEPACv1&body=CRITIQUE%20CONSTRUCTIVE%20%3A");
     QTest::newRow("plus, ampersand and equals stay inside their field")

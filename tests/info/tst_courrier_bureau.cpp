@@ -58,8 +58,6 @@ private Q_SLOTS:
     void envoi();
     void deuxAppels();
     void ouvreurRefuse();
-    void horsSession_data();
-    void horsSession();
 };
 
 void TestCourrierBureau::envoi_data()
@@ -134,64 +132,19 @@ void TestCourrierBureau::deuxAppels()
 
 void TestCourrierBureau::ouvreurRefuse()
 {
+    // A mail program is registered, but the address cannot be handed over: no box.
     BureauPrive bureau({QStringLiteral("mailto")});
     QVERIFY2(bureau.pret(), qPrintable(bureau.erreur()));
     OuvreurEnregistre ouvreur;
     ouvreur.reponse = false;
     CourrierBureau courrier(ouvreur);
 
-    QCOMPARE(courrier.ouvrirSession(), erreursCourrier::aucune);
-    QCOMPARE(courrier.rattacherMessage(), erreursCourrier::aucune);
-    QCOMPARE(courrier.composer(), erreursCourrier::aucune);
-    QCOMPARE(courrier.definirDestinataire(QStringLiteral("a@b.fr")), erreursCourrier::aucune);
-    QCOMPARE(courrier.envoyer(true), erreursCourrier::echecConnexion);
-    QCOMPARE(courrier.fermerSession(), erreursCourrier::aucune);
-    QCOMPARE(ouvreur.adresses, QList<QUrl>{QUrl(QStringLiteral("mailto:a@b.fr"))});
-
-    // Sending belongs to the message phase: the refusal is dropped and the session closed.
+    QCOMPARE(courrier.proposer(Courriel{QStringLiteral("a@b.fr"), QStringLiteral("o"), QString()}), IssueCourrier::Echec);
+    QCOMPARE(ouvreur.adresses, QList<QUrl>{QUrl(QStringLiteral("mailto:a@b.fr?subject=o"))});
     DialoguesScript boites;
     envoyerMail(courrier, boites, false);
     QVERIFY(boites.boites.isEmpty());
     QCOMPARE(ouvreur.adresses.size(), 2);
-    QCOMPARE(courrier.rattacherMessage(), erreursCourrier::echec);
-}
-
-void TestCourrierBureau::horsSession_data()
-{
-    QTest::addColumn<bool>("ouvrir");
-    QTest::addColumn<bool>("fermer");
-    QTest::addColumn<bool>("avecDialogue");
-
-    QTest::newRow("never opened") << false << false << true;
-    QTest::newRow("already closed") << true << true << true;
-    QTest::newRow("open, but sending without showing the message") << true << false << false;
-}
-
-void TestCourrierBureau::horsSession()
-{
-    QFETCH(bool, ouvrir);
-    QFETCH(bool, fermer);
-    QFETCH(bool, avecDialogue);
-
-    BureauPrive bureau({QStringLiteral("mailto")});
-    QVERIFY2(bureau.pret(), qPrintable(bureau.erreur()));
-    OuvreurEnregistre ouvreur;
-    CourrierBureau courrier(ouvreur);
-    if (ouvrir)
-        QCOMPARE(courrier.ouvrirSession(), erreursCourrier::aucune);
-    if (fermer)
-        QCOMPARE(courrier.fermerSession(), erreursCourrier::aucune);
-    const bool ouverte = ouvrir && !fermer;
-    const int attendu = ouverte ? erreursCourrier::aucune : erreursCourrier::echec;
-
-    QCOMPARE(courrier.rattacherMessage(), attendu);
-    QCOMPARE(courrier.composer(), attendu);
-    QCOMPARE(courrier.definirDestinataire(QStringLiteral("a@b.fr")), attendu);
-    QCOMPARE(courrier.definirObjet(QStringLiteral("o")), attendu);
-    QCOMPARE(courrier.definirTexte(QStringLiteral("t")), attendu);
-    QCOMPARE(courrier.envoyer(avecDialogue), erreursCourrier::echec);
-    QCOMPARE(courrier.fermerSession(), attendu);
-    QVERIFY(ouvreur.adresses.isEmpty());
 }
 
 QTEST_MAIN(TestCourrierBureau)

@@ -85,7 +85,7 @@ void TestFenetreCupsGel::gelAvantLImpression()
     QVERIFY(imprimerInactif);
     QVERIFY(cocheeEnAttendant);
     QVERIFY(!f.grille()->rangeeVisible(1));
-    QVERIFY(f.courrier.journal.isEmpty());
+    QVERIFY(f.courrier.proposes.isEmpty());
     QVERIFY(f.ouvreur.adresses.isEmpty());
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
 }

@@ -155,6 +155,7 @@ void TestImpression::pendantLImpression()
         f.action(u"actionImprimer"_s)->trigger();
         f.action(u"actionEnregistrerPdf"_s)->trigger();
         f.action(u"actionExporterTableau"_s)->trigger();
+        f.action(u"actionFeuillesGroupe"_s)->trigger();
     };
     f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
@@ -162,10 +163,11 @@ void TestImpression::pendantLImpression()
     QVERIFY(boutonInactif);
     QVERIFY(menuInactif);
     QCOMPARE(f.dialogues.boites.size(), 1);
-    QVERIFY(f.courrier.journal.isEmpty());
+    QVERIFY(f.courrier.proposes.isEmpty());
     QVERIFY(f.ouvreur.adresses.isEmpty());
     QVERIFY(f.choixFichier.proposes.isEmpty());
     QVERIFY(f.choixFichier.proposesTableau.isEmpty());
+    QVERIFY(f.choixFichier.dossiersGroupe.isEmpty());
     QCOMPARE(documents(f).size(), 1);
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
     QVERIFY(f.action(u"actionEnregistrerPdf"_s)->isEnabled());

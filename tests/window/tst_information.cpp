@@ -45,20 +45,20 @@ void TestInformation::contact()
 {
     FenetreTest f;
     f.action(u"actionContact"_s)->trigger();
-    QCOMPARE(f.courrier.journal.first(), u"ouvrirSession #1"_s);
-    QVERIFY(f.courrier.journal.contains(u"definirObjet #1 À PROPOS D'LANEPACv1"_s));
-    QVERIFY(f.courrier.journal.contains(u"envoyer #1 avec dialogue"_s));
-    QCOMPARE(f.courrier.journal.last(), u"fermerSession #1"_s);
+    QCOMPARE(f.courrier.proposes.size(), 1);
+    QCOMPARE(f.courrier.proposes.first().destinataire, u"contact@lanepacev1.fr"_s);
+    QCOMPARE(f.courrier.proposes.first().objet, u"À PROPOS D'LANEPACv1"_s);
+    QCOMPARE(f.courrier.proposes.first().texte, u"CRITIQUE CONSTRUCTIVE :"_s);
     QVERIFY(f.dialogues.boites.isEmpty());
 }
 
 void TestInformation::contactSansMessagerie()
 {
     FenetreTest f;
-    f.courrier.echecs.insert(u"ouvrirSession"_s, erreursCourrier::echecConnexion);
+    f.courrier.issue = IssueCourrier::SansProgramme;
     f.action(u"actionContact"_s)->trigger();
     QCOMPARE(f.dialogues.boites, QList<Boite>{boiteEchecConnexion()});
-    QCOMPARE(f.courrier.journal, QStringList{u"ouvrirSession #0"_s});
+    QCOMPARE(f.courrier.proposes.size(), 1);
 }
 
 void TestInformation::siteWeb()
@@ -85,11 +85,11 @@ void TestInformation::rienPendantUneImpression()
     // A running print holds its command disabled, and its button with it.
     f.action(u"actionImprimer"_s)->setEnabled(false);
     QVERIFY(!f.controle(u"boutonImprimer"_s)->isEnabled());
-    f.courrier.echecs.insert(u"ouvrirSession"_s, erreursCourrier::echecConnexion);
+    f.courrier.issue = IssueCourrier::SansProgramme;
 
     f.action(action)->trigger();
 
-    QVERIFY(f.courrier.journal.isEmpty());
+    QVERIFY(f.courrier.proposes.isEmpty());
     QVERIFY(f.ouvreur.adresses.isEmpty());
     QVERIFY(f.dialogues.boites.isEmpty());
 }
