@@ -2,6 +2,7 @@
 
 #include "avertissement.h"
 #include "contact.h"
+#include "couleurs.h"
 #include "textes.h"
 
 #include <array>
@@ -10,15 +11,15 @@ namespace disposition {
 
 namespace {
 
-constexpr int navy = 0x000080;
-constexpr int bleu = 0x0000FF;
-constexpr int vert = 0x00FF00;
-constexpr int rouge = 0xFF0000;
-constexpr int noir = 0x000000;
-constexpr int blanc = 0xFFFFFF;
-constexpr int argent = 0xC0C0C0;
-constexpr int lavande = 0xD3D3EB;
-constexpr int defaut = parDefaut;
+using couleurs::argent;
+using couleurs::blanc;
+using couleurs::bleu;
+using couleurs::lavande;
+using couleurs::marine;
+using couleurs::noir;
+using couleurs::rouge;
+constexpr QRgb vert = couleurs::vertVif;
+constexpr QRgb defaut = parDefaut;
 constexpr Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment centre = Qt::AlignCenter;
 
@@ -35,14 +36,14 @@ constexpr std::array tableau{
     Controle{Id::BoutonInitialiser,  "boutonInitialiser",  zone,                 Genre::Bouton,    "",                       "Initialiser",                                     5490,  855,  1245,  675,   9.75, true,  defaut, defaut,  centre, false, true,  "bouton_ac",    false},
     Controle{Id::BoutonCalculer,     "boutonCalculer",     zone,                 Genre::Bouton,    "",                       "Calculer",                                        8115,  855,  1245,  675,   9.75, true,  defaut, defaut,  centre, false, true,  "bouton_ok",    false},
     Controle{Id::BoutonImprimer,     "boutonImprimer",     zone,                 Genre::Bouton,    "",                       "Imprimer",                                        10400, 855,  1245,  675,   8.25, true,  defaut, defaut,  centre, false, true,  "bouton_print", true},
-    Controle{Id::CadreDistance,      "cadreDistance",      zone,                 Genre::Cadre,     "Distance en mètres",     "",                                                165,   990,  1935,  1410,  8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::CadreDistance,      "cadreDistance",      zone,                 Genre::Cadre,     "Distance en mètres",     "",                                                165,   990,  1935,  1410,  8.25, true,  marine, blanc,   gauche, false, false, nullptr,        false},
     Controle{Id::ListeBassin,        "listeBassin",        Id::CadreDistance,    Genre::Liste,     "",                       "Bassin",                                          75,    225,  1785,  360,   9.75, true,  bleu,   defaut,  gauche, false, true,  nullptr,        false},
     Controle{Id::ListeDistance,      "listeDistance",      Id::CadreDistance,    Genre::Liste,     "",                       "Distance",                                        465,   660,  975,   360,   9.75, true,  bleu,   defaut,  gauche, false, true,  nullptr,        false},
     Controle{Id::Longueurs,          "longueurs",          Id::CadreDistance,    Genre::Etiquette, "Longueur(s)",            "Nombre de longueur(s)",                           195,   1080, 1515,  255,   8.25, false, bleu,   blanc,   centre, false, false, nullptr,        false},
-    Controle{Id::CadreMasquer,       "cadreMasquer",       zone,                 Genre::Cadre,     "Masquer tout les ...",   "Options",                                         2160,  1005, 1980,  570,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::CadreMasquer,       "cadreMasquer",       zone,                 Genre::Cadre,     "Masquer tout les ...",   "Options",                                         2160,  1005, 1980,  570,   8.25, true,  marine, blanc,   gauche, false, false, nullptr,        false},
     Controle{Id::Masquer12m5,        "masquer12m5",        Id::CadreMasquer,     Genre::Case,      "12.5 M",                 "",                                                150,   240,  840,   240,   8.25, false, bleu,   blanc,   gauche, false, true,  nullptr,        false},
     Controle{Id::Masquer25m,         "masquer25m",         Id::CadreMasquer,     Genre::Case,      "25 M",                   "",                                                1065,  240,  705,   240,   8.25, false, bleu,   blanc,   gauche, false, true,  nullptr,        false},
-    Controle{Id::CadreTemps,         "cadreTemps",         zone,                 Genre::Cadre,     "Temps",                  anomalies,                                         2145,  1635, 4590,  750,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::CadreTemps,         "cadreTemps",         zone,                 Genre::Cadre,     "Temps",                  anomalies,                                         2145,  1635, 4590,  750,   8.25, true,  marine, blanc,   gauche, false, false, nullptr,        false},
     Controle{Id::ListeHeures,        "listeHeures",        Id::CadreTemps,       Genre::Liste,     "",                       "Heure",                                           105,   255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
     Controle{Id::SeparateurHeures,   "separateurHeures",   Id::CadreTemps,       Genre::Etiquette, ":",                      "",                                                980,   210,  285,   345,   13.5, true,  defaut, blanc,   centre, false, false, nullptr,        false},
     Controle{Id::ListeMinutes,       "listeMinutes",       Id::CadreTemps,       Genre::Liste,     "",                       "Minute",                                          1230,  255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
@@ -50,12 +51,12 @@ constexpr std::array tableau{
     Controle{Id::ListeSecondes,      "listeSecondes",      Id::CadreTemps,       Genre::Liste,     "",                       "Seconde",                                         2415,  255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
     Controle{Id::SeparateurSecondes, "separateurSecondes", Id::CadreTemps,       Genre::Etiquette, "'' :",                   "",                                                3240,  210,  435,   315,   13.5, true,  defaut, blanc,   centre, false, false, nullptr,        false},
     Controle{Id::ListeCentiemes,     "listeCentiemes",     Id::CadreTemps,       Genre::Liste,     "",                       "Centième",                                        3690,  255,  810,   360,   9.75, true,  vert,   noir,    gauche, false, true,  nullptr,        false},
-    Controle{Id::CadrePourcentage,   "cadrePourcentage",   zone,                 Genre::Cadre,     "Nager à ...",            anomalies,                                         6915,  1620, 4260,  765,   8.25, true,  navy,   blanc,   gauche, false, false, nullptr,        false},
+    Controle{Id::CadrePourcentage,   "cadrePourcentage",   zone,                 Genre::Cadre,     "Nager à ...",            anomalies,                                         6915,  1620, 4260,  765,   8.25, true,  marine, blanc,   gauche, false, false, nullptr,        false},
     Controle{Id::ListePourcentage,   "listePourcentage",   Id::CadrePourcentage, Genre::Liste,     "",                       "Pourcentage",                                     195,   255,  810,   360,   9.75, true,  rouge,  defaut,  gauche, false, true,  nullptr,        false},
     Controle{Id::SignePourcent,      "signePourcent",      Id::CadrePourcentage, Genre::Etiquette, "%",                      "",                                                1080,  280,  285,   315,   12.0, true,  rouge,  blanc,   centre, false, false, nullptr,        false},
     Controle{Id::TempsCible,         "tempsCible",         Id::CadrePourcentage, Genre::Etiquette, textes::tempsNul,         "Temps à effectuer en fonction du pourcentage",    1815,  255,  2025,  360,   9.75, true,  rouge,  noir,    centre, true,  false, nullptr,        false},
     Controle{Id::Grille,             "grille",             zone,                 Genre::Grille,    "",                       "Calculs (Estimations) - Infos: Double-Cliquer !", 435,   2460, 11205, 5325,  8.25, false, defaut, defaut,  gauche, false, true,  nullptr,        false},
-    Controle{Id::Avertissement,      "avertissement",      zone,                 Genre::Etiquette, avertissement,            "Avertissement aux utilisateurs",                  435,   7890, 11205, 255,   8.25, false, navy,   blanc,   centre, false, false, nullptr,        false},
+    Controle{Id::Avertissement,      "avertissement",      zone,                 Genre::Etiquette, avertissement,            "Avertissement aux utilisateurs",                  435,   7890, 11205, 255,   8.25, false, marine, blanc,   centre, false, false, nullptr,        false},
 };
 // clang-format on
 
@@ -80,11 +81,11 @@ std::span<const Id> ordreTabulation()
     return tabulation;
 }
 
-std::optional<QColor> couleur(int rgb)
+std::optional<QColor> couleur(QRgb rgb)
 {
     if (rgb == parDefaut)
         return std::nullopt;
-    return QColor::fromRgb(static_cast<QRgb>(rgb));
+    return QColor::fromRgb(rgb);
 }
 
 } // namespace disposition

@@ -59,7 +59,7 @@ constexpr std::size_t rang(Id id)
 
 enum class Genre { Image, Etiquette, Bouton, Cadre, Liste, Case, Grille };
 
-inline constexpr int parDefaut = -1;   // colour left to the control
+inline constexpr QRgb parDefaut = 0;   // colour left to the control: no colour of the tool is transparent
 
 struct Controle
 {
@@ -75,8 +75,8 @@ struct Controle
     int hauteur;
     double points;            // "MS Sans Serif" at this size
     bool gras;
-    int couleurTexte;         // 0xRRGGBB or parDefaut
-    int couleurFond;
+    QRgb couleurTexte;        // a colour of couleurs.h, or parDefaut
+    QRgb couleurFond;
     Qt::Alignment alignement;
     bool bordure;
     bool mainPointee;         // shows the pointing-hand cursor
@@ -86,7 +86,7 @@ struct Controle
 
 // Containers come before what they hold.
 std::span<const Controle> controles();
-std::optional<QColor> couleur(int rgb);
+std::optional<QColor> couleur(QRgb rgb);
 
 // The controls that take the keyboard focus, in the order Tab visits them; the first holds
 // the focus when the window opens.

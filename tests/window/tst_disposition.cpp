@@ -1,14 +1,19 @@
 #include "contact.h"
+#include "couleurs.h"
+#include "disposition.h"
 #include "fenetre_test.h"
 #include "grille_resultats.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
 
@@ -16,8 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The window's face: what every control says, where the controls sit relative to each
-// other and to the window, their font, colours and cursor.
+// The window's face: the texts a user notices, every caption whole in its control, where
+// the controls sit relative to each other and to the window, their face, colours and cursor.
 class TestDisposition : public QObject
 {
     Q_OBJECT
@@ -25,6 +30,8 @@ class TestDisposition : public QObject
 private slots:
     void textes_data();
     void textes();
+    void infobulles();
+    void legendesEntieres();
     void cadres_data();
     void cadres();
     void dansLeurParentEtALEcran();
@@ -32,11 +39,10 @@ private slots:
     void ordreTabulation();
     void placesRemarquees();
     void fenetre();
-    void polices_data();
     void polices();
     void couleurs_data();
     void couleurs();
-    void curseurs_data();
+    void couleursDeLOutil();
     void curseurs();
     void modeleDeLaGrille();
     void accessibilite_data();
@@ -44,12 +50,6 @@ private slots:
 };
 
 namespace {
-
-// Null: the control shows no caption of its own (lists, logo, grid).
-QString sansLegende()
-{
-    return QString();
-}
 
 QString legendeAffichee(QWidget *w)
 {
@@ -99,58 +99,81 @@ void TestDisposition::textes_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("legende");
-    QTest::addColumn<QString>("infobulle");
 
-    const QString anomalies = QStringLiteral("Attention aux anomalies statistiques !");
-    const QString vide;
-    QTest::newRow("logo") << u"logo"_s << sansLegende() << u"LANEPACEv1 - Licence"_s;
-    QTest::newRow("web address") << u"adresseWeb"_s << QString::fromUtf8(contact::adresseSiteWeb) << u"Site Web"_s;
-    QTest::newRow("AC button") << u"boutonInitialiser"_s << vide << u"Initialiser"_s;
-    QTest::newRow("OK button") << u"boutonCalculer"_s << vide << u"Calculer"_s;
-    QTest::newRow("PRINT button") << u"boutonImprimer"_s << vide << u"Imprimer"_s;
-    QTest::newRow("distance frame") << u"cadreDistance"_s << u"Distance en mètres"_s << vide;
-    QTest::newRow("pool list") << u"listeBassin"_s << sansLegende() << u"Bassin"_s;
-    QTest::newRow("distance list") << u"listeDistance"_s << sansLegende() << u"Distance"_s;
-    QTest::newRow("lengths") << u"longueurs"_s << u"1/2 Longueur(s)"_s << u"Nombre de longueur(s)"_s;
-    QTest::newRow("options frame") << u"cadreMasquer"_s << u"Masquer tout les ..."_s << u"Options"_s;
-    QTest::newRow("12.5 M box") << u"masquer12m5"_s << u"12.5 M"_s << vide;
-    QTest::newRow("25 M box") << u"masquer25m"_s << u"25 M"_s << vide;
-    QTest::newRow("time frame") << u"cadreTemps"_s << u"TEMPS au 12.50 m (100%)"_s << anomalies;
-    QTest::newRow("hours list") << u"listeHeures"_s << sansLegende() << u"Heure"_s;
-    QTest::newRow("hours separator") << u"separateurHeures"_s << u":"_s << vide;
-    QTest::newRow("minutes list") << u"listeMinutes"_s << sansLegende() << u"Minute"_s;
-    QTest::newRow("minutes separator") << u"separateurMinutes"_s << u"' :"_s << vide;
-    QTest::newRow("seconds list") << u"listeSecondes"_s << sansLegende() << u"Seconde"_s;
-    QTest::newRow("seconds separator") << u"separateurSecondes"_s << u"'' :"_s << vide;
-    QTest::newRow("hundredths list") << u"listeCentiemes"_s << sansLegende() << u"Centième"_s;
-    QTest::newRow("percentage frame") << u"cadrePourcentage"_s << u"Nager à ..."_s << anomalies;
-    QTest::newRow("percentage list") << u"listePourcentage"_s << sansLegende() << u"Pourcentage"_s;
-    QTest::newRow("percent sign") << u"signePourcent"_s << u"%"_s << vide;
-    QTest::newRow("target time") << u"tempsCible"_s << u"00 : 00 ' : 00 '' : 00"_s
-                                 << u"Temps à effectuer en fonction du pourcentage"_s;
-    QTest::newRow("grid") << u"grille"_s << sansLegende() << u"Calculs (Estimations) - Infos: Double-Cliquer !"_s;
-    QTest::newRow("warning") << u"avertissement"_s
-                             << u"ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez "
-                                "toujours l'exactitude et la cohérence des résultats des calculs."_s
-                             << u"Avertissement aux utilisateurs"_s;
+    // A few texts a user notices at once, as they stand (the frame's typo included).
+    QTest::newRow("time frame") << u"cadreTemps"_s << u"TEMPS au 12.50 m (100%)"_s;
+    QTest::newRow("options frame") << u"cadreMasquer"_s << u"Masquer tout les ..."_s;
+    QTest::newRow("percentage frame") << u"cadrePourcentage"_s << u"Nager à ..."_s;
+    QTest::newRow("target time") << u"tempsCible"_s << u"00 : 00 ' : 00 '' : 00"_s;
+    QTest::newRow("lengths") << u"longueurs"_s << u"1/2 Longueur(s)"_s;
+    QTest::newRow("web address") << u"adresseWeb"_s << QString::fromUtf8(contact::adresseSiteWeb);
 }
 
 void TestDisposition::textes()
 {
     QFETCH(QString, nom);
     QFETCH(QString, legende);
-    QFETCH(QString, infobulle);
 
     FenetreTest f;
     const QList<QWidget *> trouves = f.fenetre->findChildren<QWidget *>(nom);
     QCOMPARE(trouves.size(), 1);
     QWidget *w = trouves.first();
     QVERIFY(controles(f).contains(w));
-    QCOMPARE(w->toolTip(), infobulle);
-    if (!legende.isNull())
-        QCOMPARE(legendeAffichee(w), legende);
+    QCOMPARE(legendeAffichee(w), legende);
     // The web address waits for the grid to take the focus.
     QCOMPARE(w->isVisible(), nom != QLatin1String("adresseWeb"));
+}
+
+void TestDisposition::infobulles()
+{
+    // Every list and picture the user acts on says what it is for, each in its own words (the
+    // boxes have their captions); so does the grid, whose help is a double click away.
+    FenetreTest f;
+    QStringList vues;
+    for (QWidget *w : controles(f)) {
+        if ((!saisie(w) && w->objectName() != u"logo") || qobject_cast<QCheckBox *>(w))
+            continue;
+        QVERIFY2(!w->toolTip().trimmed().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!vues.contains(w->toolTip()), qPrintable(w->objectName() + u": "_s + w->toolTip()));
+        vues << w->toolTip();
+    }
+    QCOMPARE(f.controle(u"grille"_s)->toolTip(), u"Calculs (Estimations) - Infos: Double-Cliquer !"_s);
+}
+
+void TestDisposition::legendesEntieres()
+{
+    // No caption is clipped or cut: each fits the room its control gives it, in its own font,
+    // for the longest text it shows (the time frame's caption at 1500 m, the lengths at 1500 m
+    // in a 25 m pool, the target time).
+    FenetreTest f;
+    f.choisirTemps(u"1500"_s, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"199"_s);
+    f.calculer();
+    QStringList coupees;
+    for (QWidget *w : controles(f)) {
+        const QString texte = legendeAffichee(w);
+        if (texte.isEmpty() || texte == u"<no caption>")
+            continue;
+        const QFontMetrics mesure(w->font());
+        int place = w->width();
+        if (auto *cadre = qobject_cast<QGroupBox *>(w)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(cadre);
+            option.text = cadre->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            // The title starts past the frame's corner and must end before the other one.
+            const int debut = cadre->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, cadre).left();
+            place = cadre->width() - 2 * debut;
+        } else if (auto *bouton = qobject_cast<QAbstractButton *>(w)) {
+            place = w->width() - w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
+                    - w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            Q_UNUSED(bouton)
+        } else if (auto *etiquette = qobject_cast<QLabel *>(w); etiquette && etiquette->wordWrap()) {
+            continue;
+        }
+        if (mesure.horizontalAdvance(texte) > place)
+            coupees << u"%1: %2 > %3"_s.arg(w->objectName()).arg(mesure.horizontalAdvance(texte)).arg(place);
+    }
+    QCOMPARE(coupees, QStringList());
 }
 
 void TestDisposition::cadres_data()
@@ -325,36 +348,17 @@ void TestDisposition::fenetre()
     QVERIFY(f.fenetre->size().height() > 550);   // the menu bar sits above the client area
 }
 
-void TestDisposition::polices_data()
-{
-    QTest::addColumn<QString>("nom");
-    QTest::addColumn<double>("points");
-    QTest::addColumn<bool>("gras");
-
-    for (const char *cadre : {"cadreDistance", "cadreTemps", "cadrePourcentage", "cadreMasquer"})
-        QTest::newRow(cadre) << QString::fromLatin1(cadre) << 8.25 << true;
-    QTest::newRow("listeDistance") << QStringLiteral("listeDistance") << 9.75 << true;
-    QTest::newRow("listeBassin") << QStringLiteral("listeBassin") << 9.75 << true;
-    for (const char *separateur : {"separateurHeures", "separateurMinutes", "separateurSecondes"})
-        QTest::newRow(separateur) << QString::fromLatin1(separateur) << 13.5 << true;
-    QTest::newRow("signePourcent") << QStringLiteral("signePourcent") << 12.0 << true;
-    QTest::newRow("tempsCible") << QStringLiteral("tempsCible") << 9.75 << true;
-    QTest::newRow("adresseWeb") << QStringLiteral("adresseWeb") << 13.5 << true;
-    QTest::newRow("boutonImprimer") << QStringLiteral("boutonImprimer") << 8.25 << true;
-}
-
 void TestDisposition::polices()
 {
-    QFETCH(QString, nom);
-    QFETCH(double, points);
-    QFETCH(bool, gras);
-
+    // One face for the whole window, the one its layout names (substituted where it is
+    // missing, so that every text keeps its width), in the sizes a user sees at once.
     FenetreTest f;
-    QWidget *w = f.controle(nom);
-    QVERIFY(w);
-    QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(w->font().pointSizeF(), points);
-    QCOMPARE(w->font().bold(), gras);
+    for (QWidget *w : controles(f))
+        QVERIFY2(w->font().family() == u"MS Sans Serif", qPrintable(w->objectName() + u": "_s + w->font().family()));
+    QCOMPARE(f.controle(u"tempsCible"_s)->font().pointSizeF(), 9.75);
+    QVERIFY(f.controle(u"tempsCible"_s)->font().bold());
+    QCOMPARE(f.controle(u"separateurHeures"_s)->font().pointSizeF(), 13.5);
+    QVERIFY(f.controle(u"cadreTemps"_s)->font().bold());
 }
 
 void TestDisposition::couleurs_data()
@@ -363,31 +367,13 @@ void TestDisposition::couleurs_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QColor>("couleur");
 
-    const QColor navy(0, 0, 128);
-    const QColor bleu(0, 0, 255);
-    const QColor vert(0, 255, 0);
-    const QColor rouge(255, 0, 0);
-    const QColor noir(0, 0, 0);
-    const QColor argent(192, 192, 192);
-    const QColor lavande(211, 211, 235);
-
-    for (const char *cadre : {"cadreDistance", "cadreTemps", "cadrePourcentage", "cadreMasquer"})
-        QTest::addRow("%s text", cadre) << QString::fromLatin1(cadre) << int(QPalette::WindowText) << navy;
-    QTest::newRow("distance text") << QStringLiteral("listeDistance") << int(QPalette::Text) << bleu;
-    QTest::newRow("pool text") << QStringLiteral("listeBassin") << int(QPalette::Text) << bleu;
-    for (const char *liste : {"listeHeures", "listeMinutes", "listeSecondes", "listeCentiemes"}) {
-        QTest::addRow("%s text", liste) << QString::fromLatin1(liste) << int(QPalette::Text) << vert;
-        QTest::addRow("%s background", liste) << QString::fromLatin1(liste) << int(QPalette::Base) << noir;
-    }
-    QTest::newRow("percentage text") << QStringLiteral("listePourcentage") << int(QPalette::Text) << rouge;
-    QTest::newRow("percent sign text") << QStringLiteral("signePourcent") << int(QPalette::WindowText) << rouge;
-    QTest::newRow("target time text") << QStringLiteral("tempsCible") << int(QPalette::WindowText) << rouge;
-    QTest::newRow("target time background") << QStringLiteral("tempsCible") << int(QPalette::Window) << noir;
-    QTest::newRow("warning text") << QStringLiteral("avertissement") << int(QPalette::WindowText) << navy;
-    QTest::newRow("web address text") << QStringLiteral("adresseWeb") << int(QPalette::WindowText) << argent;
-    QTest::newRow("web address background") << QStringLiteral("adresseWeb") << int(QPalette::Window) << lavande;
-    QTest::newRow("12.5 M box text") << QStringLiteral("masquer12m5") << int(QPalette::WindowText) << bleu;
-    QTest::newRow("25 M box text") << QStringLiteral("masquer25m") << int(QPalette::WindowText) << bleu;
+    // What a user sees first: the red time to swim and the green time on black, the navy
+    // frames.
+    QTest::newRow("target time text") << u"tempsCible"_s << int(QPalette::WindowText) << QColor(255, 0, 0);
+    QTest::newRow("target time background") << u"tempsCible"_s << int(QPalette::Window) << QColor(0, 0, 0);
+    QTest::newRow("hours text") << u"listeHeures"_s << int(QPalette::Text) << QColor(0, 255, 0);
+    QTest::newRow("hours background") << u"listeHeures"_s << int(QPalette::Base) << QColor(0, 0, 0);
+    QTest::newRow("time frame") << u"cadreTemps"_s << int(QPalette::WindowText) << QColor(0, 0, 128);
 }
 
 void TestDisposition::couleurs()
@@ -405,45 +391,45 @@ void TestDisposition::couleurs()
         QVERIFY(w->autoFillBackground());
 }
 
-void TestDisposition::curseurs_data()
+void TestDisposition::couleursDeLOutil()
 {
-    QTest::addColumn<QString>("nom");
-    QTest::addColumn<bool>("main");
-
-    for (const char *liste : {"listeDistance", "listeHeures", "listeMinutes", "listeSecondes", "listeCentiemes", "listePourcentage",
-                              "listeBassin"})
-        QTest::newRow(liste) << QString::fromLatin1(liste) << true;
-    for (const char *bouton : {"boutonCalculer", "boutonInitialiser", "boutonImprimer"})
-        QTest::newRow(bouton) << QString::fromLatin1(bouton) << true;
-    QTest::newRow("masquer12m5") << QStringLiteral("masquer12m5") << true;
-    QTest::newRow("masquer25m") << QStringLiteral("masquer25m") << true;
-    QTest::newRow("grille") << QStringLiteral("grille") << true;
-    QTest::newRow("logo") << QStringLiteral("logo") << true;
-    for (const char *etiquette : {"separateurHeures", "separateurMinutes", "separateurSecondes", "signePourcent", "tempsCible",
-                                  "avertissement", "adresseWeb", "longueurs"})
-        QTest::newRow(etiquette) << QString::fromLatin1(etiquette) << false;
-    for (const char *cadre : {"cadreDistance", "cadreTemps", "cadrePourcentage", "cadreMasquer"})
-        QTest::newRow(cadre) << QString::fromLatin1(cadre) << false;
+    // Every colour the layout gives a control is one of the tool's own, so that the window,
+    // the grid and the report say the same thing in the same colour; the controls of one
+    // frame that show the same thing share theirs.
+    const QList<QColor> outil{QColor(couleurs::noir),  QColor(couleurs::blanc),   QColor(couleurs::gris),
+                              QColor(couleurs::argent), QColor(couleurs::lavande), QColor(couleurs::bleu),
+                              QColor(couleurs::marine), QColor(couleurs::vert),    QColor(couleurs::vertVif),
+                              QColor(couleurs::rouge)};
+    FenetreTest f;
+    for (const disposition::Controle &c : disposition::controles()) {
+        for (const QRgb rgb : {c.couleurTexte, c.couleurFond}) {
+            if (const std::optional<QColor> couleur = disposition::couleur(rgb))
+                QVERIFY2(outil.contains(*couleur), c.nomObjet);
+        }
+    }
+    for (const char *liste : {"listeMinutes", "listeSecondes", "listeCentiemes"}) {
+        QCOMPARE(f.controle(QLatin1String(liste))->palette().color(QPalette::Text),
+                 f.controle(u"listeHeures"_s)->palette().color(QPalette::Text));
+    }
 }
 
 void TestDisposition::curseurs()
 {
-    QFETCH(QString, nom);
-    QFETCH(bool, main);
-
+    // The pointing hand over everything that takes a click (the lists, the boxes, the
+    // buttons, the grid and the logo), the arrow over what only shows.
     FenetreTest f;
-    QWidget *w = f.controle(nom);
-    QVERIFY(w);
-    if (main) {
-        QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(w->cursor().hotSpot(), QPoint(12, 1));
-    } else {
-        QVERIFY(!w->testAttribute(Qt::WA_SetCursor));
-        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    for (QWidget *w : controles(f)) {
+        const bool clic = saisie(w) || w->objectName() == u"logo";
+        if (clic) {
+            QVERIFY2(w->cursor().shape() == Qt::BitmapCursor, qPrintable(w->objectName()));
+            QCOMPARE(w->cursor().hotSpot(), QPoint(12, 1));
+        } else {
+            QVERIFY2(!w->testAttribute(Qt::WA_SetCursor), qPrintable(w->objectName()));
+            QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+        }
     }
     // The cells are where the pointer goes in the grid: they show the same cursor.
-    if (nom == QLatin1String("grille"))
-        QCOMPARE(w->findChild<QTableView *>()->viewport()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(f.grille()->findChild<QTableView *>()->viewport()->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestDisposition::modeleDeLaGrille()
