@@ -3,6 +3,7 @@
 // up here even when every widget property looks right.
 
 #include "boites_qt.h"
+#include "dialogue_pilote.h"
 #include "fenetre_test.h"
 #include "grille_resultats.h"
 #include "images.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -359,30 +361,29 @@ void TestCapture::noticeLigneParLigne()
     QImage image;
     QRect texte, boite, ecran;
     int interligne = 0;
-    QTimer::singleShot(0, this, [&] {
-        auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(message);
-        // Whatever the checks find, the box is closed, or the test would wait on it.
-        [&] {
-            const QLabel *libelle = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            QVERIFY(libelle);
-            QVERIFY(QTest::qWaitForWindowExposed(message));
-            texte = QRect(libelle->mapTo(message, QPoint(0, 0)), libelle->size());
-            boite = message->frameGeometry();
-            ecran = message->screen()->availableGeometry();
-            interligne = libelle->fontMetrics().lineSpacing();
-            auto saisir = [message] {
-                QCoreApplication::sendPostedEvents();
-                QCoreApplication::processEvents();
-                return message->screen()->grabWindow(message->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            };
-            QTRY_VERIFY_WITH_TIMEOUT(part(image = saisir(), texte, Qt::black, 90) > 0.02, 5000);
-        }();
-        message->accept();
+    quandOuvert<QMessageBox>(this, [&](QMessageBox &message) {
+        const QLabel *libelle = message.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!libelle || !QTest::qWaitForWindowExposed(&message))
+            return;
+        texte = QRect(libelle->mapTo(&message, QPoint(0, 0)), libelle->size());
+        boite = message.frameGeometry();
+        ecran = message.screen()->availableGeometry();
+        interligne = libelle->fontMetrics().lineSpacing();
+        const auto saisir = [&message] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            return message.screen()->grabWindow(message.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // The text drawn at last, or after five seconds whatever the window shows.
+        QElapsedTimer montre;
+        montre.start();
+        while ((image = saisir(), part(image, texte, Qt::black, 90) <= 0.02) && montre.elapsed() < 5000)
+            QTest::qWait(50);
     });
     BoitesQt boites(f->fenetre.get());
     boites.afficher(boiteNotice());
     QVERIFY(!image.isNull());
+    QVERIFY(part(image, texte, Qt::black, 90) > 0.02);
     QVERIFY(image.save(dossierArtefacts + QStringLiteral("/notice.png")));
 
     QVERIFY2(ecran.contains(boite), qPrintable(QStringLiteral("%1 px wide").arg(boite.width())));

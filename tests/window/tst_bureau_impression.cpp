@@ -1,4 +1,5 @@
 #include "bureau_impression_qt.h"
+#include "dialogue_pilote.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -112,21 +113,18 @@ void TestBureauImpression::choixSortie()
     BureauImpressionQt bureau(&fenetre);
     QStringList entrees;
     QString libelle;
-    QTimer::singleShot(0, &fenetre, [&] {
-        auto *d = fenetre.findChild<QInputDialog *>();
-        QVERIFY(d);
-        QTRY_VERIFY(d->isVisible());
-        libelle = d->labelText();
-        auto *liste = d->findChild<QComboBox *>();
-        QVERIFY(liste);
+    quandOuvert<QInputDialog>(&fenetre, [&](QInputDialog &d) {
+        libelle = d.labelText();
+        auto *liste = d.findChild<QComboBox *>();
+        if (!liste)
+            return;
         for (int i = 0; i < liste->count(); ++i)
             entrees << liste->itemText(i);
-        if (ligne < 0) {
-            d->reject();
+        // Closed without a choice by the helper when -1.
+        if (ligne < 0)
             return;
-        }
         liste->setCurrentIndex(ligne);
-        d->accept();
+        d.accept();
     });
     const ChoixSortie choix = bureau.choisirSortie(u"Aucune imprimante par défaut n'est choisie."_s + QChar(13) + u"Choisissez :"_s,
                                                    {u"lanepace_autre"_s, u"lanepace_test"_s});
@@ -167,18 +165,16 @@ void TestBureauImpression::fichier()
     QStringList filtresVus;
     QString filtreChoisi;
     QStringList choisis;
-    QTimer::singleShot(0, &fenetre, [&] {
-        QFileDialog *d = nullptr;
-        QTRY_VERIFY((d = fenetre.findChild<QFileDialog *>()) && d->isVisible());
-        titreVu = d->windowTitle();
-        filtresVus = d->nameFilters();
-        filtreChoisi = d->selectedNameFilter();
-        choisis = d->selectedFiles();
+    quandOuvert<QFileDialog>(&fenetre, [&](QFileDialog &d) {
+        titreVu = d.windowTitle();
+        filtresVus = d.nameFilters();
+        filtreChoisi = d.selectedNameFilter();
+        choisis = d.selectedFiles();
         // As OK and Cancel do; QFileDialog's own accept() checks the name typed.
         if (accepte)
-            static_cast<QDialog *>(d)->accept();
+            static_cast<QDialog &>(d).accept();
         else
-            d->reject();
+            d.reject();
     });
     FichierTableau tableau;
     const QString chemin = pdf ? bureau.fichierPdf(propose) : (tableau = bureau.fichierTableau(propose)).chemin;
@@ -224,14 +220,14 @@ void TestBureauImpression::extensionAjoutee()
     fenetre.show();
     BureauImpressionQt bureau(&fenetre);
     QTemporaryDir dossier;
-    QTimer::singleShot(0, &fenetre, [&] {
-        QFileDialog *d = nullptr;
-        QTRY_VERIFY((d = fenetre.findChild<QFileDialog *>()) && d->isVisible());
+    bool typesTrouves = type < 0;
+    quandOuvert<QFileDialog>(&fenetre, [&](QFileDialog &d) {
         if (type >= 0) {
             // The type taken from the dialog's list, as the user does (the workbook again
             // means CSV first, then back).
-            auto *types = d->findChild<QComboBox *>(u"fileTypeCombo"_s);
-            QVERIFY(types);
+            auto *types = d.findChild<QComboBox *>(u"fileTypeCombo"_s);
+            if (!(typesTrouves = types))
+                return;
             // What a click on an entry does: both signals, in QComboBox's order.
             for (const int i : type == 0 ? QList<int>{1, 0} : QList<int>{type}) {
                 types->setCurrentIndex(i);
@@ -241,8 +237,8 @@ void TestBureauImpression::extensionAjoutee()
         }
         // The name as the user types it over the proposed one.
         if (!tape.isEmpty())
-            d->selectFile(dossier.filePath(tape));
-        static_cast<QDialog *>(d)->accept();
+            d.selectFile(dossier.filePath(tape));
+        static_cast<QDialog &>(d).accept();
     });
     const QString propose = dossier.filePath(pdf ? u"propose.pdf"_s : u"propose.xlsx"_s);
     if (pdf) {
@@ -250,6 +246,7 @@ void TestBureauImpression::extensionAjoutee()
         return;
     }
     const FichierTableau choisi = bureau.fichierTableau(propose);
+    QVERIFY(typesTrouves);
     QCOMPARE(choisi.chemin, dossier.filePath(attendu));
     QCOMPARE(choisi.format, format);
 }

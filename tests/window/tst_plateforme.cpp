@@ -1,5 +1,6 @@
 #include "affichage.h"
 #include "boites_qt.h"
+#include "dialogue_pilote.h"
 #include "dossier_execution.h"
 #include "instance_unique.h"
 #include "notice.h"
@@ -108,14 +109,11 @@ private slots:
     void choisirAffichageSelonLaLigneDeCommande();
 
 private:
-    // Runs `agir` on the message box once it is up; returns what afficher answered.
+    // Runs `agir` on the message box once it is up (it is closed afterwards whatever
+    // happened); returns what afficher answered.
     Reponse afficherEt(const Boite &boite, const std::function<void(QMessageBox *)> &agir)
     {
-        QTimer::singleShot(0, this, [agir] {
-            auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(message);
-            agir(message);
-        });
+        quandOuvert<QMessageBox>(this, [agir](QMessageBox &message) { agir(&message); });
         BoitesQt boites;
         return boites.afficher(boite);
     }
