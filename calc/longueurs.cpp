@@ -1,6 +1,7 @@
 #include "longueurs.h"
 
 #include "erreur.h"
+#include "listes.h"
 #include "nombres.h"
 
 #include <array>
@@ -25,14 +26,9 @@ constexpr std::array fractions{
 
 std::optional<QString> libelleLongueurs(QStringView texteDistance, int positionBassin, const QLocale &locale)
 {
-    const double distance = lireNombre(texteDistance);
-    double q = 0.0;
-    if (positionBassin == 0)
-        q = distance / 25.0;
-    else if (positionBassin == 1)
-        q = distance / 50.0;
-    else
+    if (positionBassin < 0 || positionBassin >= int(std::size(listes::longueursBassin)))
         return std::nullopt;
+    const double q = lireNombre(texteDistance) / listes::longueursBassin[std::size_t(positionBassin)];
 
     const QString s = formatGroupe(q, 2, locale);
     // A count past a 64-bit integer is the overflow error, as a distance past a double is

@@ -28,9 +28,12 @@ QList<ImagePreparee> imagesPreparees()
         {"logo"_L1, ressources::tailleLogoRapport},
         {"curseur_main"_L1, ressources::tailleCurseur},
     };
-    for (const auto bouton : {"bouton_ok"_L1, "bouton_ok_enfonce"_L1, "bouton_ac"_L1, "bouton_ac_enfonce"_L1, "bouton_print"_L1,
-                              "bouton_print_enfonce"_L1, "bouton_print_inactif"_L1})
-        images.append({bouton, ressources::tailleBouton});
+    for (const ressources::ImagesBouton *bouton : ressources::boutons) {
+        for (const char *image : {bouton->normale, bouton->enfoncee, bouton->inactive}) {
+            if (image)
+                images.append({QLatin1StringView(image), ressources::tailleBouton});
+        }
+    }
     for (const int cote : ressources::cotesIcone)
         images.append({"icone"_L1, QSize(cote, cote)});
     return images;

@@ -18,6 +18,19 @@ inline constexpr QSize tailleLogoRapport{161 * 4, 53 * 4};
 inline constexpr QSize tailleBouton{74, 38};
 inline constexpr QSize tailleCurseur{32, 32};
 inline constexpr int cotesIcone[] = {16, 24, 32, 48};
+
+// The pictures of a button, the SVG files' names without ".svg": as it rests, pressed and,
+// for a button that can be disabled, greyed.
+struct ImagesBouton
+{
+    const char *normale;
+    const char *enfoncee;
+    const char *inactive;   // none for a button that is never disabled
+};
+inline constexpr ImagesBouton boutonCalculer{"bouton_ok", "bouton_ok_enfonce", nullptr};
+inline constexpr ImagesBouton boutonInitialiser{"bouton_ac", "bouton_ac_enfonce", nullptr};
+inline constexpr ImagesBouton boutonImprimer{"bouton_print", "bouton_print_enfonce", "bouton_print_inactif"};
+inline constexpr const ImagesBouton *boutons[] = {&boutonCalculer, &boutonInitialiser, &boutonImprimer};
 } // namespace ressources
 
 // An SVG drawing at a size in device-independent pixels, rendered for a device pixel ratio,

@@ -2,6 +2,8 @@
 
 #include "tableau.h"
 
+#include "images_svg.h"
+
 #include <QColor>
 #include <QSize>
 
@@ -80,8 +82,7 @@ struct Controle
     Qt::Alignment alignement;
     bool bordure;
     bool mainPointee;         // shows the pointing-hand cursor
-    const char *image;        // picture buttons: ":/lanepace/<image>.svg", "<image>_enfonce.svg"
-    bool imageInactive;       // ... and "<image>_inactif.svg"
+    const ressources::ImagesBouton *images;   // a picture button's pictures
 };
 
 // Containers come before what they hold.

@@ -67,9 +67,11 @@ QWidget *creer(const disposition::Controle &c, QWidget *conteneur)
         return etiquette;
     }
     case Genre::Bouton: {
-        const QString base = QStringLiteral(":/lanepace/") + QLatin1String(c.image);
-        return new BoutonImage(base + QStringLiteral(".svg"), base + QStringLiteral("_enfonce.svg"),
-                               c.imageInactive ? base + QStringLiteral("_inactif.svg") : QString(), conteneur);
+        const auto ressource = [](const char *image) {
+            return image ? QStringLiteral(":/lanepace/%1.svg").arg(QLatin1String(image)) : QString();
+        };
+        return new BoutonImage(ressource(c.images->normale), ressource(c.images->enfoncee), ressource(c.images->inactive),
+                               conteneur);
     }
     case Genre::Cadre:
         return new QGroupBox(texte(c.legende), conteneur);

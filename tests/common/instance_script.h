@@ -3,7 +3,7 @@
 #include "instance_unique.h"
 
 // Whether another copy runs, as a test says.
-class InstanceScript : public TestInstance
+class InstanceScript : public InstanceUnique
 {
 public:
     bool autreCopieEnCours() override { return autreCopie; }

@@ -3,10 +3,10 @@
 #include <QString>
 
 // Tells whether another copy of the tool is already running.
-class TestInstance
+class InstanceUnique
 {
 public:
-    virtual ~TestInstance() = default;
+    virtual ~InstanceUnique() = default;
     virtual bool autreCopieEnCours() = 0;
 };
 
@@ -17,7 +17,7 @@ public:
 // its PID there for whoever looks. An empty directory in its place is cleared away. When
 // no lock can be had at all (a non-empty directory there, a folder where nothing can be
 // created, a file system without locks) the tool starts without it.
-class VerrouInstance : public TestInstance
+class VerrouInstance : public InstanceUnique
 {
 public:
     explicit VerrouInstance(QString chemin = cheminParDefaut());

@@ -5,14 +5,14 @@ class Dialogues;
 class OuvreurAdresses;
 class ServiceImpression;
 class SessionCourrier;
-class TestInstance;
+class InstanceUnique;
 
 // The desktop services the window works through, each behind a small interface so that
 // tests give their own.
 struct Plateforme
 {
     Dialogues &dialogues;
-    TestInstance &instance;
+    InstanceUnique &instance;
     OuvreurAdresses &ouvreur;
     SessionCourrier &courrier;
     ServiceImpression &imprimantes;    // the print service and its queues
