@@ -29,7 +29,7 @@ constexpr std::array plages{
 
 QString titreCoherence()
 {
-    return QStringLiteral("LANEPACEv1 - Cohérence espace/temps");
+    return titreBoite(u"Cohérence espace/temps");
 }
 
 QString questionAfficher()
@@ -78,7 +78,7 @@ QList<Controle> controlesSaisie(const SaisieCourse &saisie, const QString &echo,
     if (SecondesFixes::depuisEntier(secondesSansCentiemes) + saisie.centiemes == SecondesFixes()) {
         controles.append({1,
                           Boite{QStringLiteral("Vous n'avez pas proposé de temps !"),
-                                QStringLiteral("LANEPACEv1 - Saisie des données"), Icone::Information, Boutons::Ok, Reponse::Ok},
+                                titreBoite(u"Saisie des données"), Icone::Information, Boutons::Ok, Reponse::Ok},
                           true});
         return controles;
     }
@@ -94,7 +94,7 @@ QList<Controle> controlesSaisie(const SaisieCourse &saisie, const QString &echo,
         controles.append({3,
                           question(QStringLiteral("Quel pourcentage !") + retourChariot + retourChariot + questionAfficher()
                                        + retourChariot + QStringLiteral("[L'épreuve proposée sera certainement irréalisable]"),
-                                   QStringLiteral("LANEPACEv1 - Pourcentage")),
+                                   titreBoite(u"Pourcentage")),
                           false});
     }
 

@@ -31,3 +31,9 @@ public:
 };
 
 inline constexpr QChar retourChariot = QChar(13);
+
+// Every box and dialog of the tool is titled "LANEPACEv1 - <what it is about>".
+inline QString titreBoite(QStringView sujet)
+{
+    return QStringLiteral("LANEPACEv1 - ") + sujet.toString();
+}

@@ -13,7 +13,7 @@ namespace {
 
 QString titreGroupe()
 {
-    return QStringLiteral("LANEPACEv1 - Feuilles d'un groupe");
+    return titreBoite(u"Feuilles d'un groupe");
 }
 
 QString affiche(const QString &chemin)

@@ -16,7 +16,7 @@ void preparerCourriel(SessionCourrier &session, Dialogues &dialogues)
 
 Boite boiteEchecConnexion()
 {
-    return Boite{QStringLiteral("Annuler la connection"), QStringLiteral("LANEPACEv1 - ERREUR/Mailing"),
+    return Boite{QStringLiteral("Annuler la connection"), titreBoite(u"ERREUR/Mailing"),
                  Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 

@@ -28,6 +28,6 @@ Boite boiteNotice()
         QString(),
         QStringLiteral("L'auteur de LANEPACEv1"),
     };
-    return Boite{lignes.join(retourChariot), QStringLiteral("LANEPACEv1 - CONTRAT DE LICENCE UTILISATEUR FINAL"),
+    return Boite{lignes.join(retourChariot), titreBoite(u"CONTRAT DE LICENCE UTILISATEUR FINAL"),
                  Icone::Information, Boutons::Ok, Reponse::Ok};
 }

@@ -12,7 +12,7 @@ QUrl adresseSiteWeb()
 void ouvrirSiteWeb(OuvreurAdresses &ouvreur, Dialogues &dialogues, bool impressionEnCours)
 {
     horsImpression(impressionEnCours, [&] {
-        garder(dialogues, titreErreurNavigateur.toString(), [&] {
+        garder(dialogues, titreErreurNavigateur(), [&] {
             // Whether a browser took the address is the desktop's business: its answer is
             // deliberately not looked at.
             ouvreur.ouvrir(adresseSiteWeb());

@@ -5,7 +5,10 @@
 
 #include <QString>
 
-inline constexpr QStringView titreErreurNavigateur = u"LANEPACEv1 - ERREUR/Navigateur";
+inline QString titreErreurNavigateur()
+{
+    return titreBoite(u"ERREUR/Navigateur");
+}
 
 // The author's web address as an URL (the same text the window shows in its label).
 QUrl adresseSiteWeb();

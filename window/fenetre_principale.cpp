@@ -337,7 +337,7 @@ void FenetrePrincipale::calcul()
 {
     // Reading a list into a 16-bit field and the fixed-point arithmetic can fail; what was
     // written before the failure stays and the grid keeps no stale result.
-    garder(m_dialogues, QLatin1String(textes::titreErreur), [this] {
+    garder(m_dialogues, textes::titreErreur(), [this] {
         m_grilleEffacee = false;
         const ResultatCalcul resultat = calculCourse(
             m_saisie, textesSaisie(), [this](const Controle &controle) { return m_dialogues.afficher(controle.boite); }, QLocale());

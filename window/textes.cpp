@@ -12,18 +12,18 @@ Boite informationGrille()
     return Boite{QStringLiteral("Rentrer des données cohérentes.") + retourChariot + retourChariot
                      + QStringLiteral("Attention aux anomalies statistiques.") + retourChariot + retourChariot
                      + QStringLiteral("Toutes les incohérences et anomalies statistiques ne sont pas taitées et/ou signalées !"),
-                 QStringLiteral("LANEPACEv1 - Information"), Icone::Information, Boutons::Ok, Reponse::Ok};
+                 titreBoite(u"Information"), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 Boite questionInitialiser()
 {
-    return Boite{QStringLiteral("Effacer toutes les données et/ou initialiser."), QStringLiteral("LANEPACEv1 - Initialisation"),
+    return Boite{QStringLiteral("Effacer toutes les données et/ou initialiser."), titreBoite(u"Initialisation"),
                  Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
 }
 
 Boite questionQuitter()
 {
-    return Boite{QStringLiteral("Quitter LANEPACEv1 !"), QStringLiteral("LANEPACEv1 - Quitter la session"), Icone::Information,
+    return Boite{QStringLiteral("Quitter LANEPACEv1 !"), titreBoite(u"Quitter la session"), Icone::Information,
                  Boutons::OkAnnuler, Reponse::Annuler};
 }
 

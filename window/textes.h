@@ -12,7 +12,10 @@ namespace textes {
 
 inline constexpr const char *titreFenetre = "LANEPACEv1";
 inline constexpr const char *tempsNul = "00 : 00 ' : 00 '' : 00";   // the target time before any result
-inline constexpr const char *titreErreur = "LANEPACEv1 - ERREUR";
+inline QString titreErreur()
+{
+    return titreBoite(u"ERREUR");
+}
 
 // The time frame's caption for a distance item: "TEMPS au 12.50 m (100%)".
 QString titreCadreTemps(const QString &distance);

@@ -61,7 +61,7 @@ std::pair<QString, qsizetype> fichierAEnregistrer(QWidget *parent, const QString
 
 QString BureauImpressionQt::fichierPdf(const QString &propose)
 {
-    return fichierAEnregistrer(m_parent, QStringLiteral("LANEPACEv1 - Enregistrer le rapport"), propose,
+    return fichierAEnregistrer(m_parent, titreBoite(u"Enregistrer le rapport"), propose,
                                {{QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf")}})
         .first;
 }
@@ -70,7 +70,7 @@ FichierTableau BureauImpressionQt::fichierTableau(const QString &propose)
 {
     // The workbook first: it is what a coach opens and prints; the CSV stays for scripts.
     static const std::array formats{FormatTableau::Classeur, FormatTableau::Csv};
-    const auto [chemin, type] = fichierAEnregistrer(m_parent, QStringLiteral("LANEPACEv1 - Exporter le tableau"), propose,
+    const auto [chemin, type] = fichierAEnregistrer(m_parent, titreBoite(u"Exporter le tableau"), propose,
                                                     {{QStringLiteral("Classeurs Excel (*.xlsx)"), QStringLiteral("xlsx")},
                                                      {QStringLiteral("Fichiers CSV (*.csv)"), QStringLiteral("csv")}});
     return FichierTableau{chemin, formats.at(std::size_t(type))};
@@ -83,7 +83,7 @@ ChoixSortie BureauImpressionQt::choisirSortie(const QString &texte, const QStrin
     QString libelle = texte;
     libelle.replace(retourChariot, QLatin1Char('\n'));
     bool ok = false;
-    const QString choisi = QInputDialog::getItem(m_parent, QStringLiteral("LANEPACEv1 - Impression"), libelle,
+    const QString choisi = QInputDialog::getItem(m_parent, titreBoite(u"Impression"), libelle,
                                                  QStringList(files) << pdf, 0, false, &ok);
     if (!ok || choisi.isEmpty())
         return {};
@@ -97,7 +97,7 @@ void BureauImpressionQt::debutAttente(const QString &texte, std::function<void()
     delete m_attente;
     m_annuler = std::move(annuler);
     auto *attente = new QProgressDialog(texte, QStringLiteral("Annuler"), 0, 0, m_parent);
-    attente->setWindowTitle(QStringLiteral("LANEPACEv1 - Impression"));
+    attente->setWindowTitle(titreBoite(u"Impression"));
     attente->setWindowModality(Qt::NonModal);
     attente->setAutoClose(false);
     attente->setAutoReset(false);
@@ -118,13 +118,13 @@ void BureauImpressionQt::finAttente()
 
 QString BureauImpressionQt::fichierGroupe(const QString &dossierPropose)
 {
-    return QFileDialog::getOpenFileName(m_parent, QStringLiteral("LANEPACEv1 - Feuilles d'un groupe : le fichier du groupe"),
+    return QFileDialog::getOpenFileName(m_parent, titreBoite(u"Feuilles d'un groupe : le fichier du groupe"),
                                         dossierPropose, QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)"));
 }
 
 QString BureauImpressionQt::dossierFeuilles(const QString &dossierPropose)
 {
-    return QFileDialog::getExistingDirectory(m_parent, QStringLiteral("LANEPACEv1 - Feuilles d'un groupe : le dossier des feuilles"),
+    return QFileDialog::getExistingDirectory(m_parent, titreBoite(u"Feuilles d'un groupe : le dossier des feuilles"),
                                              dossierPropose);
 }
 
@@ -133,7 +133,7 @@ void BureauImpressionQt::debutProgression(int total, std::function<void()> annul
     delete m_progression;
     m_annulerProgression = std::move(annuler);
     auto *progression = new QProgressDialog(QString(), QStringLiteral("Annuler"), 0, total, m_parent);
-    progression->setWindowTitle(QStringLiteral("LANEPACEv1 - Feuilles d'un groupe"));
+    progression->setWindowTitle(titreBoite(u"Feuilles d'un groupe"));
     // The window stays usable while the sheets are written, off its thread.
     progression->setWindowModality(Qt::NonModal);
     progression->setAutoClose(false);
