@@ -8,7 +8,6 @@
 #include "imprimante_systeme.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
-#include "ligne_commande_course.h"
 #include "ligne_commande.h"
 #include "rapport.h"
 #include "service_cups.h"
@@ -21,10 +20,9 @@
 
 int main(int argc, char *argv[])
 {
-    // A calculation asked on the command line is answered on the terminal, with no display.
-    if (const std::optional<int> statut = calculEnLigneDeCommande(argc, argv, &logoRapport))
-        return *statut;
-    if (const std::optional<int> statut = traiterLigneCommande(argc, argv))
+    // --help, --version, a calculation or a line refused is answered on the terminal, before
+    // any display, lock or window.
+    if (const std::optional<int> statut = repondreLigneCommande(argc, argv, &logoRapport))
         return *statut;
 
     // Qt aborts when its platform cannot open the display: find one that answers first.
