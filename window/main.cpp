@@ -18,6 +18,45 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// What the window and the report expect of the application: its names (which its settings
+// are kept under), its style, Qt's own French texts and the substituted fonts.
+void preparerApplication()
+{
+    QApplication::setApplicationName(QLatin1String(lanepace::nomApplication));
+    QApplication::setApplicationVersion(QLatin1String(lanepace::versionProjet));
+    QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    chargerTraductionQt();
+    substituerPoliceFenetre();
+    substituerPoliceRapport();
+}
+
+// The window with the platform's services, until it closes; at once when another copy runs.
+int executerFenetre(const QString &dossierPrive)
+{
+    VerrouInstance instance;
+    BoitesQt boites;
+    OuvreurBureau ouvreur;
+    CourrierBureau courrier(ouvreur);
+    ServiceCups imprimantes(dossierPrive);
+    BureauImpressionQt bureauImpression;
+    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, bureauImpression});
+    boites.setParent(&fenetre);
+    bureauImpression.setParent(&fenetre);
+    if (!fenetre.demarrer())
+        return EXIT_SUCCESS;
+    // Only now is this copy known to be the only one: a job file still there was left by
+    // a run that ended before handing it over.
+    nettoyerTravaux(dossierPrive);
+
+    fenetre.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // --help, --version, a calculation or a line refused is answered on the terminal, before
@@ -38,29 +77,6 @@ int main(int argc, char *argv[])
     ArgumentsQt arguments(argc, argv, affichage.plateforme);
     QApplication application(arguments.argc(), arguments.argv());
     affichage.connexionEssai.reset();
-    QApplication::setApplicationName(QLatin1String(lanepace::nomApplication));
-    QApplication::setApplicationVersion(QLatin1String(lanepace::versionProjet));
-    QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    chargerTraductionQt();
-    substituerPoliceFenetre();
-    substituerPoliceRapport();
-
-    VerrouInstance instance;
-    BoitesQt boites;
-    OuvreurBureau ouvreur;
-    CourrierBureau courrier(ouvreur);
-    ServiceCups imprimantes(dossierPrive);
-    BureauImpressionQt bureauImpression;
-    FenetrePrincipale fenetre(Plateforme{boites, instance, ouvreur, courrier, imprimantes, bureauImpression});
-    boites.setParent(&fenetre);
-    bureauImpression.setParent(&fenetre);
-    if (!fenetre.demarrer())
-        return EXIT_SUCCESS;
-    // Only now is this copy known to be the only one: a job file still there was left by
-    // a run that ended before handing it over.
-    nettoyerTravaux(dossierPrive);
-
-    fenetre.show();
-    return QApplication::exec();
+    preparerApplication();
+    return executerFenetre(dossierPrive);
 }
