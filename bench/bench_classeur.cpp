@@ -39,6 +39,7 @@ void BM_Classeur1500(benchmark::State &state)
     }
     state.counters["octets"] = double(octets);
 }
+
 } // namespace
 
 int main(int argc, char **argv)

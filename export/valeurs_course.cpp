@@ -9,11 +9,16 @@ namespace {
 
 QString distancesAcceptees()
 {
+    return listes::distancesFixes().join(QStringLiteral(", ")) + QStringLiteral(", puis ") + distancesLonguesAcceptees();
+}
+
+} // namespace
+
+QString distancesLonguesAcceptees()
+{
     const QStringList longues = listes::distancesLongues();
-    return listes::distancesFixes().join(QStringLiteral(", ")) + QStringLiteral(", puis de ") + longues.constFirst()
-           + QStringLiteral(" à ") + longues.constLast() + QStringLiteral(" de ")
-           + QString::number(longues.at(1).toInt() - longues.at(0).toInt()) + QStringLiteral(" en ")
-           + QString::number(longues.at(1).toInt() - longues.at(0).toInt());
+    const QString pas = QString::number(longues.at(1).toInt() - longues.at(0).toInt());
+    return QStringLiteral("de %1 à %2 de %3 en %3").arg(longues.constFirst(), longues.constLast(), pas);
 }
 
 QString bassinsAcceptes()
@@ -24,7 +29,12 @@ QString bassinsAcceptes()
     return longueurs.join(QStringLiteral(" ou "));
 }
 
-} // namespace
+QString pourcentagesAcceptes()
+{
+    const QStringList items = listes::pourcentages();
+    return QStringLiteral("de %1 à %2, sauf %3")
+        .arg(items.constFirst(), items.constLast(), listes::pourcentagesComplets().at(listes::positionRetiree));
+}
 
 std::optional<QString> lireDistance(ListesCourse &course, const QString &texte)
 {
@@ -142,13 +152,9 @@ QString noteLectureTemps(const QString &texte)
 
 std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte)
 {
-    const QStringList items = listes::pourcentages();
     const QString lu = texte.trimmed();
-    if (!items.contains(lu)) {
-        return QStringLiteral("pourcentage « %1 » refusé : un nombre entier de %2 à %3, sauf %4")
-            .arg(visible(texte), items.constFirst(), items.constLast(),
-                 listes::pourcentagesComplets().at(listes::positionRetiree));
-    }
+    if (!listes::pourcentages().contains(lu))
+        return QStringLiteral("pourcentage « %1 » refusé : un nombre entier %2").arg(visible(texte), pourcentagesAcceptes());
     course.pourcentage = lu;
     return std::nullopt;
 }

@@ -25,6 +25,13 @@ std::optional<QString> lireBassin(ListesCourse &course, const QString &texte);
 std::optional<QString> lireTemps(ListesCourse &course, const QString &texte);
 std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte);
 
+// What those values may be, as the refusals above and the command line's help say it: the
+// long distances "de 150 à 1500 de 50 en 50", the pools "25 ou 50", the percentages "de 0 à
+// 200, sauf 100".
+QString distancesLonguesAcceptees();
+QString bassinsAcceptes();
+QString pourcentagesAcceptes();
+
 // How a race's four inputs are read: from their options, and in this order from a squad
 // line's fields after the swimmer's name.
 using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);

@@ -8,7 +8,6 @@
 #include "imprimante_systeme.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
-#include "ligne_commande_course.h"
 #include "ligne_commande.h"
 #include "rapport.h"
 #include "service_cups.h"
@@ -19,27 +18,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char *argv[])
+namespace {
+
+// What the window and the report expect of the application: its names (which its settings
+// are kept under), its style, Qt's own French texts and the substituted fonts.
+void preparerApplication()
 {
-    // A calculation asked on the command line is answered on the terminal, with no display.
-    if (const std::optional<int> statut = calculEnLigneDeCommande(argc, argv, &logoRapport))
-        return *statut;
-    if (const std::optional<int> statut = traiterLigneCommande(argc, argv))
-        return *statut;
-
-    // Qt aborts when its platform cannot open the display: find one that answers first.
-    ChoixAffichage affichage = choisirAffichage(argc, argv);
-    if (affichage.plateforme.isEmpty()) {
-        std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
-        return EXIT_FAILURE;
-    }
-    // Private to the user: the print jobs are drawn there, where a crash cannot strand one
-    // in a shared folder.
-    const QString dossierPrive = preparerDossierExecution();
-
-    ArgumentsQt arguments(argc, argv, affichage.plateforme);
-    QApplication application(arguments.argc(), arguments.argv());
-    affichage.connexionEssai.reset();
     QApplication::setApplicationName(QLatin1String(lanepace::nomApplication));
     QApplication::setApplicationVersion(QLatin1String(lanepace::versionProjet));
     QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));
@@ -47,7 +31,11 @@ int main(int argc, char *argv[])
     chargerTraductionQt();
     substituerPoliceFenetre();
     substituerPoliceRapport();
+}
 
+// The window with the platform's services, until it closes; at once when another copy runs.
+int executerFenetre(const QString &dossierPrive)
+{
     VerrouInstance instance;
     BoitesQt boites;
     OuvreurBureau ouvreur;
@@ -65,4 +53,30 @@ int main(int argc, char *argv[])
 
     fenetre.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // --help, --version, a calculation or a line refused is answered on the terminal, before
+    // any display, lock or window.
+    if (const std::optional<int> statut = repondreLigneCommande(argc, argv, &logoRapport))
+        return *statut;
+
+    // Qt aborts when its platform cannot open the display: find one that answers first.
+    ChoixAffichage affichage = choisirAffichage(argc, argv);
+    if (affichage.plateforme.isEmpty()) {
+        std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
+        return EXIT_FAILURE;
+    }
+    // Private to the user: the print jobs are drawn there, where a crash cannot strand one
+    // in a shared folder.
+    const QString dossierPrive = preparerDossierExecution();
+
+    ArgumentsQt arguments(argc, argv, affichage.plateforme);
+    QApplication application(arguments.argc(), arguments.argv());
+    affichage.connexionEssai.reset();
+    preparerApplication();
+    return executerFenetre(dossierPrive);
 }

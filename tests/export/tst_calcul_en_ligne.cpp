@@ -5,7 +5,7 @@
 #include "dossier_refusant.h"
 #include "ecritures.h"
 #include "lecture_pdf.h"
-#include "ligne_commande_course.h"
+#include "ligne_commande.h"
 #include "valeurs_course.h"
 
 #include <QBuffer>
@@ -123,7 +123,8 @@ TestCalculEnLigne::Execution TestCalculEnLigne::lancer(const QStringList &argume
     sortie.open(QIODevice::WriteOnly);
     erreurs.open(QIODevice::WriteOnly);
     Execution e;
-    e.statut = executerCalcul(QStringList{u"/usr/bin/lanepacev1"_s} + arguments, sortie, erreurs, &logoTest);
+    // -1: the line would have opened the window.
+    e.statut = repondreLigneCommande(QStringList{u"/usr/bin/lanepacev1"_s} + arguments, sortie, erreurs, &logoTest).value_or(-1);
     e.octets = sortie.data();
     e.sortie = QString::fromUtf8(sortie.data());
     e.erreurs = QString::fromUtf8(erreurs.data());

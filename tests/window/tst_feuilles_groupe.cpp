@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -50,12 +48,15 @@ namespace {
 
 // Five lines: one written as it is, one whose time is too slow (a question), one refused,
 // two more. The 1500 m sheet has two pages.
-constexpr char groupe[] = "nom;distance;bassin;temps;pourcentage\n"
-                          "Léa Martin;1500;50;17:45,30;90\n"
-                          "Lent;100;25;3:06,01;90\n"
-                          "Faux;13;25;1:00;90\n"
-                          "Hugo Petit;200;50;2:31,00;95\n"
-                          "Zoé;50;25;0:30;90\n";
+QByteArray groupe()
+{
+    return QByteArrayLiteral("nom;distance;bassin;temps;pourcentage\n"
+                             "Léa Martin;1500;50;17:45,30;90\n"
+                             "Lent;100;25;3:06,01;90\n"
+                             "Faux;13;25;1:00;90\n"
+                             "Hugo Petit;200;50;2:31,00;95\n"
+                             "Zoé;50;25;0:30;90\n");
+}
 
 const QString titre = u"LANEPACEv1 - Feuilles d'un groupe"_s;
 
@@ -75,7 +76,8 @@ void TestFeuillesGroupe::init()
     QVERIFY(QDir().mkpath(feuilles()));
     m_lot = m_dossier->filePath(u"nageurs.csv"_s);
     QFile f(m_lot);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(groupe) == qint64(std::strlen(groupe)));
+    const QByteArray contenu = groupe();
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size());
     QSettings().clear();
 }
 

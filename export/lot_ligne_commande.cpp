@@ -1,0 +1,117 @@
+#include "lot_ligne_commande.h"
+
+#include "application_sans_affichage.h"
+#include "groupe.h"
+#include "valeurs_course.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace {
+
+// The group's file read, with at least one swimmer, and its folder made; nothing when the
+// group cannot run, which has been told.
+std::optional<Lot> ouvrirLot(const DemandeCalcul &demande, Terminal &terminal)
+{
+    Lot lot;
+    if (const std::optional<QString> refus = lireFichierLot(demande.lot, lot)) {
+        terminal.erreur(*refus);
+        return std::nullopt;
+    }
+    if (const std::optional<QString> raison = creerDossier(demande.dossier)) {
+        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé : %2").arg(cheminCite(demande.dossier), *raison));
+        return std::nullopt;
+    }
+    return lot;
+}
+
+// Without --oui a question stops its line, as Annuler would: the first one is told, with how
+// to answer it.
+void refuserQuestions(QList<NageurGroupe> &nageurs)
+{
+    for (NageurGroupe &nageur : nageurs) {
+        if (nageur.refus.isEmpty() && !nageur.questions.isEmpty())
+            nageur.refus = nageur.questions.constFirst() + QLatin1Char(' ') + reponseOui();
+    }
+}
+
+// Nothing a check says goes unsaid: a refused line says why; a line written says how its
+// questions were answered (--oui) and how an unusual time was read.
+void direLigne(const NageurGroupe &nageur, Terminal &terminal)
+{
+    if (!nageur.refus.isEmpty()) {
+        terminal.message(QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus));
+        return;
+    }
+    for (const QString &question : nageur.questions)
+        terminal.message(QStringLiteral("ligne %1 : %2 → répondu OK (--oui)").arg(nageur.numero).arg(question));
+    if (!nageur.note.isEmpty())
+        terminal.message(QStringLiteral("ligne %1 : temps « %2 » %3").arg(nageur.numero).arg(visible(nageur.temps), nageur.note));
+}
+
+struct Compte
+{
+    int echecs = 0;
+    bool sortieEnEchec = false;   // the list of files written could not all be told
+};
+
+// A sheet written is named on the output; one that could not be is told on the error stream.
+void direFeuille(const NageurGroupe &nageur, const FeuilleEcrite &feuille, Terminal &terminal, Compte &compte)
+{
+    const QString cible = cheminCite(nageur.fichier);
+    switch (feuille.issue) {
+    case FeuilleEcrite::Issue::Ecrite:
+        compte.sortieEnEchec = !terminal.resultat((cible + QLatin1Char('\n')).toUtf8()) || compte.sortieEnEchec;
+        return;
+    case FeuilleEcrite::Issue::Existe:
+        terminal.message(QStringLiteral("ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
+                             .arg(nageur.numero)
+                             .arg(cible));
+        break;
+    case FeuilleEcrite::Issue::Echec:
+        terminal.message(QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(fichierNonEcrit(nageur.fichier, feuille.raison)));
+        break;
+    }
+    ++compte.echecs;
+}
+
+OptionsGroupe optionsGroupe(const DemandeCalcul &demande)
+{
+    OptionsGroupe options;
+    options.remplacer = demande.remplacer;
+    options.fichierGroupe = demande.pdf;
+    options.modeGroupe = modeLigneCommande;
+    return options;
+}
+
+} // namespace
+
+int calculerLot(const DemandeCalcul &demande, Terminal &terminal, const std::function<QImage()> &logo)
+{
+    const std::optional<Lot> lot = ouvrirLot(demande, terminal);
+    if (!lot)
+        return statuts::echec;
+
+    const std::unique_ptr<QGuiApplication> application = applicationSansAffichage();
+    QList<NageurGroupe> nageurs = preparerGroupe(*lot, demande.dossier, QLocale());
+    if (!demande.oui)
+        refuserQuestions(nageurs);
+    Compte compte;
+    const auto avancer = [&](const NageurGroupe &nageur, bool groupe) {
+        if (!groupe) {
+            direLigne(nageur, terminal);
+            compte.echecs += nageur.refus.isEmpty() ? 0 : 1;
+        }
+        return true;
+    };
+    const auto ecrite = [&](const NageurGroupe &nageur, const FeuilleEcrite &feuille) {
+        direFeuille(nageur, feuille, terminal, compte);
+    };
+    const BilanGroupe bilan = ecrireGroupe(nageurs, logo(), optionsGroupe(demande), avancer, ecrite);
+    if (bilan.raisonGroupe) {
+        terminal.erreur(fichierNonEcrit(demande.pdf, *bilan.raisonGroupe));
+        ++compte.echecs;
+    }
+    return compte.echecs == 0 && !compte.sortieEnEchec ? statuts::ok : statuts::echec;
+}
