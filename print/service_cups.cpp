@@ -234,7 +234,14 @@ ServiceCups::ServiceCups(QString dossierTravaux, DelaisImpression delais)
 
 ServiceCups::~ServiceCups()
 {
+    if (m_dossierPris)
+        nettoyerTravaux(m_dossierTravaux);
+}
+
+void ServiceCups::prendreDossierTravaux()
+{
     nettoyerTravaux(m_dossierTravaux);
+    m_dossierPris = true;
 }
 
 Tache<ListeFiles> ServiceCups::lister()

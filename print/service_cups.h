@@ -14,8 +14,15 @@ public:
     // temporary folder when empty).
     explicit ServiceCups(QString dossierTravaux = {}, DelaisImpression delais = {});
     // A hand-over the window stopped waiting for may still hold its job file in a task that
-    // will not finish before the program does: the files go with the service.
+    // will not finish before the program does: once the folder is this copy's (see
+    // prendreDossierTravaux), its job files go with the service.
     ~ServiceCups() override;
+
+    // Called by the copy known to be the only one: a job file still in the folder was left
+    // by a run that ended before handing it over, and is removed; from now on the folder's
+    // job files are this service's, to remove when it ends. A second copy, which leaves at
+    // once, never calls it and touches nothing of the running copy's.
+    void prendreDossierTravaux();
 
     DelaisImpression delais() const override { return m_delais; }
     Tache<ListeFiles> lister() override;
@@ -25,4 +32,5 @@ public:
 private:
     QString m_dossierTravaux;
     DelaisImpression m_delais;
+    bool m_dossierPris = false;
 };

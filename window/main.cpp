@@ -5,7 +5,6 @@
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
 #include "images.h"
-#include "imprimante_systeme.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
 #include "ligne_commande.h"
@@ -47,9 +46,8 @@ int executerFenetre(const QString &dossierPrive)
     bureauImpression.setParent(&fenetre);
     if (!fenetre.demarrer())
         return EXIT_SUCCESS;
-    // Only now is this copy known to be the only one: a job file still there was left by
-    // a run that ended before handing it over.
-    nettoyerTravaux(dossierPrive);
+    // Only now is this copy known to be the only one.
+    imprimantes.prendreDossierTravaux();
 
     fenetre.show();
     return QApplication::exec();

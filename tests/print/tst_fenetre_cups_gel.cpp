@@ -128,6 +128,8 @@ void TestFenetreCupsGel::quitterPendantLaRemise()
     {
         ServiceCups service(m_travaux.path(), DelaisImpression{2s, 60s});
         FenetreTest f(true, &service);
+        // As the running copy does once it knows it is the only one.
+        service.prendreDossierTravaux();
         f.choisirTemps(u"100"_s, u"00"_s, u"01"_s, u"05"_s, u"30"_s, u"90"_s);
         f.calculer();
         std::optional<decltype(geler())> degel;
