@@ -81,6 +81,34 @@ std::string delocaliser(QStringView texte, const QLocale &locale)
 
 } // namespace
 
+namespace {
+
+// The digits from `i` on, appended to `brut`; whether there was any.
+bool lireChiffres(QStringView texte, qsizetype &i, std::string &brut)
+{
+    bool chiffres = false;
+    while (i < texte.size() && estChiffre(texte[i])) {
+        brut += static_cast<char>(texte[i++].unicode());
+        chiffres = true;
+    }
+    return chiffres;
+}
+
+// An exponent at `i` ("e-3"), appended to `brut` only when it has digits: "2e" reads as 2.
+void lireExposant(QStringView texte, qsizetype i, std::string &brut)
+{
+    if (i >= texte.size() || (texte[i] != QLatin1Char('e') && texte[i] != QLatin1Char('E')))
+        return;
+    std::string exposant = "e";
+    qsizetype j = i + 1;
+    if (j < texte.size() && (texte[j] == QLatin1Char('-') || texte[j] == QLatin1Char('+')))
+        exposant += static_cast<char>(texte[j++].unicode());
+    if (lireChiffres(texte, j, exposant))
+        brut += exposant;
+}
+
+} // namespace
+
 double lireNombre(QStringView texte)
 {
     qsizetype i = 0;
@@ -93,34 +121,15 @@ double lireNombre(QStringView texte)
             brut += '-';
         ++i;
     }
-    bool chiffres = false;
-    while (i < texte.size() && estChiffre(texte[i])) {
-        brut += static_cast<char>(texte[i++].unicode());
-        chiffres = true;
-    }
+    bool chiffres = lireChiffres(texte, i, brut);
     if (i < texte.size() && texte[i] == QLatin1Char('.')) {
         brut += '.';
         ++i;
-        while (i < texte.size() && estChiffre(texte[i])) {
-            brut += static_cast<char>(texte[i++].unicode());
-            chiffres = true;
-        }
+        chiffres = lireChiffres(texte, i, brut) || chiffres;
     }
     if (!chiffres)
         return 0.0;
-    if (i < texte.size() && (texte[i] == QLatin1Char('e') || texte[i] == QLatin1Char('E'))) {
-        std::string exposant = "e";
-        qsizetype j = i + 1;
-        if (j < texte.size() && (texte[j] == QLatin1Char('-') || texte[j] == QLatin1Char('+')))
-            exposant += static_cast<char>(texte[j++].unicode());
-        bool chiffresExposant = false;
-        while (j < texte.size() && estChiffre(texte[j])) {
-            exposant += static_cast<char>(texte[j++].unicode());
-            chiffresExposant = true;
-        }
-        if (chiffresExposant)
-            brut += exposant;
-    }
+    lireExposant(texte, i, brut);
     double valeur = 0.0;
     const auto [fin, ec] = std::from_chars(brut.data(), brut.data() + brut.size(), valeur);
     if (ec == std::errc::result_out_of_range)

@@ -104,63 +104,78 @@ struct Formats
     std::array<lxw_format *, 2> temps;
 };
 
-// Any format libxlsxwriter could not allocate stops the workbook there: its setters would
-// write through a null pointer.
-std::optional<Formats> creerFormats(lxw_workbook *classeur)
+// The workbook's formats, made one at a time; any that libxlsxwriter could not allocate is
+// noted, and stops the workbook there: its setters would write through a null pointer.
+class FabriqueFormats
 {
-    bool manque = false;
-    const auto nouveau = [&](auto &&preparer) -> lxw_format * {
-        lxw_format *format = workbook_add_format(classeur);
+public:
+    explicit FabriqueFormats(lxw_workbook *classeur) : m_classeur(classeur) {}
+
+    template<typename Preparer>
+    lxw_format *nouveau(Preparer &&preparer)
+    {
+        lxw_format *format = workbook_add_format(m_classeur);
         if (!format) {
-            manque = true;
+            m_manque = true;
             return nullptr;
         }
         preparer(format);
         return format;
-    };
-    const auto aGauche = [](lxw_format *f) { format_set_align(f, LXW_ALIGN_LEFT); };
-    const auto duree = [&](const char *code, auto &&autre) {
+    }
+
+    // A number shown by `code`, set to the left as the block's texts are.
+    template<typename Autre>
+    lxw_format *aGauche(const char *code, Autre &&autre)
+    {
         return nouveau([&](lxw_format *f) {
             format_set_num_format(f, code);
-            aGauche(f);
+            format_set_align(f, LXW_ALIGN_LEFT);
             autre(f);
         });
-    };
-    const auto cadre = [](lxw_format *f) { format_set_border(f, LXW_BORDER_THIN); };
+    }
 
-    Formats formats{};
-    formats.titre = nouveau([](lxw_format *f) {
-        format_set_bold(f);
-        format_set_font_size(f, 12);
-        format_set_font_color(f, couleurXlsx(couleurs::bleu));
-    });
-    formats.libelle = nouveau([](lxw_format *f) { format_set_bold(f); });
-    formats.texte = nouveau(aGauche);
-    formats.metres = nouveau([&](lxw_format *f) {
-        format_set_num_format(f, "General\" m\"");
-        aGauche(f);
-    });
-    formats.pourcentage = nouveau([&](lxw_format *f) {
-        format_set_num_format(f, "0\" %\"");
-        aGauche(f);
-    });
-    formats.date = nouveau([&](lxw_format *f) {
-        format_set_num_format(f, "dd/mm/yyyy hh:mm");
-        aGauche(f);
-    });
+    bool manque() const { return m_manque; }
+
+private:
+    lxw_workbook *m_classeur;
+    bool m_manque = false;
+};
+
+void cadre(lxw_format *f)
+{
+    format_set_border(f, LXW_BORDER_THIN);
+}
+
+// The race's block above the table.
+void formatsBloc(FabriqueFormats &fabrique, Formats &formats)
+{
+    const auto rien = [](lxw_format *) {};
     const auto rouge = [](lxw_format *f) {
         format_set_bold(f);
         format_set_font_color(f, couleurXlsx(couleurs::rouge));
     };
-    const auto rien = [](lxw_format *) {};
-    formats.reference = {duree(formatMinutes, rien), duree(formatHeures, rien)};
-    formats.nager = {duree(formatMinutes, rouge), duree(formatHeures, rouge)};
-    // The heads in the report's colours: the distance's, those at 100 %, those at the
-    // percentage.
+    formats.titre = fabrique.nouveau([](lxw_format *f) {
+        format_set_bold(f);
+        format_set_font_size(f, 12);
+        format_set_font_color(f, couleurXlsx(couleurs::bleu));
+    });
+    formats.libelle = fabrique.nouveau([](lxw_format *f) { format_set_bold(f); });
+    formats.texte = fabrique.nouveau([](lxw_format *f) { format_set_align(f, LXW_ALIGN_LEFT); });
+    formats.metres = fabrique.aGauche("General\" m\"", rien);
+    formats.pourcentage = fabrique.aGauche("0\" %\"", rien);
+    formats.date = fabrique.aGauche("dd/mm/yyyy hh:mm", rien);
+    formats.reference = {fabrique.aGauche(formatMinutes, rien), fabrique.aGauche(formatHeures, rien)};
+    formats.nager = {fabrique.aGauche(formatMinutes, rouge), fabrique.aGauche(formatHeures, rouge)};
+}
+
+// The table: its heads in the report's colours (the distance's, those at 100 %, those at the
+// percentage), its distances and its times.
+void formatsTableau(FabriqueFormats &fabrique, Formats &formats)
+{
     const std::array<QColor, colonnesGrille> couleursEntetes{couleurs::marine, couleurs::vert, couleurs::vert,
                                                              couleurs::rouge, couleurs::rouge};
     for (std::size_t c = 0; c < formats.entetes.size(); ++c) {
-        formats.entetes[c] = nouveau([&](lxw_format *f) {
+        formats.entetes[c] = fabrique.nouveau([&](lxw_format *f) {
             format_set_bold(f);
             format_set_text_wrap(f);
             format_set_align(f, LXW_ALIGN_CENTER);
@@ -170,18 +185,26 @@ std::optional<Formats> creerFormats(lxw_workbook *classeur)
             cadre(f);
         });
     }
-    formats.distance = nouveau([&](lxw_format *f) {
+    formats.distance = fabrique.nouveau([](lxw_format *f) {
         format_set_align(f, LXW_ALIGN_CENTER);
         cadre(f);
     });
     for (std::size_t h = 0; h < formats.temps.size(); ++h) {
-        formats.temps[h] = nouveau([&](lxw_format *f) {
+        formats.temps[h] = fabrique.nouveau([&](lxw_format *f) {
             format_set_num_format(f, h == 0 ? formatMinutes : formatHeures);
             format_set_align(f, LXW_ALIGN_CENTER);
             cadre(f);
         });
     }
-    if (manque)
+}
+
+std::optional<Formats> creerFormats(lxw_workbook *classeur)
+{
+    FabriqueFormats fabrique(classeur);
+    Formats formats{};
+    formatsBloc(fabrique, formats);
+    formatsTableau(fabrique, formats);
+    if (fabrique.manque())
         return std::nullopt;
     return formats;
 }
