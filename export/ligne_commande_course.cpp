@@ -6,7 +6,6 @@
 #include "ecritures.h"
 #include "erreur.h"
 #include "feuille.h"
-#include "fichier_entier.h"
 #include "groupe.h"
 #include "lot.h"
 #include "valeurs_course.h"
@@ -364,8 +363,12 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
         terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), *raison));
         statut = statuts::echec;
     } else if (!demande.sortie.isEmpty()) {
-        if (const std::optional<QString> raison = ecrireFichierEntier(demande.sortie, octets, modeLigneCommande)) {
-            terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), *raison));
+        const auto ecrire = [&](QIODevice &fichier) {
+            fichier.write(octets);
+            return Issue::faite();
+        };
+        if (const Issue issue = ecrireFichier(demande.sortie, ecrire, modeLigneCommande); !issue.ok()) {
+            terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.sortie), issue.raison()));
             statut = statuts::echec;
         }
     } else if (demande.pdf.isEmpty() || demande.formatDemande) {
@@ -375,9 +378,8 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
 
     if (!demande.pdf.isEmpty()) {
         const std::unique_ptr<QGuiApplication> application = applicationSansAffichage();
-        FichierComplet fichier(demande.pdf, modeLigneCommande);
-        if (const std::optional<QString> raison = ecrireFeuille(fichier, feuille, logo())) {
-            terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.pdf), *raison));
+        if (const Issue issue = ecrireFeuille(demande.pdf, modeLigneCommande, feuille, logo()); !issue.ok()) {
+            terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.pdf), issue.raison()));
             statut = statuts::echec;
         }
     }
@@ -389,12 +391,12 @@ int calculerCourse(const Demande &demande, Terminal &terminal, const std::functi
 std::optional<Lot> ouvrirLot(const Demande &demande, Terminal &terminal)
 {
     Lot lot;
-    if (const std::optional<QString> refus = lireFichierLot(demande.lot, lot)) {
-        terminal.erreur(*refus);
+    if (const Issue lu = lireFichierLot(demande.lot, lot); !lu.ok()) {
+        terminal.erreur(lu.raison());
         return std::nullopt;
     }
-    if (const std::optional<QString> raison = creerDossier(demande.dossier)) {
-        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé : %2").arg(chemin(demande.dossier), *raison));
+    if (const Issue cree = creerDossier(demande.dossier); !cree.ok()) {
+        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé : %2").arg(chemin(demande.dossier), cree.raison()));
         return std::nullopt;
     }
     return lot;
@@ -445,21 +447,18 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
     };
     const auto ecrite = [&](const NageurGroupe &nageur, const FeuilleEcrite &feuille) {
         const QString cible = chemin(nageur.fichier);
-        switch (feuille.issue) {
-        case FeuilleEcrite::Issue::Ecrite:
+        if (feuille.issue.ok()) {
             sortieEnEchec = !terminal.resultat((cible + QLatin1Char('\n')).toUtf8()) || sortieEnEchec;
             return;
-        case FeuilleEcrite::Issue::Existe:
+        }
+        if (feuille.issue.genre() == Issue::Genre::NomPris)
             terminal.message(QStringLiteral("ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
                                  .arg(nageur.numero)
                                  .arg(cible));
-            break;
-        case FeuilleEcrite::Issue::Echec:
+        else
             terminal.message(QStringLiteral("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3")
                                  .arg(nageur.numero)
-                                 .arg(cible, feuille.raison));
-            break;
-        }
+                                 .arg(cible, feuille.issue.raison()));
         ++echecs;
     };
     OptionsGroupe options;
@@ -467,8 +466,8 @@ int calculerLot(const Demande &demande, Terminal &terminal, const std::function<
     options.fichierGroupe = demande.pdf;
     options.modeGroupe = modeLigneCommande;
     const BilanGroupe bilan = ecrireGroupe(nageurs, logo(), options, avancer, ecrite);
-    if (bilan.raisonGroupe) {
-        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.pdf), *bilan.raisonGroupe));
+    if (!bilan.groupe.ok()) {
+        terminal.erreur(QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(chemin(demande.pdf), bilan.groupe.raison()));
         ++echecs;
     }
     return echecs == 0 && !sortieEnEchec ? statuts::ok : statuts::echec;

@@ -19,8 +19,8 @@ public:
 
     DelaisImpression delais() const override { return m_delais; }
     Tache<ListeFiles> lister() override;
-    std::unique_ptr<Imprimante> surface(const FileImpression &file) override;
-    Tache<Remise> remettre(Imprimante &surface, const FileImpression &file) override;
+    QString dossierTravaux() const override { return m_dossierTravaux; }
+    Tache<Issue> remettre(std::shared_ptr<const FichierTravail> travail, const FileImpression &file) override;
 
 private:
     QString m_dossierTravaux;

@@ -5,7 +5,7 @@
 #include "dossier_execution.h"
 #include "fenetre_principale.h"
 #include "images.h"
-#include "imprimante_systeme.h"
+#include "travaux.h"
 #include "instance_unique.h"
 #include "lanepace_version.h"
 #include "ligne_commande_course.h"
