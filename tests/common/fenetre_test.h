@@ -28,7 +28,7 @@ struct FenetreTest
     InstanceScript instance;
     OuvreurEnregistre ouvreur;
     SessionEnregistree courrier;
-    FabriqueEnregistreuse imprimantes;
+    ServiceScript imprimantes;
     ChoixScript choixFichier;
     std::unique_ptr<FenetrePrincipale> fenetre;
     bool demarre = false;
