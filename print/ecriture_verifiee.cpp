@@ -189,50 +189,48 @@ private:
 
 } // namespace
 
+namespace {
+
+// The reasons the window and the command line give for the system's errors, in French
+// whatever the system's own language.
+struct RaisonSysteme
+{
+    int erreur;
+    const char *raison;
+};
+constexpr RaisonSysteme raisonsSysteme[] = {
+    {EACCES, "Autorisation refusée"},
+    {EPERM, "Autorisation refusée"},
+    {ENOENT, "Aucun fichier ou dossier"},
+    {ENOSPC, "Aucun espace disponible sur le disque"},
+    {EMFILE, "Trop de fichiers ouverts simultanément"},
+    {ENFILE, "Trop de fichiers ouverts simultanément"},
+    {EDQUOT, "Quota d'espace disque dépassé"},
+    {EROFS, "Système de fichiers en lecture seule"},
+    {ENAMETOOLONG, "Nom de fichier trop long"},
+    {ENOTDIR, "Un élément du chemin n'est pas un dossier"},
+    {EISDIR, "C'est un dossier"},
+    {EFBIG, "Fichier trop volumineux"},
+    {EIO, "Erreur d'entrée-sortie du périphérique"},
+    {ELOOP, "Trop de liens symboliques à suivre"},
+    {EPIPE, "Le programme qui lisait s'est arrêté"},
+    {EEXIST, "Le fichier existe déjà"},
+    {EBUSY, "Fichier ou périphérique occupé"},
+    {ETXTBSY, "Fichier ou périphérique occupé"},
+    {ENXIO, "Périphérique absent"},
+    {ENODEV, "Périphérique absent"},
+    {EBADF, "Descripteur de fichier non ouvert"},
+};
+
+} // namespace
+
 QString raisonSysteme(int erreur)
 {
-    switch (erreur) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Autorisation refusée");
-    case ENOENT:
-        return QStringLiteral("Aucun fichier ou dossier");
-    case ENOSPC:
-        return QStringLiteral("Aucun espace disponible sur le disque");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("Trop de fichiers ouverts simultanément");
-    case EDQUOT:
-        return QStringLiteral("Quota d'espace disque dépassé");
-    case EROFS:
-        return QStringLiteral("Système de fichiers en lecture seule");
-    case ENAMETOOLONG:
-        return QStringLiteral("Nom de fichier trop long");
-    case ENOTDIR:
-        return QStringLiteral("Un élément du chemin n'est pas un dossier");
-    case EISDIR:
-        return QStringLiteral("C'est un dossier");
-    case EFBIG:
-        return QStringLiteral("Fichier trop volumineux");
-    case EIO:
-        return QStringLiteral("Erreur d'entrée-sortie du périphérique");
-    case ELOOP:
-        return QStringLiteral("Trop de liens symboliques à suivre");
-    case EPIPE:
-        return QStringLiteral("Le programme qui lisait s'est arrêté");
-    case EEXIST:
-        return QStringLiteral("Le fichier existe déjà");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("Fichier ou périphérique occupé");
-    case ENXIO:
-    case ENODEV:
-        return QStringLiteral("Périphérique absent");
-    case EBADF:
-        return QStringLiteral("Descripteur de fichier non ouvert");
-    default:
-        return QStringLiteral("Erreur du système n° %1 (%2)").arg(erreur).arg(QString::fromLocal8Bit(std::strerror(erreur)));
+    for (const RaisonSysteme &r : raisonsSysteme) {
+        if (r.erreur == erreur)
+            return QString::fromUtf8(r.raison);
     }
+    return QStringLiteral("Erreur du système n° %1 (%2)").arg(erreur).arg(QString::fromLocal8Bit(std::strerror(erreur)));
 }
 
 SortieVerifiee::SortieVerifiee(QIODevice &cible) : m_cible(cible)

@@ -86,24 +86,9 @@ std::optional<QMarginsF> margesA4(const BibliothequeCups &cups, http_t *http, cu
     return QMarginsF(points(taille.left), points(taille.top), points(taille.right), points(taille.bottom));
 }
 
-ListeFiles listerFiles(const Arret &arret)
+// The service's own queues among `destinations`, into `liste`; the default one's name.
+QString collecterFiles(const BibliothequeCups &cups, const cups_dest_t *destinations, int nombre, ListeFiles &liste)
 {
-    ListeFiles liste;
-    const BibliothequeCups *bibliotheque = bibliothequeCups();
-    if (!bibliotheque)
-        return liste;
-    const BibliothequeCups &cups = *bibliotheque;
-    Connexion connexion(cups, arret);
-    if (!connexion.http())
-        return liste;
-    cups_dest_t *destinations = nullptr;
-    const int nombre = cups.cupsGetDests2(connexion.http(), &destinations);
-    const auto liberer = qScopeGuard([&] { cups.cupsFreeDests(nombre, destinations); });
-    // No queue at all is an answer ("not found"); any other error without a queue is not.
-    const ipp_status_t statut = cups.cupsLastError();
-    if (arret.arrete() || (nombre == 0 && statut != IPP_STATUS_ERROR_NOT_FOUND && statut > IPP_STATUS_OK_EVENTS_COMPLETE))
-        return liste;
-
     QString defaut;
     for (int i = 0; i < nombre; ++i) {
         const cups_dest_t &destination = destinations[i];
@@ -112,19 +97,48 @@ ListeFiles listerFiles(const Arret &arret)
         if (!destination.instance && !decouverte(cups, destination))
             liste.files.append(FileImpression{QString::fromUtf8(destination.name), port(cups, destination), std::nullopt});
     }
+    return defaut;
+}
+
+// The printable area of the queue the page will be drawn for: the default, or any of them
+// when the user is to choose. False when the task was stopped meanwhile.
+bool lireMarges(const BibliothequeCups &cups, http_t *http, cups_dest_t *destinations, int nombre, const QString &defaut,
+                const Arret &arret, ListeFiles &liste)
+{
     const bool defautConnu
         = std::any_of(liste.files.cbegin(), liste.files.cend(), [&](const FileImpression &f) { return f.nom == defaut; });
-    // The printable area of the queue the page will be drawn for: the default, or any of
-    // them when the user is to choose.
     for (FileImpression &file : liste.files) {
         if (defautConnu && file.nom != defaut)
             continue;
-        file.marges = margesA4(cups, connexion.http(), cups.cupsGetDest(file.nom.toUtf8().constData(), nullptr, nombre, destinations));
+        file.marges = margesA4(cups, http, cups.cupsGetDest(file.nom.toUtf8().constData(), nullptr, nombre, destinations));
         if (arret.arrete())
-            return ListeFiles{};
+            return false;
         if (file.nom == defaut)
             liste.parDefaut = file;
     }
+    return true;
+}
+
+ListeFiles listerFiles(const Arret &arret)
+{
+    const BibliothequeCups *bibliotheque = bibliothequeCups();
+    if (!bibliotheque)
+        return {};
+    const BibliothequeCups &cups = *bibliotheque;
+    Connexion connexion(cups, arret);
+    if (!connexion.http())
+        return {};
+    cups_dest_t *destinations = nullptr;
+    const int nombre = cups.cupsGetDests2(connexion.http(), &destinations);
+    const auto liberer = qScopeGuard([&] { cups.cupsFreeDests(nombre, destinations); });
+    // No queue at all is an answer ("not found"); any other error without a queue is not.
+    const ipp_status_t statut = cups.cupsLastError();
+    if (arret.arrete() || (nombre == 0 && statut != IPP_STATUS_ERROR_NOT_FOUND && statut > IPP_STATUS_OK_EVENTS_COMPLETE))
+        return {};
+    ListeFiles liste;
+    const QString defaut = collecterFiles(cups, destinations, nombre, liste);
+    if (!lireMarges(cups, connexion.http(), destinations, nombre, defaut, arret, liste))
+        return {};
     liste.repond = true;
     return liste;
 }

@@ -151,10 +151,38 @@ inline void preciser(TextePdf &texte, const QList<MotPdf> &mots)
     }
 }
 
+// pdftohtml's largest zoom: its places come to a third of a point.
+inline constexpr double zoom = 3;
+
+// The <text> element the reader stands on: its string, its box, and its font's colour and
+// size, bold and italic as the element's own <b> and <i> say.
+inline TextePdf lireTexte(QXmlStreamReader &xml, const QHash<QString, std::pair<QColor, double>> &polices)
+{
+    const QXmlStreamAttributes a = xml.attributes();
+    TextePdf t{};
+    const double gauche = a.value(QLatin1String("left")).toDouble() / zoom;
+    const double haut = a.value(QLatin1String("top")).toDouble() / zoom;
+    t.x = cm(gauche);
+    t.y = cm(haut);
+    t.droite = cm(gauche + a.value(QLatin1String("width")).toDouble() / zoom);
+    t.bas = cm(haut + a.value(QLatin1String("height")).toDouble() / zoom);
+    std::tie(t.couleur, t.taille) = polices.value(a.value(QLatin1String("font")).toString());
+    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"text") {
+        if (xml.atEnd())
+            break;
+        if (xml.isStartElement() && xml.name() == u"b")
+            t.gras = true;
+        else if (xml.isStartElement() && xml.name() == u"i")
+            t.italique = true;
+        else if (xml.isCharacters())
+            t.texte += xml.text();
+    }
+    return t;
+}
+
 // The texts of every page as drawn, each with the colour and face of its font.
 inline QList<QList<TextePdf>> lireTextes(const QString &chemin)
 {
-    constexpr double zoom = 3;   // pdftohtml's largest
     QXmlStreamReader xml(sortieDe(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
                                                                 QStringLiteral("-zoom"), QString::number(zoom), chemin}));
     QList<QList<TextePdf>> pages;
@@ -163,29 +191,13 @@ inline QList<QList<TextePdf>> lireTextes(const QString &chemin)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == u"page") {
+        if (xml.name() == u"page")
             pages.append(QList<TextePdf>());
-        } else if (xml.name() == u"fontspec") {
-            polices.insert(a.value(QLatin1String("id")).toString(), {QColor(a.value(QLatin1String("color")).toString()), a.value(QLatin1String("size")).toDouble() / zoom});
-        } else if (xml.name() == u"text" && !pages.isEmpty()) {
-            TextePdf t{};
-            const double gauche = a.value(QLatin1String("left")).toDouble() / zoom;
-            const double haut = a.value(QLatin1String("top")).toDouble() / zoom;
-            t.x = cm(gauche);
-            t.y = cm(haut);
-            t.droite = cm(gauche + a.value(QLatin1String("width")).toDouble() / zoom);
-            t.bas = cm(haut + a.value(QLatin1String("height")).toDouble() / zoom);
-            std::tie(t.couleur, t.taille) = polices.value(a.value(QLatin1String("font")).toString());
-            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"text") {
-                if (xml.isStartElement() && xml.name() == u"b")
-                    t.gras = true;
-                else if (xml.isStartElement() && xml.name() == u"i")
-                    t.italique = true;
-                else if (xml.isCharacters())
-                    t.texte += xml.text();
-            }
-            pages.last().append(t);
-        }
+        else if (xml.name() == u"fontspec")
+            polices.insert(a.value(QLatin1String("id")).toString(),
+                           {QColor(a.value(QLatin1String("color")).toString()), a.value(QLatin1String("size")).toDouble() / zoom});
+        else if (xml.name() == u"text" && !pages.isEmpty())
+            pages.last().append(lireTexte(xml, polices));
     }
     for (int p = 0; p < pages.size(); ++p) {
         const QList<MotPdf> mots = motsPdf(chemin, p + 1);

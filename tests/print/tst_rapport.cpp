@@ -28,10 +28,14 @@ private:
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void regles_data();
+    void regles();
     void cadres_data();
     void cadres();
     void textes_data();
     void textes();
+    void sansChevauchement_data();
+    void sansChevauchement();
     void rangees_data();
     void rangees();
     void entete();
@@ -159,6 +163,26 @@ QList<TextePdf> textesDans(const PagePdf &page, const Rect &boite)
     return t;
 }
 
+// The y of the horizontal rules within a box, top to bottom.
+QList<double> reglesHorizontales(const PagePdf &page, const Rect &boite)
+{
+    QList<double> y;
+    for (const ReglePdf &l : page.regles)
+        if (l.horizontale() && boite.contient({l.x1, l.y1, l.x2, l.y1}))
+            y.append(l.y1);
+    std::sort(y.begin(), y.end());
+    return y;
+}
+
+// Texts in reading order: line by line, left to right.
+QList<TextePdf> parLigne(QList<TextePdf> textes)
+{
+    std::stable_sort(textes.begin(), textes.end(), [](const TextePdf &a, const TextePdf &c) {
+        return a.y < c.y - egal || (pres(a.y, c.y) && a.x < c.x);
+    });
+    return textes;
+}
+
 // The table column (from 0) whose rules a text lies between; -1 when it lies across one.
 qsizetype colonneDe(const PagePdf &page, const TextePdf &t)
 {
@@ -172,6 +196,17 @@ qsizetype colonneDe(const PagePdf &page, const TextePdf &t)
 QString avertissement()
 {
     return QString::fromUtf8(avertissementResultats);
+}
+
+// The PDF object each picture placed on a page is, as pdfimages lists them.
+QStringList objetsImages(const QString &chemin)
+{
+    static const QRegularExpression objet(
+        QStringLiteral("\\n\\s+\\d+\\s+\\d+\\s+image\\s+\\d+\\s+\\d+\\s+rgb\\s+\\d+\\s+\\d+\\s+image\\s+\\w+\\s+(\\d+)"));
+    QStringList objets;
+    for (const auto &m : objet.globalMatch(QString::fromUtf8(page_pdf::sortieDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin}))))
+        objets << m.captured(1);
+    return objets;
 }
 
 // One page of `feuille`'s report drawn into its own PDF, and read back.
@@ -253,17 +288,13 @@ const PagePdf &TestRapport::pageDuJeu()
     return m_pages[nom];
 }
 
-void TestRapport::cadres_data()
+void TestRapport::regles_data()
 {
     page_data();
 }
 
-void TestRapport::cadres()
+void TestRapport::regles()
 {
-    QFETCH(int, lignes);
-    QFETCH(double, basTableau);
-    QFETCH(double, hautAvertissement);
-    QFETCH(double, basAvertissement);
     const PagePdf &page = pageDuJeu();
     QVERIFY(!page.regles.isEmpty());
 
@@ -279,6 +310,20 @@ void TestRapport::cadres()
             QVERIFY2(std::any_of(page.regles.cbegin(), page.regles.cend(), [y](const ReglePdf &h) { return h.horizontale() && pres(h.y1, y); }),
                      qPrintable(QStringLiteral("règle verticale à x %1 jusqu'à y %2").arg(l.x1).arg(y)));
     }
+}
+
+void TestRapport::cadres_data()
+{
+    page_data();
+}
+
+void TestRapport::cadres()
+{
+    QFETCH(int, lignes);
+    QFETCH(double, basTableau);
+    QFETCH(double, hautAvertissement);
+    QFETCH(double, basAvertissement);
+    const PagePdf &page = pageDuJeu();
 
     // Five closed boxes, apart, top to bottom: header, summary, heads, table, warning (with
     // no row, the table is only its top rule).
@@ -294,13 +339,9 @@ void TestRapport::cadres()
     QVERIFY2(pres(b[3].bas, basTableau), qPrintable(QString::number(b[3].bas)));
     QVERIFY(pres(b[4].haut, hautAvertissement) && pres(b[4].bas, basAvertissement));
 
-    // The logo in the band's corner, its bottom on the band's bottom rule.
-    QCOMPARE(page.images.size(), 1);
-    const Rect logo = place(page.images.first());
-    QVERIFY(b[0].contient(logo));
-    QVERIFY(pres(logo.gauche, b[0].gauche) && pres(logo.bas, b[0].bas));
+    // The header has no rule inside but the logo's; the summary's middle rule sets the race
+    // and the time on its left, the target on its right.
     QCOMPARE(colonnes(page, b[0]), (QList<double>{gauchePage, droitePage}));
-    // The summary's middle rule: the race and the time on its left, the target on its right.
     const QList<double> resume = colonnes(page, b[1]);
     QCOMPARE(resume.size(), 3);
     QVERIFY(pres(resume[1], 9.5));
@@ -333,7 +374,27 @@ void TestRapport::textes()
     QCOMPARE(textesDans(page, b[4]).first().texte, avertissement());
     QCOMPARE(page.textes.size(), 2 + 3 + 6 + 5 * lignes + 1);
 
+    // Each head over its column, left to right.
+    QList<TextePdf> tetes = textesDans(page, b[2]);
+    std::sort(tetes.begin(), tetes.end(), [](const TextePdf &a, const TextePdf &c) { return a.x < c.x; });
+    for (qsizetype k = 0; k < tetes.size(); ++k)
+        QCOMPARE(colonneDe(page, tetes[k]), k);
+
+    VERIFIER_TEXTE(page, QStringLiteral("13/12/2026 14:05   -  Page %1 sur %2").arg(numero).arg(total), 15.0, 0.6, noir, false, false);
+    VERIFIER_TEXTE(page, avertissement(), 1.2, 2.69 + 0.4 * lignes, marine, false, false);
+}
+
+void TestRapport::sansChevauchement_data()
+{
+    page_data();
+}
+
+void TestRapport::sansChevauchement()
+{
     // No text across a rule, the logo or another text.
+    const PagePdf &page = pageDuJeu();
+    const Rect resume = boites(page).value(1);
+    QCOMPARE(page.images.size(), 1);
     const Rect logo = place(page.images.first());
     for (qsizetype i = 0; i < page.textes.size(); ++i) {
         const TextePdf &t = page.textes[i];
@@ -345,20 +406,11 @@ void TestRapport::textes()
         // At the summary's fixed places a long race text runs into the time ("762.50 m -
         // Bassin de 25 m - 30 Longueur(s)" ends 0.07 cm past the start of "Temps:"), as
         // it did in Arial: those two keep their places.
-        if (b[1].contient(r))
+        if (resume.contient(r))
             continue;
         for (qsizetype j = i + 1; j < page.textes.size(); ++j)
             QVERIFY2(r.disjoint(place(page.textes[j])), qPrintable(t.texte + QStringLiteral(" / ") + page.textes[j].texte));
     }
-
-    // Each head over its column, left to right.
-    QList<TextePdf> tetes = textesDans(page, b[2]);
-    std::sort(tetes.begin(), tetes.end(), [](const TextePdf &a, const TextePdf &c) { return a.x < c.x; });
-    for (qsizetype k = 0; k < tetes.size(); ++k)
-        QCOMPARE(colonneDe(page, tetes[k]), k);
-
-    VERIFIER_TEXTE(page, QStringLiteral("13/12/2026 14:05   -  Page %1 sur %2").arg(numero).arg(total), 15.0, 0.6, noir, false, false);
-    VERIFIER_TEXTE(page, avertissement(), 1.2, 2.69 + 0.4 * lignes, marine, false, false);
 }
 
 void TestRapport::rangees_data()
@@ -379,17 +431,10 @@ void TestRapport::rangees()
 
     // The page's rows: the sheet's rows p+1 to p+n, top to bottom, one line of 0.4 cm each
     // between its rules, black and regular, each cell in its column.
-    QList<double> sous;   // the table's top rule, then the rule under each row
-    for (const ReglePdf &l : page.regles)
-        if (l.horizontale() && tableau.contient({l.x1, l.y1, l.x2, l.y1}))
-            sous.append(l.y1);
-    std::sort(sous.begin(), sous.end());
+    const QList<double> sous = reglesHorizontales(page, tableau);   // the top rule, then one under each row
     QCOMPARE(sous.size(), lignes + 1);
-    QList<TextePdf> cellules = textesDans(page, tableau);
+    const QList<TextePdf> cellules = parLigne(textesDans(page, tableau));
     QCOMPARE(cellules.size(), 5 * lignes);
-    std::stable_sort(cellules.begin(), cellules.end(), [](const TextePdf &a, const TextePdf &c) {
-        return a.y < c.y - egal || (pres(a.y, c.y) && a.x < c.x);
-    });
     for (int i = 1; i <= lignes; ++i) {
         QVERIFY(pres(sous[i] - sous[i - 1], 0.4));
         const RangeeFeuille &rangee = feuille.lignes.at(decalage + i - 1);
@@ -415,10 +460,14 @@ void TestRapport::entete()
 {
     const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("entete.pdf")), feuilleTest(QStringLiteral("100"), 0, 1, 5, 0, 90),
                                   {0, 8, 1, 1, moment, {}});
+    // The logo in the band's corner, its bottom on the band's bottom rule.
     QCOMPARE(page.images.size(), 1);
     const ImagePlacee &logo = page.images.first();
     QCOMPARE(logo.pixels, QSize(161, 53));
     QVERIFY(pres(logo.x, 0.1) && pres(logo.y, 0.3) && pres(logo.largeur, 2.4) && pres(logo.hauteur, 0.8));
+    const Rect bandeau = boites(page).value(0);
+    QVERIFY(bandeau.contient(place(logo)));
+    QVERIFY(pres(logo.x, bandeau.gauche) && pres(logo.y + logo.hauteur, bandeau.bas));
 
     VERIFIER_TEXTE(page, QStringLiteral("https://www.lanepacev1.fr"), 9.0, 0.6, gris, true, true);
     VERIFIER_TEXTE(page, QStringLiteral("13/12/2026 14:05   -  Page 1 sur 1"), 15.0, 0.6, noir, false, false);
@@ -557,11 +606,7 @@ void TestRapport::logoSurBlanc()
         QCOMPARE(image.genre, QStringLiteral("image"));
         QCOMPARE(image.codage, QStringLiteral("image"));   // Flate, not JPEG
     }
-    const QString liste = QString::fromUtf8(page_pdf::sortieDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin}));
-    static const QRegularExpression objet(QStringLiteral("\\n\\s+\\d+\\s+\\d+\\s+image\\s+\\d+\\s+\\d+\\s+rgb\\s+\\d+\\s+\\d+\\s+image\\s+\\w+\\s+(\\d+)"));
-    QStringList objets;
-    for (const auto &m : objet.globalMatch(liste))
-        objets << m.captured(1);
+    const QStringList objets = objetsImages(chemin);
     QCOMPARE(objets.size(), 2);
     QCOMPARE(objets[0], objets[1]);
 
