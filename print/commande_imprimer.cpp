@@ -20,11 +20,6 @@ bool messageCache(const ListesCourse &listes)
            && lireNombre(listes.pourcentage) == 143;
 }
 
-QString nomRapport(const QString &distance)
-{
-    return QStringLiteral("LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
-}
-
 } // namespace
 
 CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &marqueur, ServiceImpression &service,
@@ -154,7 +149,7 @@ void CommandeImprimer::proposerPdf(const Boite &offre, const FeuilleCourse &feui
 
 void CommandeImprimer::enregistrerPdf(const FeuilleCourse &feuille, const QImage &logo)
 {
-    const QString chemin = m_bureau.fichierPdf(fichierPropose(nomRapport(feuille.listes.distance)));
+    const QString chemin = m_bureau.fichierPdf(fichierPropose(nomFichierCourse(feuille.listes, QStringLiteral("pdf"))));
     if (!chemin.isEmpty())
         enregistrerRapport(m_dialogues, chemin, feuille, logo, m_ceder);
 }

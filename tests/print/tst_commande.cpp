@@ -525,7 +525,7 @@ void TestCommande::sansImprimante()
     QVERIFY(banc.service.remises.isEmpty());
     QCOMPARE(banc.choix.proposes,
              dialogue ? QStringList{m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - ") + distance
-                                    + QStringLiteral(" m.pdf")}
+                                    + QStringLiteral(" m à 90 %.pdf")}
                       : QStringList{});
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
     // Nothing is drawn for the printer that is not there.
@@ -578,7 +578,7 @@ void TestCommande::dossierRetenu()
     QVERIFY(ailleurs.isValid());
     const QString sousDossier = ailleurs.filePath(QStringLiteral("rapports"));
     QVERIFY(QDir().mkpath(sousDossier));
-    const QString documents = m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - 100 m.pdf");
+    const QString documents = m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - 100 m à 90 %.pdf");
 
     Banc banc;
     banc.service.liste = ListeFiles{};
@@ -592,8 +592,8 @@ void TestCommande::dossierRetenu()
     banc.choix.reponse.clear();
     banc.imprimer(contenu);
     banc.imprimer(contenu);
-    QCOMPARE(banc.choix.proposes, (QStringList{documents, sousDossier + QStringLiteral("/LANEPACEv1 - 100 m.pdf"),
-                                               sousDossier + QStringLiteral("/LANEPACEv1 - 100 m.pdf")}));
+    QCOMPARE(banc.choix.proposes, (QStringList{documents, sousDossier + QStringLiteral("/LANEPACEv1 - 100 m à 90 %.pdf"),
+                                               sousDossier + QStringLiteral("/LANEPACEv1 - 100 m à 90 %.pdf")}));
 
     QVERIFY(QDir(sousDossier).removeRecursively());
     banc.imprimer(contenu);

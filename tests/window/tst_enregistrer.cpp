@@ -422,7 +422,7 @@ void TestEnregistrer::dossierRetenu()
 
     QCOMPARE(f.choixFichier.proposesTableau, (QStringList{m_maison.path() + tableau, second.path() + tableau}));
     QCOMPARE(f.choixFichier.proposes, (QStringList{premier.path() + nomPropose(u"100"_s, u"pdf"_s),
-                                                   second.path() + u"/LANEPACEv1 - 100 m.pdf"_s}));
+                                                   second.path() + nomPropose(u"100"_s, u"pdf"_s)}));
     QCOMPARE(f.dialogues.boites.size(), 5);
     QVERIFY(QFile::exists(premier.filePath(u"tableau.csv"_s)));
 }

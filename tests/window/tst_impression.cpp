@@ -223,7 +223,7 @@ void TestImpression::sansImprimante()
     QVERIFY(f.dialogues.boites.first().texte.contains(u"PDF"_s));
     QVERIFY(f.dialogues.boites[1].texte.endsWith(f.choixFichier.reponse));
     QCOMPARE(f.choixFichier.proposes.size(), 1);
-    QVERIFY(f.choixFichier.proposes.first().endsWith(u"/LANEPACEv1 - 800 m.pdf"_s));
+    QVERIFY(f.choixFichier.proposes.first().endsWith(u"/LANEPACEv1 - 800 m à 95 %.pdf"_s));
 
     // Both pages in the one file, page 2 with rows 61 to 64.
     const QStringList pages = pagesPdf(f.choixFichier.reponse);
