@@ -2,10 +2,33 @@
 
 #include "listes.h"
 
+namespace {
+
+// The first item of each list, as a freshly started window shows them: read from the lists
+// once, then only copied.
+struct Depart
+{
+    QString distance;
+    QString heures;
+    QString minutes;
+    QString secondes;
+    QString centiemes;
+    QString pourcentage;
+};
+
+const Depart &depart()
+{
+    static const Depart premiers{listes::distancesFixes().constFirst(), listes::heuresListe().constFirst(),
+                                 listes::deuxChiffres(59).constFirst(), listes::deuxChiffres(59).constFirst(),
+                                 listes::deuxChiffres(99).constFirst(), listes::pourcentages().constFirst()};
+    return premiers;
+}
+
+} // namespace
+
 ListesCourse::ListesCourse()
-    : distance(listes::distancesFixes().constFirst()), bassin(listes::longueursBassin.front()),
-      heures(listes::heuresListe().constFirst()), minutes(listes::deuxChiffres(59).constFirst()),
-      secondes(listes::deuxChiffres(59).constFirst()), centiemes(listes::deuxChiffres(99).constFirst()),
-      pourcentage(listes::pourcentages().constFirst())
+    : distance(depart().distance), bassin(listes::longueursBassin.front()), heures(depart().heures),
+      minutes(depart().minutes), secondes(depart().secondes), centiemes(depart().centiemes),
+      pourcentage(depart().pourcentage)
 {
 }
