@@ -14,19 +14,12 @@ namespace {
 
 // Not a ".pdf" name: a stray job file is recognised as ours, and nothing opens it by
 // mistake.
-QString prefixeTravail()
-{
-    return QStringLiteral("lanepace-");
-}
-
-QString suffixeTravail()
-{
-    return QStringLiteral(".travail");
-}
+constexpr QLatin1String prefixeTravail("lanepace-");
+constexpr QLatin1String suffixeTravail(".travail");
 
 QString nomTravail()
 {
-    return prefixeTravail() + QString::number(QRandomGenerator::global()->generate64(), 36) + suffixeTravail();
+    return prefixeTravail + QString::number(QRandomGenerator::global()->generate64(), 36) + suffixeTravail;
 }
 
 } // namespace
@@ -69,7 +62,7 @@ void nettoyerTravaux(const QString &dossierTravaux)
     if (dossierTravaux.isEmpty())
         return;
     QDir dossier(dossierTravaux);
-    const QStringList restes = dossier.entryList({prefixeTravail() + QLatin1Char('*') + suffixeTravail()},
+    const QStringList restes = dossier.entryList({prefixeTravail + QLatin1Char('*') + suffixeTravail},
                                                  QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &nom : restes)
         dossier.remove(nom);
