@@ -95,50 +95,60 @@ void CommandeImprimer::imprimerSurFile(const FeuilleCourse &feuille, const QImag
     if (m_dialogues.afficher(boiteQuestion(pages.size() > 1, file.nom, file.port, parDefaut)) != Reponse::Ok)
         return;
 
-    m_pageMuette.reset();
     for (DemandePage page : pages) {
         // Each page after the window has painted what changed: a two-page report takes a while.
         if (page.total > 1)
             m_ceder();
         page.dateHeure = QDateTime::currentDateTime();
-        if (imprimerPage(feuille, page, logo, file) == SuitePages::Arreter)
-            break;
+        const SuitePages suite = imprimerPage(feuille, page, logo, file);
+        if (suite.muette)
+            proposerPdf(boiteServiceMuet(suite.muette->numero, suite.muette->total, file.nom, suite.muette->delaiDepasse),
+                        feuille, logo);
+        if (!suite.continuer)
+            return;
     }
-    if (const std::optional<PageMuette> muette = std::exchange(m_pageMuette, std::nullopt))
-        proposerPdf(boiteServiceMuet(muette->numero, muette->total, file.nom, muette->delaiDepasse), feuille, logo);
 }
 
 CommandeImprimer::SuitePages CommandeImprimer::imprimerPage(const FeuilleCourse &feuille, const DemandePage &page,
                                                             const QImage &logo, const FileImpression &file)
 {
-    SuitePages suite = SuitePages::Continuer;
+    SuitePages suite;
     garder(m_dialogues, titreErreurImprimante(), [&] {
         std::shared_ptr<const FichierTravail> travail = ecrireTravail(m_service.dossierTravaux(), [&](QIODevice &sortie) {
             PdfRapport pdf(sortie, file.marges.value_or(margesImprimables));
             pdf.ajouterPage(feuille, page, logo, m_ceder);
             return pdf.terminer();
         });
-        const Attendu<Issue> attendu = m_taches.attendre(
-            m_service.remettre(std::move(travail), file), m_service.delais().remise, m_bureau,
-            QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(page.numero).arg(page.total).arg(file.nom));
-        // Cancelled: the page does not print (a job the service took meanwhile is
-        // cancelled), and neither does any after it.
-        if (attendu.fin == FinAttente::Annulee) {
-            suite = SuitePages::Arreter;
-            return;
-        }
-        const Issue remise = attendu.fin == FinAttente::Finie ? attendu.resultat : Issue::abandonnee();
-        if (remise.genre() == Issue::Genre::Echec)
-            throw ErreurOutil(erreurImprimante, QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2")
-                                                    .arg(file.nom, remise.raison()));
-        if (remise.genre() == Issue::Genre::SansReponse || remise.genre() == Issue::Genre::Abandonnee) {
-            // Stopped and not cancelled (a cancel ended above): the limit passed, on the
-            // window's clock or the task's own.
-            m_pageMuette = PageMuette{page.numero, page.total, remise.genre() == Issue::Genre::Abandonnee};
-            suite = SuitePages::Arreter;
-        }
+        suite = remettre(std::move(travail), page, file);
     });
     return suite;
+}
+
+CommandeImprimer::SuitePages CommandeImprimer::remettre(std::shared_ptr<const FichierTravail> travail, const DemandePage &page,
+                                                        const FileImpression &file)
+{
+    const Attendu<Issue> attendu = m_taches.attendre(
+        m_service.remettre(std::move(travail), file), m_service.delais().remise, m_bureau,
+        QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(page.numero).arg(page.total).arg(file.nom));
+    // Cancelled: the page does not print (a job the service took meanwhile is cancelled), and
+    // neither does any after it.
+    if (attendu.fin == FinAttente::Annulee)
+        return SuitePages{false, std::nullopt};
+    const Issue remise = attendu.fin == FinAttente::Finie ? attendu.resultat : Issue::abandonnee();
+    switch (remise.genre()) {
+    case Issue::Genre::Faite:
+    case Issue::Genre::NomPris:
+        return SuitePages{};
+    case Issue::Genre::Echec:
+        throw ErreurOutil(erreurImprimante,
+                          QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2").arg(file.nom, remise.raison()));
+    case Issue::Genre::SansReponse:
+    case Issue::Genre::Abandonnee:
+        break;
+    }
+    // Stopped and not cancelled (a cancel ended above): the limit passed, on the window's
+    // clock or the task's own; or the connection broke.
+    return SuitePages{false, PageMuette{page.numero, page.total, remise.genre() == Issue::Genre::Abandonnee}};
 }
 
 void CommandeImprimer::proposerPdf(const Boite &offre, const FeuilleCourse &feuille, const QImage &logo)

@@ -33,8 +33,21 @@ public:
     void executer(const FeuilleCourse &feuille, const QImage &logo);
 
 private:
-    // What became of a page handed to a queue, for the pages after it.
-    enum class SuitePages { Continuer, Arreter };
+    // The page the service did not take in time, out of how many, and whether the time
+    // limit, rather than a broken connection, ended the wait.
+    struct PageMuette
+    {
+        int numero;
+        int total;
+        bool delaiDepasse;
+    };
+    // What becomes of the pages after one: they go on, or they stop (a cancel, or a service
+    // that does not answer, `muette` then).
+    struct SuitePages
+    {
+        bool continuer = true;
+        std::optional<PageMuette> muette;
+    };
 
     // No queue is the default: the user picks one for this print, or the PDF.
     void choisirFile(const FeuilleCourse &feuille, const QImage &logo, const QList<FileImpression> &files);
@@ -44,6 +57,9 @@ private:
     // or that the queue refuses, shows the printer's error box and the next one is tried.
     SuitePages imprimerPage(const FeuilleCourse &feuille, const DemandePage &page, const QImage &logo,
                             const FileImpression &file);
+    // Hands the job file of page `page` to `file` and waits for it; a refusal raises the
+    // printer's error, a service that does not answer stops the pages after it.
+    SuitePages remettre(std::shared_ptr<const FichierTravail> travail, const DemandePage &page, const FileImpression &file);
     // Shows `offre`; on OK, saves the report as PDF.
     void proposerPdf(const Boite &offre, const FeuilleCourse &feuille, const QImage &logo);
     // Asks for a file and writes the whole report into it.
@@ -54,14 +70,5 @@ private:
     ServiceImpression &m_service;
     BureauImpression &m_bureau;
     std::function<void()> m_ceder;
-    // The page the service did not take in time, out of how many, and whether the time
-    // limit, rather than a broken connection, ended the wait.
-    struct PageMuette
-    {
-        int numero;
-        int total;
-        bool delaiDepasse;
-    };
-    std::optional<PageMuette> m_pageMuette;
     TachesImpression m_taches;
 };

@@ -33,7 +33,7 @@ struct FenetreTest
     std::unique_ptr<FenetrePrincipale> fenetre;
     bool demarre = false;
 
-    // `autresImprimantes` in place of the recording ones: the real print service, say.
+    // `autresImprimantes` in place of the scripted one: the real print service, say.
     explicit FenetreTest(bool montrer = true, ServiceImpression *autresImprimantes = nullptr)
     {
         fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier,

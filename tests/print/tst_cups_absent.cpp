@@ -54,7 +54,7 @@ void TestCupsAbsent::rapportEnPdf()
                     QStringLiteral("LANEPACEv1 - Impression"), Icone::Information, Boutons::OkAnnuler, Reponse::Ok}));
     // This home has no Documents folder: the file is proposed in the home itself.
     QVERIFY(!QDir(qEnvironmentVariable("HOME") + QStringLiteral("/Documents")).exists());
-    QCOMPARE(choix.proposes, QStringList{qEnvironmentVariable("HOME") + QStringLiteral("/LANEPACEv1 - 1500 m.pdf")});
+    QCOMPARE(choix.proposes, QStringList{qEnvironmentVariable("HOME") + QStringLiteral("/LANEPACEv1 - 1500 m à 90 %.pdf")});
     const QStringList pages = pagesPdf(choix.reponse);
     QCOMPARE(pages.size(), 2);
     QVERIFY(resserre(pages[1]).contains(QStringLiteral("Page 2 sur 2")));
