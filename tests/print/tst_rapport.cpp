@@ -66,7 +66,11 @@ constexpr double gauchePage = 0.1;   // every horizontal rule spans the page's w
 constexpr double droitePage = 20.1;
 constexpr double egal = 0.005;       // cm: what the PDF's 1200 dpi and the tools' rounding leave
 
-const QDateTime moment(QDate(2026, 12, 13), QTime(14, 5, 9));
+// When the pages are said to be printed.
+QDateTime moment()
+{
+    return QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9));
+}
 
 // A rectangle on the page in centimetres.
 struct Rect
@@ -283,7 +287,7 @@ const PagePdf &TestRapport::pageDuJeu()
         QFETCH(int, numero);
         QFETCH(int, total);
         const QString chemin = m_dossier.filePath(QStringLiteral("page%1.pdf").arg(m_pages.size()));
-        m_pages.insert(nom, dessiner(chemin, feuilleTest(distance, 0, 30, 0, 0, 90), {decalage, lignes, numero, total, moment, {}}));
+        m_pages.insert(nom, dessiner(chemin, feuilleTest(distance, 0, 30, 0, 0, 90), {decalage, lignes, numero, total, moment(), {}}));
     }
     return m_pages[nom];
 }
@@ -371,7 +375,7 @@ void TestRapport::textes()
     QCOMPARE(textesDans(page, b[2]).size(), 6);
     QCOMPARE(textesDans(page, b[3]).size(), 5 * lignes);
     QCOMPARE(textesDans(page, b[4]).size(), 1);
-    QCOMPARE(textesDans(page, b[4]).first().texte, avertissement());
+    QCOMPARE(textesDans(page, b[4]).constFirst().texte, avertissement());
     QCOMPARE(page.textes.size(), 2 + 3 + 6 + 5 * lignes + 1);
 
     // Each head over its column, left to right.
@@ -459,7 +463,7 @@ void TestRapport::rangees()
 void TestRapport::entete()
 {
     const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("entete.pdf")), feuilleTest(QStringLiteral("100"), 0, 1, 5, 0, 90),
-                                  {0, 8, 1, 1, moment, {}});
+                                  {0, 8, 1, 1, moment(), {}});
     // The logo in the band's corner, its bottom on the band's bottom rule.
     QCOMPARE(page.images.size(), 1);
     const ImagePlacee &logo = page.images.first();
@@ -489,7 +493,7 @@ void TestRapport::nageurDansLeBandeau()
     QFETCH(QString, nom);
     QFETCH(QString, montre);
     const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("nageur.pdf")), feuilleTest(QStringLiteral("100"), 0, 1, 5, 0, 90),
-                                  {0, 8, 1, 1, moment, nom});
+                                  {0, 8, 1, 1, moment(), nom});
     const auto premier = std::find_if(page.textes.cbegin(), page.textes.cend(), [](const TextePdf &t) { return pres(t.x, 2.8); });
     QVERIFY(premier != page.textes.cend());
     QCOMPARE(premier->couleur, noir);
@@ -515,7 +519,7 @@ void TestRapport::resume()
     feuille.longueurs = QStringLiteral("8 Longueur(s)");
     feuille.tempsCible = QStringLiteral("00 : 05 ' : 06 '' : 07");
 
-    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("resume.pdf")), feuille, {0, 60, 1, 2, moment, {}});
+    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("resume.pdf")), feuille, {0, 60, 1, 2, moment(), {}});
     VERIFIER_TEXTE(page, QStringLiteral("400 m - Bassin de 50 m - 8 Longueur(s)"), 0.2, 1.45, bleu, true, false);
     VERIFIER_TEXTE(page, QStringLiteral("Temps:  01 : 02 ' : 03 '' : 04"), 5.9, 1.45, vert, true, false);
     VERIFIER_TEXTE(page, QStringLiteral("Nager à 143 % :  00 : 05 ' : 06 '' : 07"), 11.0, 1.45, rouge, true, false);
@@ -524,7 +528,7 @@ void TestRapport::resume()
 void TestRapport::tetes()
 {
     const FeuilleCourse feuille = feuilleTest(QStringLiteral("200"), 0, 2, 30, 0, 90);
-    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("tetes.pdf")), feuille, {0, 16, 1, 1, moment, {}});
+    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("tetes.pdf")), feuille, {0, 16, 1, 1, moment(), {}});
 
     // The grid's own heads, but for the distance column's and the notes column, each a little
     // in from its column's left rule.
@@ -644,7 +648,7 @@ void TestRapport::demandeHorsGrille()
     DialoguesScript dialogues;
     const bool dessinee = garder(dialogues, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), [&] {
         PdfRapport pdf(memoire);
-        pdf.ajouterPage(feuilleTest(QStringLiteral("1500"), 0, 20, 0, 0, 90), {decalage, lignes, 2, 2, moment, {}}, logoTest());
+        pdf.ajouterPage(feuilleTest(QStringLiteral("1500"), 0, 20, 0, 0, 90), {decalage, lignes, 2, 2, moment(), {}}, logoTest());
     });
 
     QVERIFY(!dessinee);
