@@ -39,12 +39,12 @@ void BM_Classeur1500(benchmark::State &state)
     }
     state.counters["octets"] = double(octets);
 }
-BENCHMARK(BM_Classeur1500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    benchmark::RegisterBenchmark("BM_Classeur1500", BM_Classeur1500)->Unit(benchmark::kMillisecond);
     return lancerBancs(argc, argv);
 }

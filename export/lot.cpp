@@ -92,7 +92,8 @@ QString nomDeFichier(const QString &nom)
     QString propre;
     // One spelling of each accented letter: "é" typed as one character or as "e" and its
     // accent would give two files whose names look the same.
-    for (const QChar c : nom.normalized(QString::NormalizationForm_C)) {
+    const QString compose = nom.normalized(QString::NormalizationForm_C);
+    for (const QChar c : compose) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             propre += QLatin1Char(' ');
         else if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)

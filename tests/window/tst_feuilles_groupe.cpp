@@ -48,7 +48,7 @@ namespace {
 
 // Five lines: one written as it is, one whose time is too slow (a question), one refused,
 // two more. The 1500 m sheet has two pages.
-const QByteArray groupe = "nom;distance;bassin;temps;pourcentage\n"
+constexpr char groupe[] = "nom;distance;bassin;temps;pourcentage\n"
                           "Léa Martin;1500;50;17:45,30;90\n"
                           "Lent;100;25;3:06,01;90\n"
                           "Faux;13;25;1:00;90\n"
@@ -73,7 +73,8 @@ void TestFeuillesGroupe::init()
     QVERIFY(QDir().mkpath(feuilles()));
     m_lot = m_dossier->filePath(u"nageurs.csv"_s);
     QFile f(m_lot);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(groupe) == groupe.size());
+    const QByteArray octets(groupe);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size());
     QSettings().clear();
 }
 
