@@ -260,7 +260,10 @@ ServiceCups::ServiceCups(QString dossierTravaux, DelaisImpression delais)
 
 ServiceCups::~ServiceCups()
 {
-    nettoyerTravaux(m_dossierTravaux);
+    // Only the files handed to this service: the folder may hold another copy's, which
+    // starts and ends while this one prints.
+    for (const QString &chemin : std::as_const(m_remis))
+        QFile::remove(chemin);
 }
 
 Tache<ListeFiles> ServiceCups::lister()
@@ -270,6 +273,9 @@ Tache<ListeFiles> ServiceCups::lister()
 
 Tache<Issue> ServiceCups::remettre(std::shared_ptr<const FichierTravail> travail, const FileImpression &file)
 {
+    m_remis.removeIf([](const QString &chemin) { return !QFile::exists(chemin); });
+    if (travail)
+        m_remis.append(travail->chemin());
     // The queue without an lpoptions instance ("queue/instance").
     const QByteArray nom = file.nom.section(QLatin1Char('/'), 0, 0).toUtf8();
     return [travail = std::move(travail), nom](const Arret &arret) {

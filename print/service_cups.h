@@ -3,6 +3,7 @@
 #include "service_impression.h"
 
 #include <QString>
+#include <QStringList>
 
 // The system's print service, CUPS. Each task opens a connection of its own, on which
 // every wait for the service gives up as soon as the task's stop signal is raised, and
@@ -14,7 +15,7 @@ public:
     // temporary folder when empty).
     explicit ServiceCups(QString dossierTravaux = {}, DelaisImpression delais = {});
     // A hand-over the window stopped waiting for may still hold its job file in a task that
-    // will not finish before the program does: the files go with the service.
+    // will not finish before the program does: the files handed over go with the service.
     ~ServiceCups() override;
 
     DelaisImpression delais() const override { return m_delais; }
@@ -25,4 +26,6 @@ public:
 private:
     QString m_dossierTravaux;
     DelaisImpression m_delais;
+    QStringList m_remis;   // the job files handed over that may still be there
+
 };

@@ -33,6 +33,5 @@ private:
 std::shared_ptr<FichierTravail> ecrireTravail(const QString &dossier, const std::function<Issue(QIODevice &sortie)> &ecrire);
 
 // Job files left by a run that ended before handing them over (a crash, a kill): removed at
-// the next start, once this copy is known to be the only one, and those a hand-over still
-// held when the print service goes at the program's end.
+// the next start, once this copy is known to be the only one.
 void nettoyerTravaux(const QString &dossierTravaux);
