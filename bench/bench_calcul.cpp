@@ -69,11 +69,17 @@ void BM_TableCore1500(benchmark::State &state)
 void BM_CalculateCore1500(benchmark::State &state)
 {
     const Course1500 course;
-    const TextesSaisie textes{course.distance, course.heures, course.minutes, course.secondes, course.centiemes, course.pourcentage};
+    ListesCourse listes;
+    listes.distance = course.distance;
+    listes.heures = course.heures;
+    listes.minutes = course.minutes;
+    listes.secondes = course.secondes;
+    listes.centiemes = course.centiemes;
+    listes.pourcentage = course.pourcentage;
     for (auto _ : state) {
         SaisieCourse saisie;
         const ResultatCalcul resultat = calculCourse(
-            saisie, textes, [](const Controle &) { return Reponse::Ok; }, QLocale());
+            saisie, listes, [](const Controle &) { return Reponse::Ok; }, QLocale());
         benchmark::DoNotOptimize(resultat);
     }
     state.SetItemsProcessed(state.iterations() * 120);
@@ -87,7 +93,7 @@ void BM_Demarrer(benchmark::State &state)
     InstanceScript instance;
     OuvreurEnregistre ouvreur;
     SessionEnregistree courrier;
-    FabriqueEnregistreuse imprimantes;
+    ServiceScript imprimantes;
     ChoixScript choixFichier;
     for (auto _ : state) {
         auto fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier, imprimantes, choixFichier});

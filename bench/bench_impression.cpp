@@ -1,65 +1,39 @@
 // How long the report takes to draw: the two pages of a 1500 m table into one PDF in
-// memory (the surface behind the no-printer fallback, and the same drawing the printer
-// gets), and one 60-row page on the recording surface, which is the page's own cost
-// without any device. The print question is the only wait a user should notice: the
-// two pages have to stay well under 50 ms.
+// memory (what the no-printer fallback saves, and the same drawing each print job gets),
+// and one 60-row page recorded in a QPicture, which is the page's own cost without a PDF.
+// The print question is the only wait a user should notice: the two pages have to stay
+// well under 50 ms.
 
-#include "boite.h"
-#include "contenu_rapport_test.h"
 #include "groupe.h"
-#include "imprimante_enregistreuse.h"
-#include "imprimante_pdf.h"
 #include "lancer_bancs.h"
 #include "listes.h"
+#include "pdf_rapport.h"
 #include "rapport.h"
+#include "rapport_test.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-class SansBoites : public Dialogues
-{
-public:
-    Reponse afficher(const Boite &) override
-    {
-        ++boites;
-        return Reponse::Ok;
-    }
-    int boites = 0;
-};
-
-ContenuRapport page(const ContenuRapport &base, int decalage, int lignes, int numero, int total)
-{
-    ContenuRapport c = base;
-    c.decalagePage = std::int16_t(decalage);
-    c.lignesPage = std::int16_t(lignes);
-    c.numeroPage = std::int16_t(numero);
-    c.nombrePages = std::int16_t(total);
-    c.dateHeure = QDateTime::currentDateTime();
-    return c;
-}
-
 void BM_RapportPdfDeuxPages1500(benchmark::State &state)
 {
-    const ContenuRapport base = contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90);
-    const ContenuRapport page1 = page(base, 0, 60, 1, 2);
-    const ContenuRapport page2 = page(base, 60, 60, 2, 2);
+    const FeuilleCourse feuille = feuilleTest(QStringLiteral("1500"), 0, 16, 0, 1, 90);
     // At the size the window hands it over for the page, four times its size on screen.
     const QImage logo = logoTest().scaled(logoTest().size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    SansBoites dialogues;
     qint64 octets = 0;
     for (auto _ : state) {
         QBuffer memoire;
         memoire.open(QIODevice::WriteOnly);
-        ImprimantePdf pdf(memoire);
-        const bool ok = imprimer(page1, logo, pdf, dialogues, [] {}) && imprimer(page2, logo, pdf, dialogues, [] {})
-                        && pdf.terminer();
-        if (!ok || dialogues.boites != 0) {
+        PdfRapport pdf(memoire);
+        pdf.ajouterRapport(feuille, logo);
+        if (!pdf.terminer().ok()) {
             state.SkipWithError("the PDF was not written");
             break;
         }
@@ -106,25 +80,24 @@ void BM_Groupe30(benchmark::State &state)
     options.modeGroupe.remplacer = true;
     for (auto _ : state) {
         const BilanGroupe bilan = ecrireGroupe(nageurs, logo, options, [](const NageurGroupe &, bool) { return true; });
-        if (bilan.feuilles.size() != 30 || !bilan.groupeEcrit) {
+        if (bilan.feuilles.size() != 30 || !bilan.groupe.ok()) {
             state.SkipWithError("the squad was not written");
             break;
         }
     }
 }
 
-void BM_PageEnregistree60(benchmark::State &state)
+void BM_PagePeinte60(benchmark::State &state)
 {
-    const ContenuRapport contenu = page(contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95), 0, 60, 1, 1);
-    const QImage logo = logoTest();
-    SansBoites dialogues;
+    const FeuilleCourse feuille = feuilleTest(QStringLiteral("750"), 0, 9, 0, 0, 95);
+    const DemandePage page{0, 60, 1, 1, QDateTime::currentDateTime(), {}};
+    const QImage logo = logoSurBlanc(logoTest());
     for (auto _ : state) {
-        ImprimanteEnregistreuse imprimante;
-        if (!imprimer(contenu, logo, imprimante, dialogues, [] {})) {
-            state.SkipWithError("the page was not drawn");
-            break;
-        }
-        benchmark::DoNotOptimize(imprimante.operations.size());
+        QPicture enregistrement;
+        QPainter peintre(&enregistrement);
+        dessinerPage(peintre, feuille, page, logo);
+        peintre.end();
+        benchmark::DoNotOptimize(enregistrement.size());
     }
 }
 
@@ -137,7 +110,7 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     substituerPoliceRapport();
     benchmark::RegisterBenchmark("BM_RapportPdfDeuxPages1500", BM_RapportPdfDeuxPages1500)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_PageEnregistree60", BM_PageEnregistree60)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PagePeinte60", BM_PagePeinte60)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_Groupe30", BM_Groupe30)->Unit(benchmark::kMillisecond);
     return lancerBancs(argc, argv);
 }

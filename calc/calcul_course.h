@@ -11,20 +11,10 @@
 
 #include <functional>
 
-// The texts of the six lists the calculation reads, as they stand (the pool plays no part).
-struct TextesSaisie
-{
-    QString distance;
-    QString heures;
-    QString minutes;
-    QString secondes;
-    QString centiemes;
-    QString pourcentage;
-};
-
-// Reads the lists into the record in the lists' order, field by field: a text whose number
-// does not fit its field raises ErreurOutil and leaves the fields before it read.
-void lireSaisie(SaisieCourse &saisie, const TextesSaisie &textes, bool avecDistance);
+// Reads the lists' texts into the record in the lists' order, field by field (the pool plays
+// no part): a text whose number does not fit its field raises ErreurOutil and leaves the
+// fields before it read.
+void lireSaisie(SaisieCourse &saisie, const ListesCourse &listes, bool avecDistance);
 
 // How a check is answered: by the button a user chose in its box, or by a rule fixed in advance.
 using RepondreControle = std::function<Reponse(const Controle &controle)>;
@@ -41,5 +31,5 @@ struct ResultatCalcul
 // answered through `repondre` (checks 1 and 2 stop whatever the answer, 3 to 5 stop unless
 // answered OK), then the reference time, the time at the percentage and the four result
 // columns. Failures raise ErreurOutil, for the caller's guard; the record keeps what was read.
-ResultatCalcul calculCourse(SaisieCourse &saisie, const TextesSaisie &textes, const RepondreControle &repondre,
+ResultatCalcul calculCourse(SaisieCourse &saisie, const ListesCourse &listes, const RepondreControle &repondre,
                             const QLocale &locale);

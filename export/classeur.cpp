@@ -230,7 +230,7 @@ public:
 
     void course(const FeuilleCourse &feuille, const QDateTime &date)
     {
-        const ResumeRapport resume = resumeRapport(contenuRapport(feuille));
+        const ResumeRapport resume = resumeRapport(feuille);
         texte(ligneTitre, colonneLibelle, resume.course, m_formats.titre);
         lxw_row_t ligne = premiereLigneCourse;
         libelle(ligne, QStringLiteral("Distance"));

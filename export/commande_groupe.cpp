@@ -43,10 +43,10 @@ QStringList lignesSansFeuille(const QList<NageurGroupe> &nageurs, const BilanGro
     for (const FeuilleEcrite &feuille : bilan.feuilles) {
         const auto nageur = std::find_if(nageurs.cbegin(), nageurs.cend(), [&](const NageurGroupe &n) { return n.numero == feuille.numero; });
         const QString fichier = affiche(QFileInfo(nageur->fichier).fileName());
-        if (feuille.issue == FeuilleEcrite::Issue::Existe)
+        if (feuille.issue.genre() == Issue::Genre::NomPris)
             lignes << QStringLiteral("ligne %1 : le fichier « %2 » existe déjà, il est gardé").arg(feuille.numero).arg(fichier);
-        else if (feuille.issue == FeuilleEcrite::Issue::Echec)
-            lignes << QStringLiteral("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3").arg(feuille.numero).arg(fichier, feuille.raison);
+        else if (!feuille.issue.ok())
+            lignes << QStringLiteral("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3").arg(feuille.numero).arg(fichier, feuille.issue.raison());
     }
     return lignes;
 }
@@ -59,17 +59,16 @@ QString texteFichierGroupe(const BilanGroupe &bilan, const QString &groupe)
         return {};
     if (bilan.annule)
         return QStringLiteral("Le fichier du groupe entier n'est pas écrit.");
-    if (bilan.groupeEcrit)
+    if (bilan.groupe.ok())
         return QStringLiteral("Le groupe entier, pour l'imprimer en une fois : « %1 »").arg(nom);
-    if (bilan.groupeExiste)
+    if (bilan.groupe.genre() == Issue::Genre::NomPris)
         return QStringLiteral("Le fichier du groupe entier « %1 » existe déjà, il est gardé.").arg(nom);
-    return QStringLiteral("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.raisonGroupe.value_or(QString()));
+    return QStringLiteral("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.groupe.raison());
 }
 
 Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe)
 {
-    const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(),
-                                       [](const FeuilleEcrite &f) { return f.issue == FeuilleEcrite::Issue::Ecrite; });
+    const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); });
     const QString debut = bilan.annule ? QStringLiteral("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :")
                                        : QStringLiteral("%1 feuille(s) écrite(s) sur %2 dans le dossier :");
     QString texte = debut.arg(ecrites).arg(nageurs.size()) + retourChariot + affiche(dossier);
@@ -79,9 +78,9 @@ Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, c
     if (!sansFeuille.isEmpty())
         texte += QString(2, retourChariot) + QStringLiteral("Lignes sans feuille :") + retourChariot
                  + sansFeuille.join(retourChariot);
-    const bool echec = std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(),
-                                   [](const FeuilleEcrite &f) { return f.issue == FeuilleEcrite::Issue::Echec; })
-                       || (!bilan.annule && !groupe.isEmpty() && !bilan.groupeEcrit && !bilan.groupeExiste);
+    const auto enEchec = [](const Issue &issue) { return issue.genre() == Issue::Genre::Echec; };
+    const bool echec = std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [&](const FeuilleEcrite &f) { return enEchec(f.issue); })
+                       || (!bilan.annule && !groupe.isEmpty() && enEchec(bilan.groupe));
     return Boite{texte, titreGroupe(), echec ? Icone::Critique : Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
@@ -113,8 +112,8 @@ bool CommandeGroupe::choisir(QString &fichierLot, QString &dossier, Lot &lot)
     fichierLot = m_bureau.fichierGroupe(QFileInfo(fichierPropose(QStringLiteral("groupe.csv"))).absolutePath());
     if (fichierLot.isEmpty())
         return false;
-    if (const std::optional<QString> refus = lireFichierLot(fichierLot, lot)) {
-        m_dialogues.afficher(Boite{QStringLiteral("Le fichier du groupe ne peut pas servir :") + retourChariot + *refus,
+    if (const Issue lu = lireFichierLot(fichierLot, lot); !lu.ok()) {
+        m_dialogues.afficher(Boite{QStringLiteral("Le fichier du groupe ne peut pas servir :") + retourChariot + lu.raison(),
                                    titreGroupe(), Icone::Critique, Boutons::Ok, Reponse::Ok});
         return false;
     }
@@ -234,7 +233,7 @@ void CommandeGroupe::termine()
     const BilanGroupe bilan = m_travail.result();
     m_arret.reset();
     m_bureau.finProgression();
-    if (std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue == FeuilleEcrite::Issue::Ecrite; }))
+    if (std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); }))
         retenirDossier(m_dossier);
     m_dialogues.afficher(boiteBilan(m_nageurs, bilan, m_dossier, m_fichierGroupe));
     setEnCours(false);

@@ -6,19 +6,12 @@
 #include "classeur.h"
 #include "ecritures.h"
 #include "enregistrement.h"
-#include "feuille.h"
+#include "rapport.h"
 
 #include <QDateTime>
 #include <QIODevice>
 
 namespace {
-
-// The distance and the percentage as the lists show them, so that the files of several
-// races saved in one folder are told apart.
-QString nomFichier(const ContenuRapport &contenu, const QString &extension)
-{
-    return QStringLiteral("LANEPACEv1 - %1 m à %2 %.%3").arg(contenu.distance, contenu.pourcentage, extension);
-}
 
 // What is written: the type the name's extension says, when it is one of the two, else the
 // type chosen in the dialog. A file named .csv that held a workbook, or the reverse, would
@@ -39,47 +32,44 @@ CommandesEnregistrer::CommandesEnregistrer(Dialogues &dialogues, BureauImpressio
 {
 }
 
-bool CommandesEnregistrer::grilleVideRefusee(const ContenuRapport &contenu)
+bool CommandesEnregistrer::grilleVideRefusee(const FeuilleCourse &feuille)
 {
-    if (grilleCalculee(contenu))
+    if (grilleCalculee(feuille))
         return false;
     m_dialogues.afficher(boiteRienAImprimer());
     return true;
 }
 
-void CommandesEnregistrer::enregistrerPdf(ContenuRapport contenu, int nombreLignes, const QImage &logo)
+void CommandesEnregistrer::enregistrerPdf(const FeuilleCourse &feuille, const QImage &logo)
 {
-    if (grilleVideRefusee(contenu))
+    if (grilleVideRefusee(feuille))
         return;
-    const QString chemin = m_bureau.fichierPdf(fichierPropose(nomFichier(contenu, QStringLiteral("pdf"))));
+    const QString chemin = m_bureau.fichierPdf(fichierPropose(nomFichierCourse(feuille.listes, QStringLiteral("pdf"))));
     if (!chemin.isEmpty())
-        enregistrerRapport(m_dialogues, chemin, contenu, nombreLignes, logo, m_ceder, Document::RapportEnregistre);
+        enregistrerRapport(m_dialogues, chemin, feuille, logo, m_ceder, Document::RapportEnregistre);
 }
 
-void CommandesEnregistrer::exporterTableau(const ContenuRapport &contenu, int nombreLignes)
+void CommandesEnregistrer::exporterTableau(const FeuilleCourse &feuille)
 {
-    if (grilleVideRefusee(contenu))
+    if (grilleVideRefusee(feuille))
         return;
-    const FichierTableau fichier = m_bureau.fichierTableau(fichierPropose(nomFichier(contenu, QStringLiteral("xlsx"))));
+    const FichierTableau fichier = m_bureau.fichierTableau(fichierPropose(nomFichierCourse(feuille.listes, QStringLiteral("xlsx"))));
     if (fichier.chemin.isEmpty())
         return;
-    const FeuilleCourse feuille = feuilleAffichee(contenu, nombreLignes);
     const FormatTableau format = formatEcrit(fichier);
-    enregistrer(m_dialogues, fichier.chemin, Document::Tableau, [&](QIODevice &sortie, QString &raison) {
+    enregistrer(m_dialogues, fichier.chemin, Document::Tableau, [&](QIODevice &sortie) {
         QByteArray octets;
         if (format == FormatTableau::Csv) {
             octets = csv(feuille);
         } else {
             Classeur produit = classeur(feuille, QDateTime::currentDateTime());
-            if (produit.octets.isEmpty()) {
-                raison = produit.raison;
-                return false;
-            }
+            if (produit.octets.isEmpty())
+                return Issue::echec(produit.raison);
             octets = std::move(produit.octets);
         }
         // A write the file refuses is kept by the checked device and told when the file is
         // put in place.
         sortie.write(octets);
-        return true;
+        return Issue::faite();
     });
 }

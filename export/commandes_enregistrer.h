@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rapport.h"
+#include "feuille.h"
 
 #include <QImage>
 
@@ -20,13 +20,13 @@ public:
     // `ceder` lets the window paint between the report's bands, as Print does.
     CommandesEnregistrer(Dialogues &dialogues, BureauImpression &bureau, std::function<void()> ceder);
 
-    // `contenu` as the window shows it now; `nombreLignes` the rows of the last calculation.
-    void enregistrerPdf(ContenuRapport contenu, int nombreLignes, const QImage &logo);
-    void exporterTableau(const ContenuRapport &contenu, int nombreLignes);
+    // `feuille` the sheet the window shows now, rows included when it holds a table.
+    void enregistrerPdf(const FeuilleCourse &feuille, const QImage &logo);
+    void exporterTableau(const FeuilleCourse &feuille);
 
 private:
     // An empty grid gets Print's box, and nothing is saved.
-    bool grilleVideRefusee(const ContenuRapport &contenu);
+    bool grilleVideRefusee(const FeuilleCourse &feuille);
 
     Dialogues &m_dialogues;
     BureauImpression &m_bureau;

@@ -4,7 +4,6 @@
 #include "classeur.h"
 #include "ecritures.h"
 #include "erreur.h"
-#include "fichier_entier.h"
 #include "groupe.h"
 
 #include <QDateTime>
@@ -71,8 +70,12 @@ int sortirTableau(const DemandeCalcul &demande, const FeuilleCourse &feuille, Te
         return statuts::echec;
     }
     if (!demande.sortie.isEmpty()) {
-        if (const std::optional<QString> raison = ecrireFichierEntier(demande.sortie, octets, modeLigneCommande)) {
-            terminal.erreur(fichierNonEcrit(demande.sortie, *raison));
+        const auto ecrire = [&](QIODevice &fichier) {
+            fichier.write(octets);
+            return Issue::faite();
+        };
+        if (const Issue issue = ecrireFichier(demande.sortie, ecrire, modeLigneCommande); !issue.ok()) {
+            terminal.erreur(fichierNonEcrit(demande.sortie, issue.raison()));
             return statuts::echec;
         }
     } else if (demande.pdf.isEmpty() || demande.formatDemande) {
@@ -86,9 +89,8 @@ int sortirRapport(const DemandeCalcul &demande, const FeuilleCourse &feuille, Te
                   const std::function<QImage()> &logo)
 {
     const std::unique_ptr<QGuiApplication> application = applicationSansAffichage();
-    FichierComplet fichier(demande.pdf, modeLigneCommande);
-    if (const std::optional<QString> raison = ecrireFeuille(fichier, feuille, logo())) {
-        terminal.erreur(fichierNonEcrit(demande.pdf, *raison));
+    if (const Issue issue = ecrireFeuille(demande.pdf, modeLigneCommande, feuille, logo()); !issue.ok()) {
+        terminal.erreur(fichierNonEcrit(demande.pdf, issue.raison()));
         return statuts::echec;
     }
     return statuts::ok;

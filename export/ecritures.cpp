@@ -1,7 +1,7 @@
 #include "ecritures.h"
 
-#include "boite.h"
-#include "imprimante_pdf.h"
+#include "garde_erreur.h"
+#include "pdf_rapport.h"
 #include "rapport.h"
 #include "tableau.h"
 #include "temps.h"
@@ -94,7 +94,7 @@ QByteArray texte(const FeuilleCourse &feuille)
             largeurs[c] = std::max(largeurs[c], ligne[c].size());
     }
     // The summary as the report's band writes it.
-    const ResumeRapport resume = resumeRapport(contenuRapport(feuille));
+    const ResumeRapport resume = resumeRapport(feuille);
     QString t = QStringList{resume.course, resume.temps, resume.nager}.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
     t += ligneAlignee(feuille.entetes, largeurs) + QLatin1Char('\n');
     for (const RangeeFeuille &ligne : feuille.lignes)
@@ -147,28 +147,6 @@ QByteArray json(const FeuilleCourse &feuille)
     return j.toUtf8();
 }
 
-namespace {
-
-// Boxes that no one can click: kept, to be told with the failure they explain.
-class BoitesRetenues : public Dialogues
-{
-public:
-    Reponse afficher(const Boite &boite) override
-    {
-        textes << boite.texte;
-        return Reponse::Ok;
-    }
-    QString raison(const QString &sinon) const { return textes.isEmpty() ? sinon : surUneLigne(textes.join(QLatin1Char(' '))); }
-    QStringList textes;
-};
-
-QString pdfNonTermine()
-{
-    return QStringLiteral("Le fichier PDF n'a pas pu être terminé.");
-}
-
-} // namespace
-
 QString surUneLigne(const QString &texte)
 {
     static const QRegularExpression sauts(QStringLiteral("[\r\n]+"));
@@ -176,40 +154,21 @@ QString surUneLigne(const QString &texte)
     return t.replace(sauts, QStringLiteral(" "));
 }
 
-std::optional<QString> ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, const QString &nageur)
+Issue ajouterAuPdf(PdfRapport &pdf, const FeuilleCourse &feuille, const QImage &logo, const QString &nageur)
 {
-    ContenuRapport contenu = contenuRapport(feuille);
-    contenu.nageur = nageur;
-    BoitesRetenues boites;
-    if (ecrireRapportPdf(contenu, int(feuille.lignes.size()), logo, sortie, boites, [] {}) == IssuePdf::Ecrit)
-        return std::nullopt;
-    return boites.raison(pdfNonTermine());
+    try {
+        pdf.ajouterRapport(feuille, logo, nageur);
+    } catch (const ErreurOutil &erreur) {
+        // The printer's error box, which no one is there to see, told on one line.
+        return Issue::echec(surUneLigne(boiteErreur(erreur, QString()).texte));
+    }
+    return Issue::faite();
 }
 
-PdfGroupe::PdfGroupe(QIODevice &sortie) : m_pdf(std::make_unique<ImprimantePdf>(sortie))
+Issue ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, const QString &nageur)
 {
-}
-
-PdfGroupe::~PdfGroupe() = default;
-
-std::optional<QString> PdfGroupe::ajouter(const FeuilleCourse &feuille, const QImage &logo, const QString &nageur)
-{
-    ContenuRapport contenu = contenuRapport(feuille);
-    contenu.nageur = nageur;
-    BoitesRetenues boites;
-    bool complet = true;
-    imprimerPages(contenu, int(feuille.lignes.size()), logo, *m_pdf, boites, [] {}, [&](int, int, bool dessinee) {
-        complet = complet && dessinee;
-        return dessinee ? SuitePages::Continuer : SuitePages::Arreter;
-    });
-    if (complet)
-        return std::nullopt;
-    return boites.raison(pdfNonTermine());
-}
-
-std::optional<QString> PdfGroupe::terminer()
-{
-    if (m_pdf->terminer())
-        return std::nullopt;
-    return pdfNonTermine();
+    PdfRapport pdf(sortie);
+    if (const Issue pages = ajouterAuPdf(pdf, feuille, logo, nageur); !pages.ok())
+        return pages;
+    return pdf.terminer();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "feuille.h"
+#include "issue.h"
 
 #include <QByteArray>
 #include <QImage>
 
-#include <memory>
-#include <optional>
-
+class PdfRapport;
 class QIODevice;
 
 // The sheet written for a reader other than the window. Each writer takes a computed sheet
@@ -31,27 +30,11 @@ QByteArray json(const FeuilleCourse &feuille);
 // (opened for writing; the caller decides how the file is put in place). When a page failed,
 // or the PDF could not be finished, the reason on one line (the error box's text, which no
 // one is there to see). A squad's sheet gives its swimmer's name for the header band.
-std::optional<QString> ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie,
-                                 const QString &nageur = {});
+Issue ecrirePdf(const FeuilleCourse &feuille, const QImage &logo, QIODevice &sortie, const QString &nageur = {});
 
-// Several sheets in one PDF written on `sortie`, each starting a page of its own, as a
-// squad's sheets are printed at once.
-class PdfGroupe
-{
-public:
-    explicit PdfGroupe(QIODevice &sortie);
-    ~PdfGroupe();
-    PdfGroupe(const PdfGroupe &) = delete;
-    PdfGroupe &operator=(const PdfGroupe &) = delete;
-
-    // Draws the sheet's pages after those already there; the reason when one failed.
-    std::optional<QString> ajouter(const FeuilleCourse &feuille, const QImage &logo, const QString &nageur);
-    // Closes the PDF; the reason when it could not be finished.
-    std::optional<QString> terminer();
-
-private:
-    std::unique_ptr<class ImprimantePdf> m_pdf;
-};
+// The sheet's report added to `pdf`, each of its pages starting a page of its own, as a
+// squad's sheets are printed at once; the reason on one line when a page could not be drawn.
+Issue ajouterAuPdf(PdfRapport &pdf, const FeuilleCourse &feuille, const QImage &logo, const QString &nageur);
 
 // A text of several lines (a box's, a check's) on one line, as a report line gives it:
 // each run of line breaks becomes one blank.

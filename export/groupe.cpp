@@ -2,7 +2,7 @@
 
 #include "ecritures.h"
 #include "erreur.h"
-#include "fichier_entier.h"
+#include "pdf_rapport.h"
 #include "valeurs_course.h"
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <cerrno>
+#include <chrono>
 #include <future>
 
 #include <fcntl.h>
@@ -61,46 +62,40 @@ std::optional<QString> calculer(NageurGroupe &nageur, const QLocale &locale)
     return std::nullopt;
 }
 
-// The group's file, drawn on a thread of its own while the sheets are written, and not yet
-// put in place: that waits until every sheet is in its file, so that a cancel until then
-// leaves no group's file.
-struct DessinGroupe
+// Whether the sheets' writing said how it ended, and how: true when it went to its end.
+bool finConnue(const std::shared_future<bool> &fin)
 {
-    std::unique_ptr<FichierComplet> fichier;
-    std::optional<QString> raison;   // why it cannot be put in place
-    bool arrete = false;             // stopped before its last page
-};
-
-// A drawing that stopped because its device refused the bytes says the device's reason.
-std::optional<QString> raisonDessin(FichierComplet &fichier, const std::optional<QString> &dessin)
-{
-    if (!dessin || fichier.sortie().raison().isEmpty())
-        return dessin;
-    return fichier.sortie().raison();
+    return fin.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-DessinGroupe dessinerGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
-                            const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
-                            const std::atomic<bool> &abandon)
+// The group's file, drawn on a thread of its own while the sheets are written, and put in
+// place only once every sheet is in its file (`fin` then says the run went to its end), so
+// that a cancel until then leaves no group's file.
+Issue dessinerGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
+                     const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
+                     const std::shared_future<bool> &fin)
 {
-    DessinGroupe dessin{std::make_unique<FichierComplet>(options.fichierGroupe, options.modeGroupe), {}, false};
-    if (!dessin.fichier->ouvrir()) {
-        dessin.raison = dessin.fichier->raison();
-        return dessin;
-    }
-    PdfGroupe pdf(dessin.fichier->sortie());
-    for (const NageurGroupe &nageur : nageurs) {
-        if (!nageur.refus.isEmpty())
-            continue;
-        if (abandon.load() || !avancer(nageur, true)) {
-            dessin.arrete = true;
-            return dessin;
+    const auto dessiner = [&](QIODevice &sortie) {
+        PdfRapport pdf(sortie);
+        for (const NageurGroupe &nageur : nageurs) {
+            if (!nageur.refus.isEmpty())
+                continue;
+            if ((finConnue(fin) && !fin.get()) || !avancer(nageur, true))
+                return Issue::abandonnee();
+            if (const Issue ajout = ajouterAuPdf(pdf, nageur.feuille, logo, nageur.nom); !ajout.ok())
+                return ajout;
         }
-        if ((dessin.raison = raisonDessin(*dessin.fichier, pdf.ajouter(nageur.feuille, logo, nageur.nom))))
-            return dessin;
-    }
-    dessin.raison = raisonDessin(*dessin.fichier, pdf.terminer());
-    return dessin;
+        if (const Issue termine = pdf.terminer(); !termine.ok())
+            return termine;
+        return fin.get() ? Issue::faite() : Issue::abandonnee();
+    };
+    return ecrireFichier(options.fichierGroupe, dessiner, options.modeGroupe);
+}
+
+bool existe(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -116,20 +111,20 @@ QString fichierGroupe(const QString &dossier, const QString &fichierLot)
     return QDir(dossier).filePath((nom.isEmpty() ? QStringLiteral("groupe") : nom) + QStringLiteral(" - feuilles.pdf"));
 }
 
-std::optional<QString> lireFichierLot(const QString &chemin, Lot &lot)
+Issue lireFichierLot(const QString &chemin, Lot &lot)
 {
     const QString nom = visible(QDir::toNativeSeparators(chemin));
     // Opened here rather than by QFile, whose reasons are in English.
     QFile fichier;
     const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
     if (descripteur < 0 || !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(nom, raisonSysteme(errno));
+        return Issue::echec(QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(nom, raisonSysteme(errno)));
     lot = lireLot(fichier.readAll());
     if (!lot.refus.isEmpty())
-        return QStringLiteral("« %1 » : %2").arg(nom, lot.refus);
+        return Issue::echec(QStringLiteral("« %1 » : %2").arg(nom, lot.refus));
     if (lot.lignes.isEmpty())
-        return QStringLiteral("« %1 » ne donne aucun nageur").arg(nom);
-    return std::nullopt;
+        return Issue::echec(QStringLiteral("« %1 » ne donne aucun nageur").arg(nom));
+    return Issue::faite();
 }
 
 QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const QLocale &locale)
@@ -157,77 +152,80 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
     return nageurs;
 }
 
-std::optional<QString> ecrireFeuille(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
-                                     const QString &nageur, const std::function<bool()> &abandonner)
+Issue ecrireFeuille(const QString &chemin, ModeEcriture mode, const FeuilleCourse &feuille, const QImage &logo,
+                    const QString &nageur, const std::function<bool()> &abandonner)
 {
-    if (!fichier.ouvrir())
-        return fichier.raison();
-    if (const std::optional<QString> dessin = ecrirePdf(feuille, logo, fichier.sortie(), nageur)) {
-        // A device that refused its bytes says more than the drawing that stopped on it.
-        const QString appareil = fichier.sortie().raison();
-        return appareil.isEmpty() ? dessin : appareil;
-    }
-    if (abandonner && abandonner())
-        return QStringLiteral("abandonnée");
-    if (!fichier.valider())
-        return fichier.raison();
-    return std::nullopt;
+    return ecrireFichier(
+        chemin,
+        [&](QIODevice &sortie) {
+            const Issue dessin = ecrirePdf(feuille, logo, sortie, nageur);
+            if (dessin.ok() && abandonner && abandonner())
+                return Issue::abandonnee();
+            return dessin;
+        },
+        mode);
 }
 
-BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
-                         const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
-                         const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite)
-{
-    BilanGroupe bilan;
-    const auto arrete = [&] { return options.arret && options.arret->load(); };
-    // The two files of a sheet are drawn at once, one thread each: the machine has the cores,
-    // and a coach waits for the whole group.
-    std::atomic<bool> abandon{false};
-    std::future<DessinGroupe> groupe;
-    if (!options.fichierGroupe.isEmpty())
-        groupe = std::async(std::launch::async, [&] { return dessinerGroupe(nageurs, logo, options, avancer, abandon); });
+namespace {
 
+// Each swimmer's sheet in its file, in order, until the end or a cancel.
+void ecrireFeuilles(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
+                    const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
+                    const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite,
+                    BilanGroupe &bilan)
+{
+    const auto arrete = [&] { return options.arret && options.arret->load(); };
     const ModeEcriture mode{ModeEcriture::Nom::Dossier, options.remplacer, false};
     for (const NageurGroupe &nageur : nageurs) {
         if (!avancer(nageur, false)) {
             bilan.annule = true;
-            break;
+            return;
         }
         if (!nageur.refus.isEmpty())
             continue;
-        FeuilleEcrite feuille{nageur.numero, FeuilleEcrite::Issue::Ecrite, {}};
-        const QFileInfo existant(nageur.fichier);
-        if (!options.remplacer && (existant.exists() || existant.isSymLink())) {
-            feuille.issue = FeuilleEcrite::Issue::Existe;
-        } else {
-            FichierComplet fichier(nageur.fichier, mode);
-            const std::optional<QString> raison = ecrireFeuille(fichier, nageur.feuille, logo, nageur.nom, arrete);
-            if (raison && arrete()) {
+        FeuilleEcrite feuille{nageur.numero, Issue::nomPris(raisonSysteme(EEXIST))};
+        // An existing file that may not be replaced is not even drawn.
+        if (options.remplacer || !existe(nageur.fichier)) {
+            feuille.issue = ecrireFeuille(nageur.fichier, mode, nageur.feuille, logo, nageur.nom, arrete);
+            if (!feuille.issue.ok() && arrete()) {
                 bilan.annule = true;
-                break;
-            }
-            if (raison) {
-                feuille.issue = fichier.existeDeja() ? FeuilleEcrite::Issue::Existe : FeuilleEcrite::Issue::Echec;
-                feuille.raison = *raison;
+                return;
             }
         }
         bilan.feuilles.append(feuille);
         if (ecrite)
             ecrite(nageur, feuille);
     }
+}
+
+} // namespace
+
+BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
+                         const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
+                         const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite)
+{
+    BilanGroupe bilan;
+    // The two files of a sheet are drawn at once, one thread each: the machine has the cores,
+    // and a coach waits for the whole group. Declared before the promise the drawing waits
+    // on: should the sheets' loop raise, the promise goes first, broken, and the drawing
+    // ends before the future waits for it.
+    std::future<Issue> groupe;
+    std::promise<bool> finFeuilles;
+    if (!options.fichierGroupe.isEmpty()) {
+        groupe = std::async(std::launch::async, [&, fin = finFeuilles.get_future().share()] {
+            return dessinerGroupe(nageurs, logo, options, avancer, fin);
+        });
+    }
+    ecrireFeuilles(nageurs, logo, options, avancer, ecrite, bilan);
+    const bool arrete = options.arret && options.arret->load();
+    finFeuilles.set_value(!bilan.annule && !arrete);
     if (!groupe.valid())
         return bilan;
-    abandon.store(bilan.annule);
-    DessinGroupe dessin = groupe.get();
+    bilan.groupe = groupe.get();
     // Dropped with its temporary file when anything stopped the run.
-    if (bilan.annule || dessin.arrete || arrete()) {
+    if (bilan.annule || arrete || bilan.groupe.genre() == Issue::Genre::Abandonnee) {
         bilan.annule = true;
-        return bilan;
+        bilan.groupe = Issue::abandonnee();
     }
-    if (!dessin.raison && !dessin.fichier->valider())
-        dessin.raison = dessin.fichier->raison();
-    bilan.groupeEcrit = !dessin.raison;
-    bilan.groupeExiste = dessin.fichier->existeDeja();
-    bilan.raisonGroupe = dessin.raison;
     return bilan;
 }

@@ -2,6 +2,7 @@
 
 #include "ecriture_verifiee.h"
 #include "feuille.h"
+#include "issue.h"
 #include "lot.h"
 
 #include <QImage>
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 
 // A squad's sheets, whoever asks for them: the command line and the window read a squad
 // file into swimmers, ask about them in their own way, then have their sheets written.
@@ -32,9 +32,9 @@ struct NageurGroupe
     QString refus;           // why no sheet can be written: a value, a check that stops, a name
 };
 
-// The squad file at `chemin` read, with at least one swimmer; otherwise why not, naming
-// the file, in words for the user.
-std::optional<QString> lireFichierLot(const QString &chemin, Lot &lot);
+// The squad file at `chemin` read into `lot`, with at least one swimmer; otherwise why not,
+// naming the file, in words for the user.
+Issue lireFichierLot(const QString &chemin, Lot &lot);
 
 // Every line of `lot`, in order, with its sheet named "<nom> - <distance> m.pdf" in
 // `dossier`. A line whose file an earlier line already names is refused.
@@ -44,22 +44,21 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
 QString fichierFeuille(const QString &dossier, const QString &nom, const QString &distance);
 QString fichierGroupe(const QString &dossier, const QString &fichierLot);
 
-// What became of one sheet.
+// What became of one sheet: written, kept because a file had its name (NomPris), or not
+// written and why.
 struct FeuilleEcrite
 {
-    enum class Issue { Ecrite, Existe, Echec };
     int numero = 0;
-    Issue issue = Issue::Echec;
-    QString raison;   // for Echec, in words for the user
+    Issue issue;
 };
 
 struct BilanGroupe
 {
-    QList<FeuilleEcrite> feuilles;      // in the order written, up to a cancel
-    bool annule = false;                // stopped before the last sheet: no group file
-    bool groupeEcrit = false;
-    std::optional<QString> raisonGroupe;   // why the group's file was not written, when asked for
-    bool groupeExiste = false;          // that file was there and may not be replaced
+    QList<FeuilleEcrite> feuilles;   // in the order written, up to a cancel
+    bool annule = false;             // stopped before the last sheet: no group file
+    // The group's file, when one was asked for and the run was not stopped: written, kept
+    // because a file had its name (NomPris), or not written and why.
+    Issue groupe;
 };
 
 struct OptionsGroupe
@@ -84,7 +83,8 @@ BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
                          const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
                          const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite = {});
 
-// One sheet into `fichier`, put in place only when whole; the reason, for the user, when not.
-// `abandonner`, asked once the sheet is drawn, may still keep it from being put in place.
-std::optional<QString> ecrireFeuille(FichierComplet &fichier, const FeuilleCourse &feuille, const QImage &logo,
-                                     const QString &nageur = {}, const std::function<bool()> &abandonner = {});
+// One sheet's report into the file at `chemin`, met as `mode` says and put in place only when
+// whole; the reason, for the user, when not. `abandonner`, asked once the sheet is drawn, may
+// still keep it from being put in place (the answer is then Abandonnee).
+Issue ecrireFeuille(const QString &chemin, ModeEcriture mode, const FeuilleCourse &feuille, const QImage &logo,
+                    const QString &nageur = {}, const std::function<bool()> &abandonner = {});

@@ -15,12 +15,12 @@ namespace {
 std::optional<Lot> ouvrirLot(const DemandeCalcul &demande, Terminal &terminal)
 {
     Lot lot;
-    if (const std::optional<QString> refus = lireFichierLot(demande.lot, lot)) {
-        terminal.erreur(*refus);
+    if (const Issue lu = lireFichierLot(demande.lot, lot); !lu.ok()) {
+        terminal.erreur(lu.raison());
         return std::nullopt;
     }
-    if (const std::optional<QString> raison = creerDossier(demande.dossier)) {
-        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé : %2").arg(cheminCite(demande.dossier), *raison));
+    if (const Issue cree = creerDossier(demande.dossier); !cree.ok()) {
+        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé : %2").arg(cheminCite(demande.dossier), cree.raison()));
         return std::nullopt;
     }
     return lot;
@@ -60,19 +60,16 @@ struct Compte
 void direFeuille(const NageurGroupe &nageur, const FeuilleEcrite &feuille, Terminal &terminal, Compte &compte)
 {
     const QString cible = cheminCite(nageur.fichier);
-    switch (feuille.issue) {
-    case FeuilleEcrite::Issue::Ecrite:
+    if (feuille.issue.ok()) {
         compte.sortieEnEchec = !terminal.resultat((cible + QLatin1Char('\n')).toUtf8()) || compte.sortieEnEchec;
         return;
-    case FeuilleEcrite::Issue::Existe:
+    }
+    if (feuille.issue.genre() == Issue::Genre::NomPris)
         terminal.message(QStringLiteral("ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
                              .arg(nageur.numero)
                              .arg(cible));
-        break;
-    case FeuilleEcrite::Issue::Echec:
-        terminal.message(QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(fichierNonEcrit(nageur.fichier, feuille.raison)));
-        break;
-    }
+    else
+        terminal.message(QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(fichierNonEcrit(nageur.fichier, feuille.issue.raison())));
     ++compte.echecs;
 }
 
@@ -109,8 +106,8 @@ int calculerLot(const DemandeCalcul &demande, Terminal &terminal, const std::fun
         direFeuille(nageur, feuille, terminal, compte);
     };
     const BilanGroupe bilan = ecrireGroupe(nageurs, logo(), optionsGroupe(demande), avancer, ecrite);
-    if (bilan.raisonGroupe) {
-        terminal.erreur(fichierNonEcrit(demande.pdf, *bilan.raisonGroupe));
+    if (!bilan.groupe.ok()) {
+        terminal.erreur(fichierNonEcrit(demande.pdf, bilan.groupe.raison()));
         ++compte.echecs;
     }
     return compte.echecs == 0 && !compte.sortieEnEchec ? statuts::ok : statuts::echec;

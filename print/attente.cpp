@@ -7,15 +7,40 @@
 
 #include <optional>
 
-namespace attente_detail {
+namespace {
 
-FinAttente attendreFin(Etat &etat, std::chrono::milliseconds limite, BureauImpression &bureau, const QString &texte)
+// Tasks the window stopped waiting for may still be finishing (a cancelled page waits a few
+// seconds to cancel its job): a new one never queues behind them.
+constexpr int tachesSimultanees = 16;
+
+} // namespace
+
+TachesImpression::TachesImpression()
 {
-    using namespace std::chrono_literals;
-    const auto finie = [&] { return etat.finie.load(std::memory_order_acquire); };
-    if (finie())
-        return FinAttente::Finie;
+    m_taches.setMaxThreadCount(tachesSimultanees);
+}
 
+TachesImpression::~TachesImpression()
+{
+    for (const std::weak_ptr<Arret> &suivi : std::as_const(m_arrets)) {
+        if (const std::shared_ptr<Arret> arret = suivi.lock())
+            arret->annuler();
+    }
+    m_taches.waitForDone();
+}
+
+std::shared_ptr<Arret> TachesImpression::suivre(std::shared_ptr<Arret> arret)
+{
+    m_arrets.removeIf([](const std::weak_ptr<Arret> &suivi) { return suivi.expired(); });
+    m_arrets.append(arret);
+    return arret;
+}
+
+FinAttente TachesImpression::attendreFin(QFutureWatcherBase &veilleur, Arret &arret, std::chrono::milliseconds limite,
+                                         BureauImpression &bureau, const QString &texte)
+{
+    if (veilleur.isFinished())
+        return FinAttente::Finie;
     QEventLoop boucle;
     std::optional<FinAttente> fin;
     const auto terminer = [&](FinAttente raison) {
@@ -24,33 +49,22 @@ FinAttente attendreFin(Etat &etat, std::chrono::milliseconds limite, BureauImpre
             boucle.quit();
         }
     };
-    // The task's answer is looked for often enough that a quick one is not kept waiting.
-    QTimer sonde;
-    sonde.setInterval(20ms);
-    QObject::connect(&sonde, &QTimer::timeout, &boucle, [&] {
-        if (finie())
-            terminer(FinAttente::Finie);
-    });
+    QObject::connect(&veilleur, &QFutureWatcherBase::finished, &boucle, [&] { terminer(FinAttente::Finie); });
     QTimer echeance;
     echeance.setSingleShot(true);
     QObject::connect(&echeance, &QTimer::timeout, &boucle,
-                     [&] { terminer(finie() ? FinAttente::Finie : FinAttente::Depassee); });
-
+                     [&] { terminer(veilleur.isFinished() ? FinAttente::Finie : FinAttente::Depassee); });
     bureau.debutAttente(texte, [&] {
-        etat.arret.annuler();
+        arret.annuler();
         terminer(FinAttente::Annulee);
     });
-    sonde.start();
     echeance.start(limite);
     boucle.exec();
     bureau.finAttente();
-
     // Left without an answer: the program is closing (its event loops were told to end).
     if (!fin) {
-        etat.arret.annuler();
+        arret.annuler();
         return FinAttente::Annulee;
     }
     return *fin;
 }
-
-} // namespace attente_detail

@@ -2,13 +2,14 @@
 
 #include "arret.h"
 
+#include <QFutureWatcher>
+#include <QList>
 #include <QString>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 class BureauImpression;
 
@@ -25,45 +26,41 @@ struct Attendu
     R resultat{};   // the task's answer, when fin is Finie
 };
 
-namespace attente_detail {
-
-struct Etat
+// The tasks a command gives the print service, run on threads of their own, and the
+// window's waits for them. The window waits with its events going on, a way to cancel shown,
+// at most the task's time limit; then, or once cancelled, the task is told to stop and its
+// late answer is dropped: the window never waits for it. A task told to stop ends within a
+// few seconds (each of its waits on the service gives up at the stop signal), and the end
+// of this object waits for that: no thread is left inside the print library, nor holding a
+// job file, once the command that asked is gone.
+class TachesImpression
 {
-    explicit Etat(std::chrono::milliseconds limite) : arret(limite) {}
-    Arret arret;
-    std::atomic<bool> finie{false};
-};
+public:
+    TachesImpression();
+    ~TachesImpression();
+    TachesImpression(const TachesImpression &) = delete;
+    TachesImpression &operator=(const TachesImpression &) = delete;
 
-FinAttente attendreFin(Etat &etat, std::chrono::milliseconds limite, BureauImpression &bureau, const QString &texte);
-
-} // namespace attente_detail
-
-// Runs `tache` on a thread of its own and waits for its answer with the window's events
-// going on, `texte` shown with a way to cancel, at most `limite`. Past the limit, or once
-// cancelled, the task is told to stop and its late answer is dropped: the window never
-// waits for it, and the task keeps alive what it uses until it returns.
-template<typename R>
-Attendu<R> attendre(Tache<R> tache, std::chrono::milliseconds limite, BureauImpression &bureau, const QString &texte)
-{
-    struct Partage : attente_detail::Etat
+    // Runs `tache` and waits for its answer, `texte` shown by `bureau` with a way to cancel.
+    template<typename R>
+    Attendu<R> attendre(Tache<R> tache, std::chrono::milliseconds limite, BureauImpression &bureau, const QString &texte)
     {
-        using Etat::Etat;
-        R resultat{};
-    };
-    auto partage = std::make_shared<Partage>(limite);
-    try {
-        std::thread([partage, tache = std::move(tache)] {
-            R resultat = tache(partage->arret);
-            partage->resultat = std::move(resultat);
-            partage->finie.store(true, std::memory_order_release);
-        }).detach();
-    } catch (const std::system_error &) {
-        // No thread to be had: nothing was asked of the service.
-        return Attendu<R>{FinAttente::Depassee, R{}};
+        const std::shared_ptr<Arret> arret = suivre(std::make_shared<Arret>(limite));
+        QFutureWatcher<R> veilleur;
+        veilleur.setFuture(QtConcurrent::run(&m_taches, [arret, tache = std::move(tache)] { return tache(*arret); }));
+        Attendu<R> attendu;
+        attendu.fin = attendreFin(veilleur, *arret, limite, bureau, texte);
+        if (attendu.fin == FinAttente::Finie)
+            attendu.resultat = veilleur.result();
+        return attendu;
     }
-    Attendu<R> attendu;
-    attendu.fin = attente_detail::attendreFin(*partage, limite, bureau, texte);
-    if (attendu.fin == FinAttente::Finie)
-        attendu.resultat = partage->resultat;
-    return attendu;
-}
+
+private:
+    std::shared_ptr<Arret> suivre(std::shared_ptr<Arret> arret);
+    static FinAttente attendreFin(QFutureWatcherBase &veilleur, Arret &arret, std::chrono::milliseconds limite,
+                                  BureauImpression &bureau, const QString &texte);
+
+    QThreadPool m_taches;
+    // The stop signals of the tasks that may still run; a finished task lets its own go.
+    QList<std::weak_ptr<Arret>> m_arrets;
+};

@@ -1,7 +1,5 @@
 #include "boites_impression.h"
 
-#include "garde_erreur.h"
-#include "imprimante.h"
 #include "lanepace_version.h"
 
 #include <QDir>
@@ -118,13 +116,7 @@ Boite boiteFichierEcrit(const QString &chemin, Document document)
                  titreDocument(document), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
-Boite boiteErreurImprimante(const ErreurOutil &erreur)
+QString titreErreurImprimante()
 {
-    return boiteErreur(erreur, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
-}
-
-Boite boiteRemiseRefusee(const QString &file, const QString &raison)
-{
-    return boiteErreurImprimante(
-        ErreurOutil(erreurImprimante, QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2").arg(file, raison)));
+    return QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
 }

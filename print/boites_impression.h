@@ -2,8 +2,6 @@
 
 #include "boite.h"
 
-class ErreurOutil;
-
 #include <QString>
 
 // The boxes of the Print command.
@@ -25,10 +23,9 @@ enum class Document { Rapport, RapportEnregistre, Tableau };
 Boite boiteFichierNonEcrit(const QString &chemin, const QString &raison, Document document = Document::Rapport);
 // Where the file went, so that the user finds it.
 Boite boiteFichierEcrit(const QString &chemin, Document document = Document::Rapport);
-// The printer's error box, for a page that could not be drawn or sent.
-Boite boiteErreurImprimante(const ErreurOutil &erreur);
-// The printer's error box for a page that `file` did not take.
-Boite boiteRemiseRefusee(const QString &file, const QString &raison);
+// The title of the printer's error box, which a page that could not be drawn, written or
+// handed over shows with its error number (garder()).
+QString titreErreurImprimante();
 
 // What the choice of a queue says when none is the default.
 QString texteSansDefaut();

@@ -1,28 +1,23 @@
 #include "commande_imprimer.h"
 
-#include "attente.h"
 #include "boite.h"
 #include "boites_impression.h"
 #include "bureau_impression.h"
 #include "enregistrement.h"
-#include "imprimante.h"
+#include "garde_erreur.h"
 #include "marqueur_impression.h"
 #include "nombres.h"
+#include "pdf_rapport.h"
 
 #include <QScopeGuard>
 
 namespace {
 
-bool messageCache(const ContenuRapport &contenu)
+bool messageCache(const ListesCourse &listes)
 {
-    return lireNombre(contenu.distance) == 800 && lireNombre(contenu.heures) == 0 && lireNombre(contenu.minutes) == 49
-           && lireNombre(contenu.secondes) == 21 && lireNombre(contenu.centiemes) == 20
-           && lireNombre(contenu.pourcentage) == 143;
-}
-
-QString nomRapport(const QString &distance)
-{
-    return QStringLiteral("LANEPACEv1 - ") + distance + QStringLiteral(" m.pdf");
+    return lireNombre(listes.distance) == 800 && lireNombre(listes.heures) == 0 && lireNombre(listes.minutes) == 49
+           && lireNombre(listes.secondes) == 21 && lireNombre(listes.centiemes) == 20
+           && lireNombre(listes.pourcentage) == 143;
 }
 
 } // namespace
@@ -33,47 +28,42 @@ CommandeImprimer::CommandeImprimer(Dialogues &dialogues, MarqueurImpression &mar
 {
 }
 
-void CommandeImprimer::executer(ContenuRapport contenu, std::int16_t nombreLignes, const QImage &logo)
+void CommandeImprimer::executer(const FeuilleCourse &feuille, const QImage &logo)
 {
     // A Print chosen from the menu during one of this command's yields would otherwise
-    // rewrite the page request of the page being drawn.
+    // start a second report inside this one.
     if (m_marqueur.impressionEnCours())
         return;
     m_marqueur.setImpressionEnCours(true);
     const auto fin = qScopeGuard([this] { m_marqueur.setImpressionEnCours(false); });
     m_ceder();
 
-    if (messageCache(contenu))
+    if (messageCache(feuille.listes))
         m_dialogues.afficher(boiteMessageCache());
     m_ceder();
 
-    if (!grilleCalculee(contenu)) {
+    if (!grilleCalculee(feuille)) {
         m_dialogues.afficher(boiteRienAImprimer());
         return;
     }
     m_ceder();
 
-    const Attendu<ListeFiles> attendu
-        = attendre(m_service.lister(), m_service.delais().liste, m_bureau, QStringLiteral("Recherche des imprimantes…"));
+    const Attendu<ListeFiles> attendu = m_taches.attendre(m_service.lister(), m_service.delais().liste, m_bureau,
+                                                          QStringLiteral("Recherche des imprimantes…"));
     if (attendu.fin == FinAttente::Annulee)
         return;
     const ListeFiles &liste = attendu.resultat;
-    if (attendu.fin == FinAttente::Depassee || !liste.repond) {
-        proposerPdf(boiteServiceMuet(), contenu, nombreLignes, logo);
-        return;
-    }
-    if (liste.files.isEmpty()) {
-        proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
-        return;
-    }
-    if (liste.parDefaut)
-        imprimerSurFile(contenu, nombreLignes, logo, *liste.parDefaut, true);
+    if (attendu.fin == FinAttente::Depassee || !liste.repond)
+        proposerPdf(boiteServiceMuet(), feuille, logo);
+    else if (liste.files.isEmpty())
+        proposerPdf(boiteSansImprimante(), feuille, logo);
+    else if (liste.parDefaut)
+        imprimerSurFile(feuille, logo, *liste.parDefaut, true);
     else
-        choisirFile(contenu, nombreLignes, logo, liste.files);
+        choisirFile(feuille, logo, liste.files);
 }
 
-void CommandeImprimer::choisirFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
-                                   const QList<FileImpression> &files)
+void CommandeImprimer::choisirFile(const FeuilleCourse &feuille, const QImage &logo, const QList<FileImpression> &files)
 {
     QStringList noms;
     for (const FileImpression &file : files)
@@ -83,75 +73,93 @@ void CommandeImprimer::choisirFile(ContenuRapport &contenu, std::int16_t nombreL
     case ChoixSortie::Sortie::Aucune:
         return;
     case ChoixSortie::Sortie::Pdf:
-        enregistrerPdf(contenu, nombreLignes, logo);
+        enregistrerPdf(feuille, logo);
         return;
     case ChoixSortie::Sortie::File:
         break;
     }
     const qsizetype choisie = noms.indexOf(choix.file);
     if (choisie >= 0)
-        imprimerSurFile(contenu, nombreLignes, logo, files[choisie], false);
+        imprimerSurFile(feuille, logo, files[choisie], false);
 }
 
-void CommandeImprimer::imprimerSurFile(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo,
-                                       const FileImpression &file, bool parDefaut)
+void CommandeImprimer::imprimerSurFile(const FeuilleCourse &feuille, const QImage &logo, const FileImpression &file,
+                                       bool parDefaut)
 {
-    const std::unique_ptr<Imprimante> imprimante = m_service.surface(file);
-    const std::optional<QString> nom = imprimante->nomPeripherique();
-    const std::optional<QString> port = nom ? imprimante->port() : std::nullopt;
-    if (!nom || !port) {
-        proposerPdf(boiteSansImprimante(), contenu, nombreLignes, logo);
+    // A queue that cannot be named to the user is no printer to ask about.
+    if (file.nom.isEmpty() || file.port.isEmpty()) {
+        proposerPdf(boiteSansImprimante(), feuille, logo);
         return;
     }
-    if (m_dialogues.afficher(boiteQuestion(nombreLignes > lignesParPage, *nom, *port, parDefaut)) != Reponse::Ok)
+    const std::vector<DemandePage> pages = pagesRapport(feuille.lignes.size());
+    if (m_dialogues.afficher(boiteQuestion(pages.size() > 1, file.nom, file.port, parDefaut)) != Reponse::Ok)
         return;
 
-    std::optional<int> pageMuette;
-    int pages = 1;
-    bool delaiDepasse = false;
-    imprimerPages(contenu, nombreLignes, logo, *imprimante, m_dialogues, m_ceder, [&](int numero, int total, bool dessinee) {
-        // A page that failed has shown its own box; the next one is still attempted.
-        if (!dessinee)
-            return SuitePages::Continuer;
-        const Attendu<Remise> attendu
-            = attendre(m_service.remettre(*imprimante, file), m_service.delais().remise, m_bureau,
-                       QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(numero).arg(total).arg(*nom));
-        // Cancelled: the page does not print (a job the service took meanwhile is
-        // cancelled), and neither does any after it.
-        if (attendu.fin == FinAttente::Annulee)
-            return SuitePages::Arreter;
-        const Remise remise = attendu.fin == FinAttente::Finie ? attendu.resultat : Remise{Remise::Issue::Interrompue, {}};
-        switch (remise.issue) {
-        case Remise::Issue::Acceptee:
-            return SuitePages::Continuer;
-        case Remise::Issue::Echec:
-            m_dialogues.afficher(boiteRemiseRefusee(*nom, remise.raison));
-            return SuitePages::Continuer;
-        case Remise::Issue::SansReponse:
-        case Remise::Issue::Interrompue:
-            pageMuette = numero;
-            pages = total;
-            // Interrupted and not cancelled (a cancel stopped above): the limit passed, on the
-            // window's clock or the task's own.
-            delaiDepasse = remise.issue == Remise::Issue::Interrompue;
-            return SuitePages::Arreter;
-        }
-        return SuitePages::Arreter;
-    });
-    if (pageMuette)
-        proposerPdf(boiteServiceMuet(*pageMuette, pages, *nom, delaiDepasse), contenu, nombreLignes, logo);
+    for (DemandePage page : pages) {
+        // Each page after the window has painted what changed: a two-page report takes a while.
+        if (page.total > 1)
+            m_ceder();
+        page.dateHeure = QDateTime::currentDateTime();
+        const SuitePages suite = imprimerPage(feuille, page, logo, file);
+        if (suite.muette)
+            proposerPdf(boiteServiceMuet(suite.muette->numero, suite.muette->total, file.nom, suite.muette->delaiDepasse),
+                        feuille, logo);
+        if (!suite.continuer)
+            return;
+    }
 }
 
-void CommandeImprimer::proposerPdf(const Boite &offre, ContenuRapport &contenu, std::int16_t nombreLignes,
-                                   const QImage &logo)
+CommandeImprimer::SuitePages CommandeImprimer::imprimerPage(const FeuilleCourse &feuille, const DemandePage &page,
+                                                            const QImage &logo, const FileImpression &file)
+{
+    SuitePages suite;
+    garder(m_dialogues, titreErreurImprimante(), [&] {
+        std::shared_ptr<const FichierTravail> travail = ecrireTravail(m_service.dossierTravaux(), [&](QIODevice &sortie) {
+            PdfRapport pdf(sortie, file.marges.value_or(margesImprimables));
+            pdf.ajouterPage(feuille, page, logo, m_ceder);
+            return pdf.terminer();
+        });
+        suite = remettre(std::move(travail), page, file);
+    });
+    return suite;
+}
+
+CommandeImprimer::SuitePages CommandeImprimer::remettre(std::shared_ptr<const FichierTravail> travail, const DemandePage &page,
+                                                        const FileImpression &file)
+{
+    const Attendu<Issue> attendu = m_taches.attendre(
+        m_service.remettre(std::move(travail), file), m_service.delais().remise, m_bureau,
+        QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(page.numero).arg(page.total).arg(file.nom));
+    // Cancelled: the page does not print (a job the service took meanwhile is cancelled), and
+    // neither does any after it.
+    if (attendu.fin == FinAttente::Annulee)
+        return SuitePages{false, std::nullopt};
+    const Issue remise = attendu.fin == FinAttente::Finie ? attendu.resultat : Issue::abandonnee();
+    switch (remise.genre()) {
+    case Issue::Genre::Faite:
+    case Issue::Genre::NomPris:
+        return SuitePages{};
+    case Issue::Genre::Echec:
+        throw ErreurOutil(erreurImprimante,
+                          QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2").arg(file.nom, remise.raison()));
+    case Issue::Genre::SansReponse:
+    case Issue::Genre::Abandonnee:
+        break;
+    }
+    // Stopped and not cancelled (a cancel ended above): the limit passed, on the window's
+    // clock or the task's own; or the connection broke.
+    return SuitePages{false, PageMuette{page.numero, page.total, remise.genre() == Issue::Genre::Abandonnee}};
+}
+
+void CommandeImprimer::proposerPdf(const Boite &offre, const FeuilleCourse &feuille, const QImage &logo)
 {
     if (m_dialogues.afficher(offre) == Reponse::Ok)
-        enregistrerPdf(contenu, nombreLignes, logo);
+        enregistrerPdf(feuille, logo);
 }
 
-void CommandeImprimer::enregistrerPdf(ContenuRapport &contenu, std::int16_t nombreLignes, const QImage &logo)
+void CommandeImprimer::enregistrerPdf(const FeuilleCourse &feuille, const QImage &logo)
 {
-    const QString chemin = m_bureau.fichierPdf(fichierPropose(nomRapport(contenu.distance)));
+    const QString chemin = m_bureau.fichierPdf(fichierPropose(nomFichierCourse(feuille.listes, QStringLiteral("pdf"))));
     if (!chemin.isEmpty())
-        enregistrerRapport(m_dialogues, chemin, contenu, nombreLignes, logo, m_ceder);
+        enregistrerRapport(m_dialogues, chemin, feuille, logo, m_ceder);
 }

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <limits.h>
@@ -18,6 +20,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The temporary file a write begins with, beside its target: a name no user picks.
+constexpr char prefixeTemporaire[] = ".lanepacev1-";
 
 QString enPartie()
 {
@@ -133,8 +138,6 @@ private:
     bool m_dejaEnAttente = false;
 };
 
-} // namespace
-
 // The bytes of a file on its descriptor, gathered in blocks: QPdfWriter writes a page in
 // thousands of small pieces. A refused write keeps the system's reason as errorString().
 class DescripteurEcrit : public QIODevice
@@ -184,50 +187,50 @@ private:
     bool m_echec = false;
 };
 
+} // namespace
+
+namespace {
+
+// The reasons the window and the command line give for the system's errors, in French
+// whatever the system's own language.
+struct RaisonSysteme
+{
+    int erreur;
+    const char *raison;
+};
+constexpr RaisonSysteme raisonsSysteme[] = {
+    {EACCES, "Autorisation refusée"},
+    {EPERM, "Autorisation refusée"},
+    {ENOENT, "Aucun fichier ou dossier"},
+    {ENOSPC, "Aucun espace disponible sur le disque"},
+    {EMFILE, "Trop de fichiers ouverts simultanément"},
+    {ENFILE, "Trop de fichiers ouverts simultanément"},
+    {EDQUOT, "Quota d'espace disque dépassé"},
+    {EROFS, "Système de fichiers en lecture seule"},
+    {ENAMETOOLONG, "Nom de fichier trop long"},
+    {ENOTDIR, "Un élément du chemin n'est pas un dossier"},
+    {EISDIR, "C'est un dossier"},
+    {EFBIG, "Fichier trop volumineux"},
+    {EIO, "Erreur d'entrée-sortie du périphérique"},
+    {ELOOP, "Trop de liens symboliques à suivre"},
+    {EPIPE, "Le programme qui lisait s'est arrêté"},
+    {EEXIST, "Le fichier existe déjà"},
+    {EBUSY, "Fichier ou périphérique occupé"},
+    {ETXTBSY, "Fichier ou périphérique occupé"},
+    {ENXIO, "Périphérique absent"},
+    {ENODEV, "Périphérique absent"},
+    {EBADF, "Descripteur de fichier non ouvert"},
+};
+
+} // namespace
+
 QString raisonSysteme(int erreur)
 {
-    switch (erreur) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Autorisation refusée");
-    case ENOENT:
-        return QStringLiteral("Aucun fichier ou dossier");
-    case ENOSPC:
-        return QStringLiteral("Aucun espace disponible sur le disque");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("Trop de fichiers ouverts simultanément");
-    case EDQUOT:
-        return QStringLiteral("Quota d'espace disque dépassé");
-    case EROFS:
-        return QStringLiteral("Système de fichiers en lecture seule");
-    case ENAMETOOLONG:
-        return QStringLiteral("Nom de fichier trop long");
-    case ENOTDIR:
-        return QStringLiteral("Un élément du chemin n'est pas un dossier");
-    case EISDIR:
-        return QStringLiteral("C'est un dossier");
-    case EFBIG:
-        return QStringLiteral("Fichier trop volumineux");
-    case EIO:
-        return QStringLiteral("Erreur d'entrée-sortie du périphérique");
-    case ELOOP:
-        return QStringLiteral("Trop de liens symboliques à suivre");
-    case EPIPE:
-        return QStringLiteral("Le programme qui lisait s'est arrêté");
-    case EEXIST:
-        return QStringLiteral("Le fichier existe déjà");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("Fichier ou périphérique occupé");
-    case ENXIO:
-    case ENODEV:
-        return QStringLiteral("Périphérique absent");
-    case EBADF:
-        return QStringLiteral("Descripteur de fichier non ouvert");
-    default:
-        return QStringLiteral("Erreur du système n° %1 (%2)").arg(erreur).arg(QString::fromLocal8Bit(std::strerror(erreur)));
+    for (const RaisonSysteme &r : raisonsSysteme) {
+        if (r.erreur == erreur)
+            return QString::fromUtf8(r.raison);
     }
+    return QStringLiteral("Erreur du système n° %1 (%2)").arg(erreur).arg(QString::fromLocal8Bit(std::strerror(erreur)));
 }
 
 SortieVerifiee::SortieVerifiee(QIODevice &cible) : m_cible(cible)
@@ -257,18 +260,18 @@ qint64 SortieVerifiee::writeData(const char *donnees, qint64 taille)
     return -1;
 }
 
-bool SortieVerifiee::terminer()
+Issue SortieVerifiee::terminer()
 {
     if (!m_raison.isEmpty())
-        return false;
+        return Issue::echec(m_raison);
     auto *fichier = qobject_cast<QFileDevice *>(&m_cible);
     if (!fichier)
-        return true;
+        return Issue::faite();
     if (!fichier->flush())
         return echouer(raisonDe(*fichier));
     const int descripteur = fichier->handle();
     if (descripteur < 0)
-        return true;
+        return Issue::faite();
     // EINVAL: a file that cannot be synced (a pipe, a special file); its bytes were taken.
     if (::fsync(descripteur) != 0 && errno != EINVAL)
         return echouer(raisonSysteme(errno));
@@ -277,19 +280,49 @@ bool SortieVerifiee::terminer()
         return echouer(raisonSysteme(errno));
     if (S_ISREG(etat.st_mode) && etat.st_size != m_ecrits)
         return echouer(enPartie());
-    return true;
+    return Issue::faite();
 }
 
-bool SortieVerifiee::echouer(const QString &raison)
+Issue SortieVerifiee::echouer(const QString &raison)
 {
     if (m_raison.isEmpty())
         m_raison = raison;
-    return false;
+    return Issue::echec(m_raison);
 }
 
-FichierComplet::FichierComplet(const QString &chemin, ModeEcriture mode) : m_chemin(chemin), m_mode(mode)
+namespace {
+
+// A file written whole or not at all (see ecrireFichier()): opened on a temporary file beside
+// its name, or on the device or pipe itself, and put in place by valider().
+class FichierComplet
 {
-}
+public:
+    FichierComplet(const QString &chemin, ModeEcriture mode) : m_chemin(chemin), m_mode(mode) {}
+    ~FichierComplet();
+    FichierComplet(const FichierComplet &) = delete;
+    FichierComplet &operator=(const FichierComplet &) = delete;
+
+    Issue ouvrir();
+    // Where the content is written, once open; its raison() tells of a write that failed.
+    SortieVerifiee &sortie() { return *m_sortie; }
+    Issue valider();
+
+private:
+    Issue ouvrirNom(const QByteArray &cible);
+    Issue ouvrirDirect(const QByteArray &chemin, bool tube);
+    Issue ouvrirTemporaire(const QByteArray &chemin, bool garderDroits, unsigned droits);
+    Issue verifierTemporaire();
+    Issue mettreEnPlace();
+    void jeterTemporaire();
+
+    QString m_chemin;
+    ModeEcriture m_mode;
+    int m_descripteur = -1;
+    QByteArray m_cible;        // the name the temporary file takes; empty for a direct write
+    QByteArray m_temporaire;   // the temporary file, until it is in place or thrown away
+    std::unique_ptr<DescripteurEcrit> m_peripherique;
+    std::unique_ptr<SortieVerifiee> m_sortie;
+};
 
 FichierComplet::~FichierComplet()
 {
@@ -300,66 +333,64 @@ FichierComplet::~FichierComplet()
     jeterTemporaire();
 }
 
-bool FichierComplet::echouer(const QString &raison)
-{
-    if (m_raison.isEmpty())
-        m_raison = raison;
-    return false;
-}
-
-bool FichierComplet::ouvrir()
+Issue FichierComplet::ouvrir()
 {
     const QByteArray nom = absolu(m_chemin);
     QByteArray cible = nom;
     if (m_mode.nom == ModeEcriture::Nom::Utilisateur) {
         const Destination destination = destinationDe(nom);
         if (destination.erreur != 0)
-            return echouer(raisonSysteme(destination.erreur));
+            return Issue::echec(raisonSysteme(destination.erreur));
         if (destination.descripteur >= 0) {
             m_descripteur = ::fcntl(destination.descripteur, F_DUPFD_CLOEXEC, 0);
             if (m_descripteur < 0)
-                return echouer(raisonSysteme(errno));
+                return Issue::echec(raisonSysteme(errno));
         }
         cible = destination.chemin;
     }
-
     if (m_descripteur < 0) {
-        struct stat etat{};
-        const bool existe = ::lstat(cible.constData(), &etat) == 0;
-        if (!existe && errno != ENOENT)
-            return echouer(raisonSysteme(errno));
-        if (existe && S_ISDIR(etat.st_mode))
-            return echouer(raisonSysteme(EISDIR));
-        const bool special = existe && !S_ISREG(etat.st_mode) && !S_ISLNK(etat.st_mode);
-        if (special && m_mode.nom == ModeEcriture::Nom::Utilisateur) {
-            if (S_ISBLK(etat.st_mode))
-                return echouer(QStringLiteral("« %1 » est un disque, qui n'est pas écrit").arg(affiche(cible)));
-            if (!ouvrirDirect(cible, S_ISFIFO(etat.st_mode)))
-                return false;
-        } else if (!ouvrirTemporaire(cible, existe && S_ISREG(etat.st_mode), etat.st_mode & 07777)) {
-            return false;
-        }
+        if (const Issue ouvert = ouvrirNom(cible); !ouvert.ok())
+            return ouvert;
     }
     m_peripherique = std::make_unique<DescripteurEcrit>(m_descripteur);
     m_sortie = std::make_unique<SortieVerifiee>(*m_peripherique);
     m_sortie->open(QIODevice::WriteOnly);
-    return true;
+    return Issue::faite();
 }
 
-bool FichierComplet::ouvrirDirect(const QByteArray &chemin, bool tube)
+// `cible` as it is met: a folder refused, a device or a pipe of the user's written to, any
+// other name written beside itself.
+Issue FichierComplet::ouvrirNom(const QByteArray &cible)
+{
+    struct stat etat{};
+    const bool existe = ::lstat(cible.constData(), &etat) == 0;
+    if (!existe && errno != ENOENT)
+        return Issue::echec(raisonSysteme(errno));
+    if (existe && S_ISDIR(etat.st_mode))
+        return Issue::echec(raisonSysteme(EISDIR));
+    const bool special = existe && !S_ISREG(etat.st_mode) && !S_ISLNK(etat.st_mode);
+    if (special && m_mode.nom == ModeEcriture::Nom::Utilisateur) {
+        if (S_ISBLK(etat.st_mode))
+            return Issue::echec(QStringLiteral("« %1 » est un disque, qui n'est pas écrit").arg(affiche(cible)));
+        return ouvrirDirect(cible, S_ISFIFO(etat.st_mode));
+    }
+    return ouvrirTemporaire(cible, existe && S_ISREG(etat.st_mode), etat.st_mode & 07777);
+}
+
+Issue FichierComplet::ouvrirDirect(const QByteArray &chemin, bool tube)
 {
     constexpr int drapeaux = O_WRONLY | O_NOCTTY | O_CLOEXEC;
     // Without a reader, a pipe's opening would wait for one: asked without waiting first.
     m_descripteur = ::open(chemin.constData(), drapeaux | (tube ? O_NONBLOCK : 0));
     if (m_descripteur < 0 && tube && errno == ENXIO) {
         if (!m_mode.attendreLecteur)
-            return echouer(QStringLiteral("aucun programme ne lit le tube « %1 »").arg(affiche(chemin)));
+            return Issue::echec(QStringLiteral("aucun programme ne lit le tube « %1 »").arg(affiche(chemin)));
         m_descripteur = ::open(chemin.constData(), drapeaux);
     } else if (m_descripteur >= 0 && tube) {
         ::fcntl(m_descripteur, F_SETFL, ::fcntl(m_descripteur, F_GETFL) & ~O_NONBLOCK);
     }
     if (m_descripteur < 0)
-        return echouer(raisonSysteme(errno));
+        return Issue::echec(raisonSysteme(errno));
     // Replaced by a regular file since it was looked at: that one is written whole too.
     struct stat etat{};
     if (::fstat(m_descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) {
@@ -367,16 +398,16 @@ bool FichierComplet::ouvrirDirect(const QByteArray &chemin, bool tube)
         m_descripteur = -1;
         return ouvrirTemporaire(chemin, true, etat.st_mode & 07777);
     }
-    return true;
+    return Issue::faite();
 }
 
-bool FichierComplet::ouvrirTemporaire(const QByteArray &chemin, bool garderDroits, unsigned droits)
+Issue FichierComplet::ouvrirTemporaire(const QByteArray &chemin, bool garderDroits, unsigned droits)
 {
     const QByteArray dossier = dossierDe(chemin);
     // A name of its own in the same folder, so that putting it in place is one rename; made
     // with 0666 so that the umask gives it the rights a new file gets.
     for (int essai = 0; essai < 100; ++essai) {
-        const QByteArray temporaire = dossier + "/.lanepacev1-"
+        const QByteArray temporaire = dossier + "/" + prefixeTemporaire
                                       + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
         m_descripteur = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (m_descripteur >= 0) {
@@ -385,47 +416,47 @@ bool FichierComplet::ouvrirTemporaire(const QByteArray &chemin, bool garderDroit
             // A file replaced keeps who may read it.
             if (garderDroits)
                 ::fchmod(m_descripteur, droits);
-            return true;
+            return Issue::faite();
         }
         if (errno != EEXIST)
-            return echouer(raisonSysteme(errno));
+            return Issue::echec(raisonSysteme(errno));
     }
-    return echouer(raisonSysteme(EEXIST));
+    return Issue::echec(raisonSysteme(EEXIST));
 }
 
-bool FichierComplet::valider()
+Issue FichierComplet::valider()
 {
-    if (!m_sortie) {
-        m_raison = QStringLiteral("le fichier n'a pas pu être ouvert");
-        return false;
-    }
-    bool complet = m_sortie->terminer() || echouer(m_sortie->raison());
-    if (complet && !m_peripherique->vider())
-        complet = echouer(m_peripherique->errorString());
-    if (complet && !m_temporaire.isEmpty()) {
-        struct stat etat{};
-        if (::fsync(m_descripteur) != 0)
-            complet = echouer(raisonSysteme(errno));
-        else if (::fstat(m_descripteur, &etat) != 0)
-            complet = echouer(raisonSysteme(errno));
-        else if (etat.st_size != m_sortie->octetsEcrits())
-            complet = echouer(enPartie());
-    }
+    Issue complet = m_sortie->terminer();
+    if (complet.ok() && !m_peripherique->vider())
+        complet = Issue::echec(m_peripherique->errorString());
+    if (complet.ok() && !m_temporaire.isEmpty())
+        complet = verifierTemporaire();
     m_sortie.reset();
     m_peripherique.reset();
     const int descripteur = std::exchange(m_descripteur, -1);
     // A file system that writes late (NFS) may tell of a lost write only here.
-    if (::close(descripteur) != 0 && complet && !m_temporaire.isEmpty() && errno != EINTR)
-        complet = echouer(raisonSysteme(errno));
-    if (!complet) {
+    if (::close(descripteur) != 0 && complet.ok() && !m_temporaire.isEmpty() && errno != EINTR)
+        complet = Issue::echec(raisonSysteme(errno));
+    if (!complet.ok()) {
         // Dropped now: on a full disk its room is wanted back.
         jeterTemporaire();
-        return false;
+        return complet;
     }
-    return m_temporaire.isEmpty() || mettreEnPlace();
+    return m_temporaire.isEmpty() ? Issue::faite() : mettreEnPlace();
 }
 
-bool FichierComplet::mettreEnPlace()
+// The temporary file holds every byte written, on the disk.
+Issue FichierComplet::verifierTemporaire()
+{
+    struct stat etat{};
+    if (::fsync(m_descripteur) != 0 || ::fstat(m_descripteur, &etat) != 0)
+        return Issue::echec(raisonSysteme(errno));
+    if (etat.st_size != m_sortie->octetsEcrits())
+        return Issue::echec(enPartie());
+    return Issue::faite();
+}
+
+Issue FichierComplet::mettreEnPlace()
 {
     int resultat = 0;
     if (m_mode.remplacer) {
@@ -442,10 +473,9 @@ bool FichierComplet::mettreEnPlace()
         }
     }
     if (resultat != 0) {
-        m_existeDeja = errno == EEXIST;
-        echouer(raisonSysteme(errno));
+        const int erreur = errno;
         jeterTemporaire();
-        return false;
+        return erreur == EEXIST ? Issue::nomPris(raisonSysteme(erreur)) : Issue::echec(raisonSysteme(erreur));
     }
     m_temporaire.clear();
     // The new name itself on the disk, so that a power cut does not bring the old file back.
@@ -454,7 +484,7 @@ bool FichierComplet::mettreEnPlace()
         ::fsync(dossier);
         ::close(dossier);
     }
-    return true;
+    return Issue::faite();
 }
 
 void FichierComplet::jeterTemporaire()
@@ -462,6 +492,30 @@ void FichierComplet::jeterTemporaire()
     if (!m_temporaire.isEmpty())
         ::unlink(m_temporaire.constData());
     m_temporaire.clear();
+}
+
+// What a writer that stopped answers: the device's reason when it refused bytes, which says
+// more than the drawing that stopped on it.
+Issue contenuRefuse(const Issue &contenu, const SortieVerifiee &sortie)
+{
+    if (contenu.genre() != Issue::Genre::Echec)
+        return contenu;
+    if (!sortie.raison().isEmpty())
+        return Issue::echec(sortie.raison());
+    return contenu.raison().isEmpty() ? Issue::echec(QStringLiteral("le contenu n'a pas pu être produit en entier")) : contenu;
+}
+
+} // namespace
+
+Issue ecrireFichier(const QString &chemin, const std::function<Issue(QIODevice &sortie)> &ecrire, ModeEcriture mode)
+{
+    FichierComplet fichier(chemin, mode);
+    if (const Issue ouvert = fichier.ouvrir(); !ouvert.ok())
+        return ouvert;
+    const Issue contenu = ecrire(fichier.sortie());
+    if (!contenu.ok())
+        return contenuRefuse(contenu, fichier.sortie());
+    return fichier.valider();
 }
 
 namespace {
@@ -501,7 +555,7 @@ bool memeFichier(const QString &premier, const QString &second)
     return a.existe ? a.peripherique == b.peripherique && a.inode == b.inode : a.chemin == b.chemin;
 }
 
-std::optional<QString> creerDossier(const QString &dossier)
+Issue creerDossier(const QString &dossier)
 {
     const QByteArray chemin = absolu(dossier);
     for (qsizetype fin = 1; fin <= chemin.size(); ++fin) {
@@ -514,7 +568,7 @@ std::optional<QString> creerDossier(const QString &dossier)
         struct stat etat{};
         if (erreur == EEXIST && ::stat(partie.constData(), &etat) == 0 && S_ISDIR(etat.st_mode))
             continue;
-        return raisonSysteme(erreur == EEXIST ? ENOTDIR : erreur);
+        return Issue::echec(raisonSysteme(erreur == EEXIST ? ENOTDIR : erreur));
     }
-    return std::nullopt;
+    return Issue::faite();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "issue.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
-#include <memory>
-#include <optional>
+#include <functional>
 
 // A device that hands every byte on to `cible` and keeps count. A write that the target
 // takes only in part, or refuses, is kept with its reason, and every later write is
@@ -20,8 +21,9 @@ public:
     explicit SortieVerifiee(QIODevice &cible);
 
     // Everything written reaches the target: for a file, flushed, synced to the disk and
-    // its size compared with the bytes written. False, with raison(), when any is missing.
-    bool terminer();
+    // its size compared with the bytes written; the reason when any is missing.
+    Issue terminer();
+    // Why a write was refused; empty while every byte was taken.
     QString raison() const { return m_raison; }
     qint64 octetsEcrits() const { return m_ecrits; }
 
@@ -30,7 +32,7 @@ protected:
     qint64 writeData(const char *donnees, qint64 taille) override;
 
 private:
-    bool echouer(const QString &raison);
+    Issue echouer(const QString &raison);
 
     QIODevice &m_cible;
     qint64 m_ecrits = 0;
@@ -64,51 +66,23 @@ struct ModeEcriture
     bool attendreLecteur = false;
 };
 
-class DescripteurEcrit;
-
-// A file written whole or not at all. A regular file, or a new name, is written into a
-// temporary file beside it, which takes its place only once every byte is on the disk;
+// Writes the file at `chemin` whole or not at all. A regular file, or a new name, is written
+// into a temporary file beside it, which takes its place only once every byte is on the disk;
 // until then, and after any failure, the name is untouched (an older file of that name
 // included) and nothing new is left in its folder. A device or a pipe (see ModeEcriture) is
 // written to directly, its errors reported.
-class FichierComplet
-{
-public:
-    explicit FichierComplet(const QString &chemin, ModeEcriture mode = {});
-    ~FichierComplet();
-    FichierComplet(const FichierComplet &) = delete;
-    FichierComplet &operator=(const FichierComplet &) = delete;
-
-    bool ouvrir();
-    // Where the content is written, once open; its raison() tells of a write that failed.
-    SortieVerifiee &sortie() { return *m_sortie; }
-    bool valider();
-    // Why ouvrir() or valider() failed, in words for the user.
-    QString raison() const { return m_raison; }
-    // valider() failed because an entry took the name meanwhile and may not be replaced.
-    bool existeDeja() const { return m_existeDeja; }
-
-private:
-    bool echouer(const QString &raison);
-    bool ouvrirDirect(const QByteArray &chemin, bool tube);
-    bool ouvrirTemporaire(const QByteArray &chemin, bool garderDroits, unsigned droits);
-    bool mettreEnPlace();
-    void jeterTemporaire();
-
-    QString m_chemin;
-    ModeEcriture m_mode;
-    int m_descripteur = -1;
-    QByteArray m_cible;        // the name the temporary file takes; empty for a direct write
-    QByteArray m_temporaire;   // the temporary file, until it is in place or thrown away
-    std::unique_ptr<DescripteurEcrit> m_peripherique;
-    std::unique_ptr<SortieVerifiee> m_sortie;
-    QString m_raison;
-    bool m_existeDeja = false;
-};
+//
+// `ecrire` puts the content on the device it is given and answers how that went. Any answer
+// but Issue::faite() keeps the file from being put in place: an abandon is answered as it is;
+// a failure gives the device's own reason when the device refused bytes, else the writer's
+// (a generic one when it has none). An exception `ecrire` raises leaves nothing either and
+// goes on to the caller. The answer is NomPris when the mode forbids replacing and an entry
+// took the name meanwhile.
+Issue ecrireFichier(const QString &chemin, const std::function<Issue(QIODevice &sortie)> &ecrire, ModeEcriture mode = {});
 
 // Whether two names given by the user reach the same file: the same device and inode once
 // links are followed, or for names where nothing is yet, the same place once resolved.
 bool memeFichier(const QString &premier, const QString &second);
 
 // Makes `dossier` and every missing folder above it; the reason when one cannot be made.
-std::optional<QString> creerDossier(const QString &dossier);
+Issue creerDossier(const QString &dossier);

@@ -2,8 +2,8 @@
 
 #include "boite.h"
 #include "ecriture_verifiee.h"
-#include "imprimante_pdf.h"
-#include "rapport.h"
+#include "garde_erreur.h"
+#include "pdf_rapport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,24 +38,19 @@ void retenirDossier(const QString &dossier)
     QSettings().setValue(cleDossier(), dossier);
 }
 
+QString nomFichierCourse(const ListesCourse &listes, const QString &extension)
+{
+    return QStringLiteral("LANEPACEv1 - %1 m à %2 %.%3").arg(listes.distance, listes.pourcentage, extension);
+}
+
 bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,
-                 const std::function<bool(QIODevice &sortie, QString &raison)> &ecrire)
+                 const std::function<Issue(QIODevice &sortie)> &ecrire)
 {
     // Put in place only once every byte is on the disk: a file that fails half-way leaves
     // whatever file was there untouched, and nothing new.
-    FichierComplet fichier(chemin);
-    if (!fichier.ouvrir()) {
-        dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison(), document));
-        return false;
-    }
-    QString raison;
-    if (!ecrire(fichier.sortie(), raison)) {
-        if (!raison.isEmpty())
-            dialogues.afficher(boiteFichierNonEcrit(chemin, raison, document));
-        return false;
-    }
-    if (!fichier.valider()) {
-        dialogues.afficher(boiteFichierNonEcrit(chemin, fichier.raison(), document));
+    const Issue issue = ecrireFichier(chemin, ecrire);
+    if (!issue.ok()) {
+        dialogues.afficher(boiteFichierNonEcrit(chemin, issue.raison(), document));
         return false;
     }
     retenirDossier(QFileInfo(chemin).absolutePath());
@@ -63,19 +58,16 @@ bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,
     return true;
 }
 
-bool enregistrerRapport(Dialogues &dialogues, const QString &chemin, ContenuRapport &contenu, int nombreLignes,
-                        const QImage &logo, const std::function<void()> &ceder, Document document)
+bool enregistrerRapport(Dialogues &dialogues, const QString &chemin, const FeuilleCourse &feuille, const QImage &logo,
+                        const std::function<void()> &ceder, Document document)
 {
-    return enregistrer(dialogues, chemin, document, [&](QIODevice &sortie, QString &raison) {
-        switch (ecrireRapportPdf(contenu, nombreLignes, logo, sortie, dialogues, ceder)) {
-        case IssuePdf::Ecrit:
-            return true;
-        case IssuePdf::PageEchouee:
-            return false;
-        case IssuePdf::NonTermine:
-            raison = QStringLiteral("Le fichier PDF n'a pas pu être terminé.");
-            return false;
-        }
-        return false;
+    bool enregistre = false;
+    garder(dialogues, titreErreurImprimante(), [&] {
+        enregistre = enregistrer(dialogues, chemin, document, [&](QIODevice &sortie) {
+            PdfRapport pdf(sortie);
+            pdf.ajouterRapport(feuille, logo, {}, ceder);
+            return pdf.terminer();
+        });
     });
+    return enregistre;
 }

@@ -1,17 +1,18 @@
 #include "rapport.h"
 
-#include "boite.h"
-#include "boites_impression.h"
+#include "avertissement.h"
 #include "contact.h"
 #include "couleurs.h"
 #include "erreur.h"
-#include "imprimante.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPaintDevice>
+#include <QPainter>
 
-#include <vector>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -20,50 +21,52 @@ QString policeRapport()
     return QStringLiteral("ARIAL");
 }
 
+constexpr double pointsTexte = 8;
+
 // Positions in centimetres from the top-left corner of the printable area.
 namespace geometrie {
-constexpr float gauche = 0.1f;
-constexpr float droite = 20.1f;
+constexpr double gauche = 0.1;
+constexpr double droite = 20.1;
 
-constexpr float bandeauHaut = 0.3f;
-constexpr float bandeauBas = 1.1f;
-constexpr float bandeauTexte = 0.6f;
-constexpr float logoLargeur = 2.4f;
-constexpr float logoHauteur = 0.8f;
-constexpr float xAdresse = 9.0f;
+constexpr double bandeauHaut = 0.3;
+constexpr double bandeauBas = 1.1;
+constexpr double bandeauTexte = 0.6;
+constexpr double logoLargeur = 2.4;
+constexpr double logoHauteur = 0.8;
+constexpr double xAdresse = 9.0;
 // The swimmer's name, between the logo (its right edge at 2.5) and the address.
-constexpr float xNageur = 2.8f;
-constexpr float largeurNageur = 6.0f;
-constexpr float xDate = 15.0f;
+constexpr double xNageur = 2.8;
+constexpr double largeurNageur = 6.0;
+constexpr double xDate = 15.0;
 
-constexpr float resumeHaut = 1.4f;
-constexpr float resumeBas = 1.85f;
-constexpr float resumeTexte = 1.45f;
-constexpr float resumeSeparation = 9.5f;
-constexpr float xCourse = 0.2f;
-constexpr float xTemps = 5.9f;
-constexpr float xNager = 11.0f;
+constexpr double resumeHaut = 1.4;
+constexpr double resumeBas = 1.85;
+constexpr double resumeTexte = 1.45;
+constexpr double resumeSeparation = 9.5;
+constexpr double xCourse = 0.2;
+constexpr double xTemps = 5.9;
+constexpr double xNager = 11.0;
 
-constexpr float tetesHaut = 2.0f;
-constexpr float tetesBas = 2.45f;
-constexpr float tetesTexte = 2.05f;
-constexpr float tableauHaut = 2.49f;   // 0.04 under the heads: a double rule
+constexpr double tetesHaut = 2.0;
+constexpr double tetesBas = 2.45;
+constexpr double tetesTexte = 2.05;
+constexpr double tableauHaut = 2.49;   // 0.04 under the heads: a double rule
 
-// Row-dependent places: the constant plus 0.4 cm a row, worked out in double.
+// Row-dependent places: the constant plus 0.4 cm a row.
 constexpr double hauteurLigne = 0.4;
 constexpr double texteLigne = 2.14;
 constexpr double regleLigne = 2.49;
 constexpr double avertissementHaut = 2.64;
 constexpr double avertissementTexte = 2.69;
-constexpr float xAvertissement = 1.2f;
+constexpr double xAvertissement = 1.2;
 
-constexpr std::array<float, 7> separations{0.1f, 1.5f, 5.2f, 9.5f, 13.2f, 17.4f, 20.1f};
-constexpr std::array<float, 6> xTetes{0.3f, 1.8f, 5.5f, 9.8f, 13.5f, 17.7f};
-constexpr std::array<float, colonnesGrille> xCellules{0.6f, 2.2f, 5.9f, 10.2f, 13.9f};
+constexpr std::array<double, 7> separations{0.1, 1.5, 5.2, 9.5, 13.2, 17.4, 20.1};
+constexpr std::array<double, 6> xTetes{0.3, 1.8, 5.5, 9.8, 13.5, 17.7};
+constexpr std::array<double, colonnesGrille> xCellules{0.6, 2.2, 5.9, 10.2, 13.9};
 
-float selonLignes(double constante, int lignes)
+constexpr double selonLignes(double constante, int lignes)
 {
-    return static_cast<float>(constante + hauteurLigne * lignes);
+    return constante + hauteurLigne * lignes;
 }
 } // namespace geometrie
 
@@ -74,65 +77,84 @@ struct Style
     bool italique = false;
 };
 
-// Draws through the surface until its first failure; after that nothing more reaches it,
-// and the page checks ok() at each of its steps.
-class Traceur
+QFont police(bool gras, bool italique)
+{
+    QFont police(policeRapport());
+    police.setPointSizeF(pointsTexte);
+    police.setBold(gras);
+    police.setItalic(italique);
+    return police;
+}
+
+// The page's painter with its places in centimetres, and the faces it has used so far with
+// their ascent on the page's device: a text is placed by the top of its line.
+class Trace
 {
 public:
-    explicit Traceur(Imprimante &imprimante) : m_imprimante(imprimante) {}
-
-    bool ok() const { return m_ok; }
-
-    void preparerPage()
+    explicit Trace(QPainter &peintre)
+        : m_peintre(peintre), m_parCmX(peintre.device()->logicalDpiX() / 2.54),
+          m_parCmY(peintre.device()->logicalDpiY() / 2.54)
     {
-        m_ok = m_imprimante.setPapier(Papier::A4) && m_imprimante.setOrientation(Orientation::Portrait);
-        if (!m_ok)
+    }
+
+    void regle(double x1, double y1, double x2, double y2)
+    {
+        // Width 0 is Qt's cosmetic pen: one device pixel, the thinnest the device draws.
+        m_peintre.setPen(QPen(QColor(couleurs::noir), 0));
+        m_peintre.drawLine(point(x1, y1), point(x2, y2));
+    }
+
+    void regleHorizontale(double y) { regle(geometrie::gauche, y, geometrie::droite, y); }
+
+    // A rectangle of rules from one edge of the page to the other.
+    void cadre(double haut, double bas)
+    {
+        regleHorizontale(haut);
+        regleHorizontale(bas);
+        regle(geometrie::gauche, haut, geometrie::gauche, bas);
+        regle(geometrie::droite, haut, geometrie::droite, bas);
+    }
+
+    void texte(double x, double y, const QString &texte, const Style &style)
+    {
+        if (texte.isEmpty())
             return;
-        m_imprimante.setUnite(Unite::Centimetre);
-        m_imprimante.setPolice(policeRapport());
+        const PoliceMesuree &mesuree = choisirPolice(style);
+        m_peintre.setPen(QPen(style.couleur));
+        m_peintre.drawText(point(x, y) + QPointF(0, mesuree.ascent), texte);
     }
 
-    void taille(float points)
+    void image(const QImage &image, double x, double y, double largeur, double hauteur)
     {
-        if (m_ok)
-            m_imprimante.setTaille(points);
-    }
-
-    void texte(float x, float y, const QString &texte, const Style &style, bool finDeLigne = false)
-    {
-        if (!m_ok)
-            return;
-        m_imprimante.setGras(style.gras);
-        m_imprimante.setItalique(style.italique);
-        m_imprimante.setCouleur(style.couleur);
-        m_imprimante.setX(x);
-        m_imprimante.setY(y);
-        m_ok = m_imprimante.imprimerTexte(texte, finDeLigne);
-    }
-
-    void regle(float x1, float y1, float x2, float y2)
-    {
-        if (m_ok)
-            m_ok = m_imprimante.tracerLigne(x1, y1, x2, y2, couleurs::noir);
-    }
-
-    void regleHorizontale(float y) { regle(geometrie::gauche, y, geometrie::droite, y); }
-
-    void image(const QImage &image, float x, float y, float largeur, float hauteur)
-    {
-        if (m_ok)
-            m_ok = m_imprimante.dessinerImage(image, x, y, largeur, hauteur);
-    }
-
-    void finir()
-    {
-        if (m_ok)
-            m_ok = m_imprimante.finirDocument();
+        m_peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_peintre.setRenderHint(QPainter::LosslessImageRendering);
+        m_peintre.drawImage(QRectF(point(x, y), QSizeF(largeur * m_parCmX, hauteur * m_parCmY)), image);
     }
 
 private:
-    Imprimante &m_imprimante;
-    bool m_ok = true;
+    struct PoliceMesuree
+    {
+        QFont police;
+        double ascent;
+    };
+
+    QPointF point(double x, double y) const { return {x * m_parCmX, y * m_parCmY}; }
+
+    const PoliceMesuree &choisirPolice(const Style &style)
+    {
+        std::optional<PoliceMesuree> &mesuree = m_polices[std::size_t(style.gras) * 2 + std::size_t(style.italique)];
+        if (!mesuree) {
+            const QFont p = police(style.gras, style.italique);
+            mesuree = PoliceMesuree{p, QFontMetricsF(p, m_peintre.device()).ascent()};
+        }
+        m_peintre.setFont(mesuree->police);
+        return *mesuree;
+    }
+
+    QPainter &m_peintre;
+    double m_parCmX;
+    double m_parCmY;
+    std::array<std::optional<PoliceMesuree>, 4> m_polices;
 };
 
 QString dateEtHeure(const QDateTime &moment)
@@ -153,113 +175,110 @@ QString nageurDansLeBandeau(const QString &nom)
     propre = propre.simplified();
     QFont police(policeRapport());
     police.setBold(true);
-    police.setPixelSize(8 * 100);
+    police.setPixelSize(int(pointsTexte) * 100);
     const QFontMetricsF mesures(police);
     constexpr double centiemesDePointParCm = 100 * 72 / 2.54;
     return mesures.elidedText(propre, Qt::ElideRight, geometrie::largeurNageur * centiemesDePointParCm);
 }
 
-bool echec(Imprimante &imprimante, Dialogues &dialogues, const ErreurOutil &erreur)
-{
-    imprimante.abandonnerDocument();
-    dialogues.afficher(boiteErreurImprimante(erreur));
-    return false;
-}
-
-// The bands of the page, top to bottom. The logo is the page's first drawing: it begins
-// the document.
-void entete(Traceur &page, const ContenuRapport &contenu, const QImage &logo)
+// The bands of the page, top to bottom.
+void entete(Trace &page, const FeuilleCourse &, const DemandePage &demande, const QImage &logo)
 {
     using namespace geometrie;
-    page.image(logo, gauche, bandeauHaut, logoLargeur, logoHauteur);
-    page.regleHorizontale(bandeauHaut);
-    page.regleHorizontale(bandeauBas);
-    page.regle(gauche, bandeauHaut, gauche, bandeauBas);
-    page.regle(droite, bandeauHaut, droite, bandeauBas);
-    page.taille(8);
-    if (!contenu.nageur.isEmpty())
-        page.texte(xNageur, bandeauTexte, nageurDansLeBandeau(contenu.nageur), {couleurs::noir, true});
+    page.image(logoSurBlanc(logo), gauche, bandeauHaut, logoLargeur, logoHauteur);
+    page.cadre(bandeauHaut, bandeauBas);
+    if (!demande.nageur.isEmpty())
+        page.texte(xNageur, bandeauTexte, nageurDansLeBandeau(demande.nageur), {couleurs::noir, true});
     page.texte(xAdresse, bandeauTexte, QLatin1String(contact::adresseSiteWeb), {couleurs::gris, true, true});
     page.texte(xDate, bandeauTexte,
-               dateEtHeure(contenu.dateHeure) + QStringLiteral("   -  Page ") + QString::number(contenu.numeroPage)
-                   + QStringLiteral(" sur ") + QString::number(contenu.nombrePages),
-               {couleurs::noir, false, false}, true);
+               dateEtHeure(demande.dateHeure) + QStringLiteral("   -  Page ") + QString::number(demande.numero)
+                   + QStringLiteral(" sur ") + QString::number(demande.total),
+               {couleurs::noir});
 }
 
 // The race inputs as the lists show them.
-void resume(Traceur &page, const ContenuRapport &contenu)
+void resume(Trace &page, const FeuilleCourse &feuille, const DemandePage &, const QImage &)
 {
     using namespace geometrie;
-    page.regleHorizontale(resumeHaut);
-    page.regleHorizontale(resumeBas);
-    for (const float x : {gauche, resumeSeparation, droite})
-        page.regle(x, resumeHaut, x, resumeBas);
-    const ResumeRapport textes = resumeRapport(contenu);
+    page.cadre(resumeHaut, resumeBas);
+    page.regle(resumeSeparation, resumeHaut, resumeSeparation, resumeBas);
+    const ResumeRapport textes = resumeRapport(feuille);
     page.texte(xCourse, resumeTexte, textes.course, {couleurs::bleu, true});
     page.texte(xTemps, resumeTexte, textes.temps, {couleurs::vert, true});
-    page.texte(xNager, resumeTexte, textes.nager, {couleurs::rouge, true}, true);
+    page.texte(xNager, resumeTexte, textes.nager, {couleurs::rouge, true});
 }
 
 // The column heads: the grid's own, but for the distance column and the notes column.
-void tetes(Traceur &page, const ContenuRapport &contenu)
+void tetes(Trace &page, const FeuilleCourse &feuille, const DemandePage &, const QImage &)
 {
     using namespace geometrie;
     page.regleHorizontale(tetesHaut);
     page.regleHorizontale(tetesBas);
-    for (const float x : separations)
+    for (const double x : separations)
         page.regle(x, tetesHaut, x, tetesBas);
     const std::array<std::pair<QString, QColor>, 6> tetes{{
         {QStringLiteral("m\\Tps."), couleurs::marine},
-        {contenu.grille[0][1], couleurs::vert},
-        {contenu.grille[0][2], couleurs::vert},
-        {contenu.grille[0][3], couleurs::rouge},
-        {contenu.grille[0][4], couleurs::rouge},
+        {feuille.entetes[1], couleurs::vert},
+        {feuille.entetes[2], couleurs::vert},
+        {feuille.entetes[3], couleurs::rouge},
+        {feuille.entetes[4], couleurs::rouge},
         {QStringLiteral("Observations:"), couleurs::noir},
     }};
     for (std::size_t c = 0; c < tetes.size(); ++c)
-        page.texte(xTetes[c], tetesTexte, tetes[c].first, {tetes[c].second, true}, c + 1 == tetes.size());
+        page.texte(xTetes[c], tetesTexte, tetes[c].first, {tetes[c].second, true});
 }
 
-// The page's rows of the grid under a double rule, each with its rule underneath, then
-// the columns' rules down to the last one.
-void rangees(Traceur &page, const ContenuRapport &contenu)
+// The page's rows of the sheet under a double rule, each with its rule underneath, then the
+// columns' rules down to the last one.
+void rangees(Trace &page, const FeuilleCourse &feuille, const DemandePage &demande, const QImage &)
 {
     using namespace geometrie;
-    const int n = contenu.lignesPage;
     page.regleHorizontale(tableauHaut);
-    for (int i = 1; i <= n && page.ok(); ++i) {
-        const auto &cellules = contenu.grille[std::size_t(contenu.decalagePage + i)];
-        const float y = selonLignes(texteLigne, i);
+    for (int i = 1; i <= demande.lignes; ++i) {
+        const RangeeFeuille &cellules = feuille.lignes.at(demande.decalage + i - 1);
         for (std::size_t c = 0; c < cellules.size(); ++c)
-            page.texte(xCellules[c], y, cellules[c], {couleurs::noir}, c + 1 == cellules.size());
+            page.texte(xCellules[c], selonLignes(texteLigne, i), cellules[c], {couleurs::noir});
         page.regleHorizontale(selonLignes(regleLigne, i));
     }
-    const float basTableau = selonLignes(regleLigne, n);
-    for (const float x : separations)
+    const double basTableau = selonLignes(regleLigne, demande.lignes);
+    for (const double x : separations)
         page.regle(x, tableauHaut, x, basTableau);
 }
 
-void avertissement(Traceur &page, const ContenuRapport &contenu)
+void avertissement(Trace &page, const FeuilleCourse &, const DemandePage &demande, const QImage &)
 {
     using namespace geometrie;
-    const int n = contenu.lignesPage;
-    const float haut = selonLignes(avertissementHaut, n);
-    const float bas = selonLignes(avertissementHaut, n + 1);
-    page.regleHorizontale(haut);
-    page.regleHorizontale(bas);
-    page.regle(gauche, haut, gauche, bas);
-    page.regle(droite, haut, droite, bas);
-    page.texte(xAvertissement, selonLignes(avertissementTexte, n), contenu.avertissement, {couleurs::marine}, true);
+    const int n = demande.lignes;
+    page.cadre(selonLignes(avertissementHaut, n), selonLignes(avertissementHaut, n + 1));
+    page.texte(xAvertissement, selonLignes(avertissementTexte, n), QString::fromUtf8(avertissementResultats),
+               {couleurs::marine});
 }
+
+using Bande = void (*)(Trace &, const FeuilleCourse &, const DemandePage &, const QImage &);
+constexpr std::array<Bande, 5> bandes{&entete, &resume, &tetes, &rangees, &avertissement};
 
 } // namespace
 
-ResumeRapport resumeRapport(const ContenuRapport &contenu)
+std::vector<DemandePage> pagesRapport(qsizetype nombreLignes)
 {
-    return {contenu.distance + QStringLiteral(" m - ") + contenu.bassin + QStringLiteral(" m - ") + contenu.longueurs,
-            QStringLiteral("Temps:  ") + contenu.heures + QStringLiteral(" : ") + contenu.minutes + QStringLiteral(" ' : ")
-                + contenu.secondes + QStringLiteral(" '' : ") + contenu.centiemes,
-            QStringLiteral("Nager à ") + contenu.pourcentage + QStringLiteral(" % :  ") + contenu.tempsCible};
+    const int lignes = int(nombreLignes);
+    if (lignes <= lignesParPage)
+        return {DemandePage{0, lignes, 1, 1, {}, {}}};
+    return {DemandePage{0, lignesParPage, 1, 2, {}, {}}, DemandePage{lignesParPage, lignes - lignesParPage, 2, 2, {}, {}}};
+}
+
+ResumeRapport resumeRapport(const FeuilleCourse &feuille)
+{
+    const ListesCourse &l = feuille.listes;
+    return {l.distance + QStringLiteral(" m - ") + feuille.bassin + QStringLiteral(" m - ") + feuille.longueurs,
+            QStringLiteral("Temps:  ") + l.heures + QStringLiteral(" : ") + l.minutes + QStringLiteral(" ' : ")
+                + l.secondes + QStringLiteral(" '' : ") + l.centiemes,
+            QStringLiteral("Nager à ") + l.pourcentage + QStringLiteral(" % :  ") + feuille.tempsCible};
+}
+
+bool grilleCalculee(const FeuilleCourse &feuille)
+{
+    return !feuille.lignes.isEmpty();
 }
 
 void substituerPoliceRapport()
@@ -267,82 +286,35 @@ void substituerPoliceRapport()
     QFont::insertSubstitution(policeRapport(), QStringLiteral("Liberation Sans"));
 }
 
-bool imprimer(const ContenuRapport &contenu, const QImage &logo, Imprimante &imprimante, Dialogues &dialogues,
-              const std::function<void()> &ceder)
+QImage logoSurBlanc(const QImage &logo)
 {
-    const int n = contenu.lignesPage;
-    const int p = contenu.decalagePage;
-    if (n < 0 || p < 0 || p + n >= lignesGrille)
-        return echec(imprimante, dialogues, ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte")));
-
-    // The set-up, then the bands top to bottom, each followed by a pause for the window's
-    // pending events; the first failure ends the page there.
-    Traceur page(imprimante);
-    const std::array<std::function<void()>, 6> etapes{
-        [&] { page.preparerPage(); },
-        [&] { entete(page, contenu, logo); },
-        [&] { resume(page, contenu); },
-        [&] { tetes(page, contenu); },
-        [&] { rangees(page, contenu); },
-        [&] { avertissement(page, contenu); },
-    };
-    for (const auto &etape : etapes) {
-        etape();
-        if (!page.ok())
-            return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
-        ceder();
-    }
-    page.finir();
-    if (!page.ok())
-        return echec(imprimante, dialogues, ErreurOutil(erreurImprimante, imprimante.erreur()));
-    return true;
+    if (!logo.hasAlphaChannel())
+        return logo;
+    QImage opaque(logo.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter fond(&opaque);
+    fond.drawImage(QPoint(0, 0), logo);
+    return opaque;
 }
 
-bool grilleCalculee(const ContenuRapport &contenu)
+void verifierDemande(const FeuilleCourse &feuille, const DemandePage &page)
 {
-    return !contenu.grille[1][1].isEmpty();
+    if (page.lignes < 0 || page.decalage < 0 || page.decalage + page.lignes > feuille.lignes.size())
+        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
 }
 
-namespace {
-
-// Which rows a page of the report carries.
-struct PageRapport
+void dessinerPage(QPainter &peintre, const FeuilleCourse &feuille, const DemandePage &page, const QImage &logo,
+                  const std::function<void()> &ceder)
 {
-    int decalage;   // grid rows before this page
-    int lignes;
-    int numero;
-    int total;
-};
-
-std::vector<PageRapport> pagesRapport(int nombreLignes)
-{
-    if (nombreLignes <= lignesParPage)
-        return {{0, nombreLignes, 1, 1}};
-    return {{0, lignesParPage, 1, 2}, {lignesParPage, nombreLignes - lignesParPage, 2, 2}};
-}
-
-// The page request of `contenu` set to `page`, dated now.
-void demanderPage(ContenuRapport &contenu, const PageRapport &page)
-{
-    contenu.decalagePage = std::int16_t(page.decalage);
-    contenu.lignesPage = std::int16_t(page.lignes);
-    contenu.numeroPage = std::int16_t(page.numero);
-    contenu.nombrePages = std::int16_t(page.total);
-    contenu.dateHeure = QDateTime::currentDateTime();
-}
-
-} // namespace
-
-void imprimerPages(ContenuRapport &contenu, int nombreLignes, const QImage &logo, Imprimante &imprimante,
-                   Dialogues &dialogues, const std::function<void()> &ceder,
-                   const std::function<SuitePages(int numero, int total, bool dessinee)> &apres)
-{
-    // Each page after the window has painted what changed: a two-page report takes a while.
-    for (const PageRapport &page : pagesRapport(nombreLignes)) {
-        if (page.total > 1)
+    verifierDemande(feuille, page);
+    const auto pause = [&] {
+        if (ceder)
             ceder();
-        demanderPage(contenu, page);
-        if (apres(page.numero, page.total, imprimer(contenu, logo, imprimante, dialogues, ceder)) == SuitePages::Arreter)
-            return;
+    };
+    pause();
+    Trace trace(peintre);
+    for (const Bande bande : bandes) {
+        bande(trace, feuille, page, logo);
+        pause();
     }
 }

@@ -1,7 +1,6 @@
 #include "service_cups.h"
 
 #include "bibliotheque_cups.h"
-#include "imprimante_systeme.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -87,24 +86,9 @@ std::optional<QMarginsF> margesA4(const BibliothequeCups &cups, http_t *http, cu
     return QMarginsF(points(taille.left), points(taille.top), points(taille.right), points(taille.bottom));
 }
 
-ListeFiles listerFiles(const Arret &arret)
+// The service's own queues among `destinations`, into `liste`; the default one's name.
+QString collecterFiles(const BibliothequeCups &cups, const cups_dest_t *destinations, int nombre, ListeFiles &liste)
 {
-    ListeFiles liste;
-    const BibliothequeCups *bibliotheque = bibliothequeCups();
-    if (!bibliotheque)
-        return liste;
-    const BibliothequeCups &cups = *bibliotheque;
-    Connexion connexion(cups, arret);
-    if (!connexion.http())
-        return liste;
-    cups_dest_t *destinations = nullptr;
-    const int nombre = cups.cupsGetDests2(connexion.http(), &destinations);
-    const auto liberer = qScopeGuard([&] { cups.cupsFreeDests(nombre, destinations); });
-    // No queue at all is an answer ("not found"); any other error without a queue is not.
-    const ipp_status_t statut = cups.cupsLastError();
-    if (arret.arrete() || (nombre == 0 && statut != IPP_STATUS_ERROR_NOT_FOUND && statut > IPP_STATUS_OK_EVENTS_COMPLETE))
-        return liste;
-
     QString defaut;
     for (int i = 0; i < nombre; ++i) {
         const cups_dest_t &destination = destinations[i];
@@ -113,19 +97,48 @@ ListeFiles listerFiles(const Arret &arret)
         if (!destination.instance && !decouverte(cups, destination))
             liste.files.append(FileImpression{QString::fromUtf8(destination.name), port(cups, destination), std::nullopt});
     }
+    return defaut;
+}
+
+// The printable area of the queue the page will be drawn for: the default, or any of them
+// when the user is to choose. False when the task was stopped meanwhile.
+bool lireMarges(const BibliothequeCups &cups, http_t *http, cups_dest_t *destinations, int nombre, const QString &defaut,
+                const Arret &arret, ListeFiles &liste)
+{
     const bool defautConnu
         = std::any_of(liste.files.cbegin(), liste.files.cend(), [&](const FileImpression &f) { return f.nom == defaut; });
-    // The printable area of the queue the page will be drawn for: the default, or any of
-    // them when the user is to choose.
     for (FileImpression &file : liste.files) {
         if (defautConnu && file.nom != defaut)
             continue;
-        file.marges = margesA4(cups, connexion.http(), cups.cupsGetDest(file.nom.toUtf8().constData(), nullptr, nombre, destinations));
+        file.marges = margesA4(cups, http, cups.cupsGetDest(file.nom.toUtf8().constData(), nullptr, nombre, destinations));
         if (arret.arrete())
-            return ListeFiles{};
+            return false;
         if (file.nom == defaut)
             liste.parDefaut = file;
     }
+    return true;
+}
+
+ListeFiles listerFiles(const Arret &arret)
+{
+    const BibliothequeCups *bibliotheque = bibliothequeCups();
+    if (!bibliotheque)
+        return {};
+    const BibliothequeCups &cups = *bibliotheque;
+    Connexion connexion(cups, arret);
+    if (!connexion.http())
+        return {};
+    cups_dest_t *destinations = nullptr;
+    const int nombre = cups.cupsGetDests2(connexion.http(), &destinations);
+    const auto liberer = qScopeGuard([&] { cups.cupsFreeDests(nombre, destinations); });
+    // No queue at all is an answer ("not found"); any other error without a queue is not.
+    const ipp_status_t statut = cups.cupsLastError();
+    if (arret.arrete() || (nombre == 0 && statut != IPP_STATUS_ERROR_NOT_FOUND && statut > IPP_STATUS_OK_EVENTS_COMPLETE))
+        return {};
+    ListeFiles liste;
+    const QString defaut = collecterFiles(cups, destinations, nombre, liste);
+    if (!lireMarges(cups, connexion.http(), destinations, nombre, defaut, arret, liste))
+        return {};
     liste.repond = true;
     return liste;
 }
@@ -173,56 +186,69 @@ void annulerTravailPris(const BibliothequeCups &cups, Connexion &connexion, ipp_
         cups.cupsCancelJob2(connexion.http(), file.constData(), travail, 0);
 }
 
-// One Print-Job request, the document inside it: the service makes a job only of a
-// request it has read whole, so one that is broken off leaves nothing in the queue.
-Remise remettreDocument(const QByteArray &file, const QString &chemin, const Arret &arret)
+// The request's body after its head: the document, block by block, while the service takes it.
+http_status_t envoyerDocument(const BibliothequeCups &cups, http_t *http, QFile &document, http_status_t etat, QString &raison)
 {
-    using Issue = Remise::Issue;
-    const auto arretee = [&] { return Remise{Issue::Interrompue, {}}; };
-
-    QString raison;
-    const BibliothequeCups *bibliotheque = bibliothequeCups(&raison);
-    if (!bibliotheque)
-        return Remise{Issue::Echec, QStringLiteral("La bibliothèque d'impression ne peut pas être chargée : %1").arg(raison)};
-    const BibliothequeCups &cups = *bibliotheque;
-    QFile document(chemin);
-    if (!document.open(QIODevice::ReadOnly))
-        return Remise{Issue::Echec, QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString())};
-    Connexion connexion(cups, arret);
-    if (!connexion.http())
-        return arret.arrete() ? arretee() : Remise{Issue::SansReponse, {}};
-    http_t *http = connexion.http();
-
-    ipp_t *requete = requeteImpression(cups, file);
-    const auto liberer = qScopeGuard([&] { cups.ippDelete(requete); });
-
-    const QByteArray ressource = QByteArrayLiteral("/printers/") + file;
-    // The length of the whole body: the request, then the document.
-    http_status_t etat = cups.cupsSendRequest(http, requete, ressource.constData(), cups.ippLength(requete) + size_t(document.size()));
     char tampon[32768];
     while (etat == HTTP_STATUS_CONTINUE && !document.atEnd()) {
         const qint64 lus = document.read(tampon, sizeof tampon);
-        if (lus <= 0)
-            return Remise{Issue::Echec, QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString())};
+        if (lus <= 0) {
+            raison = QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString());
+            return HTTP_STATUS_ERROR;
+        }
         etat = cups.cupsWriteRequestData(http, tampon, size_t(lus));
     }
-    if (etat != HTTP_STATUS_CONTINUE) {
-        if (arret.arrete())
-            return arretee();
-        return etat == HTTP_STATUS_ERROR ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups(cups)};
-    }
+    return etat;
+}
 
-    ipp_t *reponse = cups.cupsGetResponse(http, ressource.constData());
+// The service's answer to a request sent whole.
+Issue lireReponse(const BibliothequeCups &cups, Connexion &connexion, const QByteArray &file, const Arret &arret)
+{
+    const QByteArray ressource = QByteArrayLiteral("/printers/") + file;
+    ipp_t *reponse = cups.cupsGetResponse(connexion.http(), ressource.constData());
     const auto libererReponse = qScopeGuard([&] { cups.ippDelete(reponse); });
     if (arret.arrete()) {
         annulerTravailPris(cups, connexion, reponse, file, ressource);
-        return arretee();
+        return Issue::abandonnee();
     }
     if (!reponse)
-        return cups.httpError(http) != 0 ? Remise{Issue::SansReponse, {}} : Remise{Issue::Echec, statutCups(cups)};
+        return cups.httpError(connexion.http()) != 0 ? Issue::sansReponse() : Issue::echec(statutCups(cups));
     if (cups.cupsLastError() > IPP_STATUS_OK_CONFLICTING)
-        return Remise{Issue::Echec, statutCups(cups)};
-    return Remise{Issue::Acceptee, {}};
+        return Issue::echec(statutCups(cups));
+    return Issue::faite();
+}
+
+// One Print-Job request, the document inside it: the service makes a job only of a
+// request it has read whole, so one that is broken off leaves nothing in the queue.
+Issue remettreDocument(const QByteArray &file, const QString &chemin, const Arret &arret)
+{
+    QString raison;
+    const BibliothequeCups *bibliotheque = bibliothequeCups(&raison);
+    if (!bibliotheque)
+        return Issue::echec(QStringLiteral("La bibliothèque d'impression ne peut pas être chargée : %1").arg(raison));
+    const BibliothequeCups &cups = *bibliotheque;
+    QFile document(chemin);
+    if (!document.open(QIODevice::ReadOnly))
+        return Issue::echec(QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString()));
+    Connexion connexion(cups, arret);
+    if (!connexion.http())
+        return arret.arrete() ? Issue::abandonnee() : Issue::sansReponse();
+
+    ipp_t *requete = requeteImpression(cups, file);
+    const auto liberer = qScopeGuard([&] { cups.ippDelete(requete); });
+    const QByteArray ressource = QByteArrayLiteral("/printers/") + file;
+    // The length of the whole body: the request, then the document.
+    const http_status_t debut = cups.cupsSendRequest(connexion.http(), requete, ressource.constData(),
+                                                     cups.ippLength(requete) + size_t(document.size()));
+    const http_status_t etat = envoyerDocument(cups, connexion.http(), document, debut, raison);
+    if (!raison.isEmpty())
+        return Issue::echec(raison);
+    if (etat != HTTP_STATUS_CONTINUE) {
+        if (arret.arrete())
+            return Issue::abandonnee();
+        return etat == HTTP_STATUS_ERROR ? Issue::sansReponse() : Issue::echec(statutCups(cups));
+    }
+    return lireReponse(cups, connexion, file, arret);
 }
 
 } // namespace
@@ -234,14 +260,15 @@ ServiceCups::ServiceCups(QString dossierTravaux, DelaisImpression delais)
 
 ServiceCups::~ServiceCups()
 {
-    if (m_dossierPris)
-        nettoyerTravaux(m_dossierTravaux);
+    // Only the files handed to this service: the folder may hold another copy's, which
+    // starts and ends while this one prints.
+    for (const QString &chemin : std::as_const(m_remis))
+        QFile::remove(chemin);
 }
 
 void ServiceCups::prendreDossierTravaux()
 {
     nettoyerTravaux(m_dossierTravaux);
-    m_dossierPris = true;
 }
 
 Tache<ListeFiles> ServiceCups::lister()
@@ -249,20 +276,16 @@ Tache<ListeFiles> ServiceCups::lister()
     return &listerFiles;
 }
 
-std::unique_ptr<Imprimante> ServiceCups::surface(const FileImpression &file)
+Tache<Issue> ServiceCups::remettre(std::shared_ptr<const FichierTravail> travail, const FileImpression &file)
 {
-    return std::make_unique<ImprimanteSysteme>(file, m_dossierTravaux);
-}
-
-Tache<Remise> ServiceCups::remettre(Imprimante &surface, const FileImpression &file)
-{
-    auto *systeme = dynamic_cast<ImprimanteSysteme *>(&surface);
-    const std::shared_ptr<FichierTravail> document = systeme ? systeme->prendreDocument() : nullptr;
+    m_remis.removeIf([](const QString &chemin) { return !QFile::exists(chemin); });
+    if (travail)
+        m_remis.append(travail->chemin());
     // The queue without an lpoptions instance ("queue/instance").
     const QByteArray nom = file.nom.section(QLatin1Char('/'), 0, 0).toUtf8();
-    return [document, nom](const Arret &arret) {
-        if (!document)
-            return Remise{Remise::Issue::Echec, QStringLiteral("Aucun document n'attend d'être imprimé.")};
-        return remettreDocument(nom, document->chemin(), arret);
+    return [travail = std::move(travail), nom](const Arret &arret) {
+        if (!travail)
+            return Issue::echec(QStringLiteral("Aucun document n'attend d'être imprimé."));
+        return remettreDocument(nom, travail->chemin(), arret);
     };
 }

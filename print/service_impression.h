@@ -1,6 +1,8 @@
 #pragma once
 
 #include "arret.h"
+#include "issue.h"
+#include "travaux.h"
 
 #include <QList>
 #include <QMarginsF>
@@ -9,8 +11,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-
-class Imprimante;
 
 // A print queue as the service describes it.
 struct FileImpression
@@ -30,19 +30,6 @@ struct ListeFiles
     std::optional<FileImpression> parDefaut;   // the default one, if any is chosen
 };
 
-// How the hand-over of one document went.
-struct Remise
-{
-    enum class Issue {
-        Acceptee,     // the queue holds the job
-        Echec,        // it did not go: `raison` says why (the service's own status and message)
-        SansReponse,  // no connection, or it broke before the service answered
-        Interrompue,  // stopped by the user or by the time limit; nothing of it prints
-    };
-    Issue issue = Issue::SansReponse;
-    QString raison;
-};
-
 // How long the window waits for the service.
 struct DelaisImpression
 {
@@ -50,9 +37,9 @@ struct DelaisImpression
     std::chrono::milliseconds remise{std::chrono::seconds(45)};  // handing over one page
 };
 
-// The print service as the Print command uses it: its queues, the surface a page for a
-// queue is drawn on, and the hand-over of each finished page. The tasks run away from
-// the window's thread, each over a connection of its own; the surface is the window's.
+// The print service as the Print command uses it: its queues, the folder the pages' job files
+// are drawn in, and the hand-over of each finished job file. The tasks run away from the
+// window's thread, each over a connection of its own.
 class ServiceImpression
 {
 public:
@@ -60,7 +47,12 @@ public:
 
     virtual DelaisImpression delais() const { return {}; }
     virtual Tache<ListeFiles> lister() = 0;
-    virtual std::unique_ptr<Imprimante> surface(const FileImpression &file) = 0;
-    // The document last finished on `surface` (one made by surface()), for `file`.
-    virtual Tache<Remise> remettre(Imprimante &surface, const FileImpression &file) = 0;
+    // Where job files are drawn; the temporary folder when empty.
+    virtual QString dossierTravaux() const = 0;
+    // Hands the job file `travail`, a finished PDF of one page, to `file`; the task holds the
+    // file until it is done with it. Its answer: Faite, the queue holds the job; Echec, it did
+    // not go (the service's own status and message); SansReponse, no connection, or it broke
+    // before the service answered; Abandonnee, stopped by the user or the time limit, and
+    // nothing of it prints.
+    virtual Tache<Issue> remettre(std::shared_ptr<const FichierTravail> travail, const FileImpression &file) = 0;
 };

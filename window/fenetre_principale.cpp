@@ -6,6 +6,7 @@
 #include "commande_imprimer.h"
 #include "commandes_enregistrer.h"
 #include "controles.h"
+#include "feuille.h"
 #include "courrier.h"
 #include "disposition.h"
 #include "fabrique_controles.h"
@@ -18,7 +19,6 @@
 #include "marqueur_impression.h"
 #include "nombres.h"
 #include "notice.h"
-#include "rapport.h"
 #include "site_web.h"
 #include "tableau.h"
 #include "temps.h"
@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QSessionManager>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -278,17 +279,17 @@ void FenetrePrincipale::initialiser()
 
 void FenetrePrincipale::imprimer()
 {
-    m_commandeImprimer->executer(contenuRapport(), m_saisie.nombreLignes, logoRapport());
+    m_commandeImprimer->executer(feuilleAffichee(), logoRapport());
 }
 
 void FenetrePrincipale::enregistrerPdf()
 {
-    m_commandesEnregistrer->enregistrerPdf(contenuRapport(), m_saisie.nombreLignes, logoRapport());
+    m_commandesEnregistrer->enregistrerPdf(feuilleAffichee(), logoRapport());
 }
 
 void FenetrePrincipale::exporterTableau()
 {
-    m_commandesEnregistrer->exporterTableau(contenuRapport(), m_saisie.nombreLignes);
+    m_commandesEnregistrer->exporterTableau(feuilleAffichee());
 }
 
 void FenetrePrincipale::feuillesGroupe()
@@ -299,38 +300,29 @@ void FenetrePrincipale::feuillesGroupe()
     m_commandeGroupe->executer(logoRapport());
 }
 
-ContenuRapport FenetrePrincipale::contenuRapport() const
+FeuilleCourse FenetrePrincipale::feuilleAffichee() const
 {
-    // What the window shows now, hidden grid rows included: the report is printed and saved
-    // from the texts, whatever the lists held when the table was calculated.
-    ContenuRapport contenu;
-    contenu.distance = m_listes[listes::distance]->currentText();
-    contenu.heures = m_listes[listes::heures]->currentText();
-    contenu.minutes = m_listes[listes::minutes]->currentText();
-    contenu.secondes = m_listes[listes::secondes]->currentText();
-    contenu.centiemes = m_listes[listes::centiemes]->currentText();
-    contenu.pourcentage = m_listes[listes::pourcentage]->currentText();
-    contenu.bassin = m_listes[listes::bassin]->currentText();
-    contenu.longueurs = m_longueurs->text();
-    contenu.tempsCible = m_tempsCible->text();
-    contenu.avertissement = m_avertissement->text();
-    for (int r = 0; r < lignesGrille; ++r) {
-        for (int c = 0; c < colonnesGrille; ++c)
-            contenu.grille[std::size_t(r)][std::size_t(c)] = m_grille->texte(r, c);
-    }
-    return contenu;
+    // Every list change and every reset clears the grid and the result with it: while a
+    // table is shown, the lists are those it was calculated from.
+    return feuilleCalculee(listesCourse(), m_saisie, m_resultat, QLocale());
 }
 
-TextesSaisie FenetrePrincipale::textesSaisie() const
+ListesCourse FenetrePrincipale::listesCourse() const
 {
-    return TextesSaisie{m_listes[listes::distance]->currentText(), m_listes[listes::heures]->currentText(),
-                        m_listes[listes::minutes]->currentText(),  m_listes[listes::secondes]->currentText(),
-                        m_listes[listes::centiemes]->currentText(), m_listes[listes::pourcentage]->currentText()};
+    ListesCourse course;
+    course.distance = m_listes[listes::distance]->currentText();
+    course.bassin = listes::longueursBassin.at(std::size_t(std::max(m_listes[listes::bassin]->currentIndex(), 0)));
+    course.heures = m_listes[listes::heures]->currentText();
+    course.minutes = m_listes[listes::minutes]->currentText();
+    course.secondes = m_listes[listes::secondes]->currentText();
+    course.centiemes = m_listes[listes::centiemes]->currentText();
+    course.pourcentage = m_listes[listes::pourcentage]->currentText();
+    return course;
 }
 
 void FenetrePrincipale::lireEntrees(bool avecDistance)
 {
-    lireSaisie(m_saisie, textesSaisie(), avecDistance);
+    lireSaisie(m_saisie, listesCourse(), avecDistance);
 }
 
 void FenetrePrincipale::calcul()
@@ -340,7 +332,7 @@ void FenetrePrincipale::calcul()
     garder(m_dialogues, textes::titreErreur(), [this] {
         m_grilleEffacee = false;
         const ResultatCalcul resultat = calculCourse(
-            m_saisie, textesSaisie(), [this](const Controle &controle) { return m_dialogues.afficher(controle.boite); }, QLocale());
+            m_saisie, listesCourse(), [this](const Controle &controle) { return m_dialogues.afficher(controle.boite); }, QLocale());
         if (resultat.arrete) {
             arreterCalcul();
             return;
@@ -348,7 +340,7 @@ void FenetrePrincipale::calcul()
         // Calculate runs only on a cleared grid: the table is handed over whole, and the
         // grid repaints once for all its rows.
         m_tempsCible->setText(resultat.tempsCible);
-        m_saisie.nombreLignes = resultat.tableau.lignes;
+        m_resultat = resultat;
         m_grille->afficherTableau(resultat.tableau);
     });
 }
@@ -362,6 +354,7 @@ void FenetrePrincipale::arreterCalcul()
 void FenetrePrincipale::effacerGrille()
 {
     m_grille->effacer();
+    m_resultat = ResultatCalcul();
 }
 
 void FenetrePrincipale::initSaisie()

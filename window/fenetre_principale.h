@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcul_course.h"
 #include "listes.h"
 #include "plateforme.h"
 #include "saisie_course.h"
@@ -14,8 +15,7 @@ class CommandeImprimer;
 class CommandeGroupe;
 class CommandesEnregistrer;
 class MarqueurImpression;
-struct ContenuRapport;
-struct TextesSaisie;
+struct FeuilleCourse;
 class GrilleResultats;
 class ImageCliquable;
 class QAction;
@@ -79,14 +79,15 @@ private:
     void selectionner(int liste, int position);
     void ecrireEntetes(int premiereColonne, int pourcentage);   // the heads from this column on
     void majLongueurs();
-    TextesSaisie textesSaisie() const;
+    ListesCourse listesCourse() const;
     void lireEntrees(bool avecDistance);
     void calcul();
     void arreterCalcul();
     void effacerGrille();
     void initSaisie();
     bool impressionEnCours() const;
-    ContenuRapport contenuRapport() const;
+    // The sheet as the window shows it, for Print, Save and Export.
+    FeuilleCourse feuilleAffichee() const;
 
     std::array<QComboBox *, listes::nombre> m_listes{};
     QLabel *m_longueurs = nullptr;
@@ -115,6 +116,8 @@ private:
     QMenu *m_menuAide = nullptr;
 
     SaisieCourse m_saisie;
+    // What the last calculation gave, as long as the grid shows it; empty once cleared.
+    ResultatCalcul m_resultat;
     // The two markers that keep the commands apart.
     bool m_grilleEffacee = false;    // the grid holds no current result: Calculate may run
     bool m_saisieModifiee = false;   // the inputs were touched since start-up or the last reset

@@ -2,11 +2,13 @@
 
 #include "bureau_impression.h"
 #include "dialogues_script.h"
-#include "imprimante_enregistreuse.h"
 #include "marqueur_impression.h"
 #include "service_impression.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
@@ -44,26 +46,27 @@ Tache<R> tacheMuette(std::shared_ptr<std::atomic<ArretVu>> vu = {})
         if (vu)
             vu->store(arret.annule() ? ArretVu::Annule : ArretVu::Depasse);
         // As the service's own hand-over answers once told to stop.
-        if constexpr (std::is_same_v<R, Remise>)
-            return Remise{Remise::Issue::Interrompue, {}};
+        if constexpr (std::is_same_v<R, Issue>)
+            return Issue::abandonnee();
         else
             return R{};
     };
 }
 
 // A print service for tests. Its queues are `liste` (by default one, the default queue
-// "Imprimante de test" on file:///dev/null); it hands out recording surfaces, each of which
-// comes back into `imprimantes` when the command is done with it (`preparer` adjusts each
-// new one first: no name, a fault); every hand-over asked for is kept in `remises` and
-// answered by `reponseRemise` (accepted when empty). `pendantListe`, when set, stands in
-// for the listing task, as a service that hangs would.
-class FabriqueEnregistreuse : public ServiceImpression
+// "Imprimante de test" on file:///dev/null); its job files are drawn in `dossier` (a folder
+// of its own unless a test names one); every hand-over asked for is kept in `remises` with
+// the job file's bytes as they were handed over, and answered by `reponseRemise` (accepted
+// when empty), which holds the job file while it runs, as the real service's task does.
+// `pendantListe`, when set, stands in for the listing task, as a service that hangs would.
+class ServiceScript : public ServiceImpression
 {
 public:
     struct DemandeRemise
     {
         QString file;
-        qsizetype documents;   // the documents the surface had finished by then
+        QString chemin;   // the job file, gone once the hand-over is over
+        QByteArray pdf;   // what it held
     };
 
     static FileImpression fileDeTest()
@@ -81,40 +84,42 @@ public:
         return [liste = liste](const Arret &) { return liste; };
     }
 
-    std::unique_ptr<Imprimante> surface(const FileImpression &file) override
-    {
-        ++demandes;
-        auto imprimante = std::make_unique<ImprimanteEnregistreuse>();
-        imprimante->nom = file.nom;
-        imprimante->portLu = file.port;
-        if (preparer)
-            preparer(*imprimante);
-        imprimante->quandDetruite = [this](const ImprimanteEnregistreuse &rendue) {
-            ImprimanteEnregistreuse copie(rendue);
-            copie.quandDetruite = nullptr;
-            imprimantes.append(copie);
-        };
-        return imprimante;
-    }
+    QString dossierTravaux() const override { return dossier.isEmpty() ? m_dossier.path() : dossier; }
 
-    Tache<Remise> remettre(Imprimante &surface, const FileImpression &file) override
+    Tache<Issue> remettre(std::shared_ptr<const FichierTravail> travail, const FileImpression &file) override
     {
-        remises.append(DemandeRemise{file.nom, static_cast<ImprimanteEnregistreuse &>(surface).documents.size()});
-        if (reponseRemise)
-            return reponseRemise;
-        return [](const Arret &) { return Remise{Remise::Issue::Acceptee, {}}; };
+        QFile document(travail->chemin());
+        remises.append(DemandeRemise{file.nom, travail->chemin(), document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray()});
+        return [travail, reponse = reponseRemise](const Arret &arret) {
+            return reponse ? reponse(arret) : Issue::faite();
+        };
     }
 
     ListeFiles liste{true, {fileDeTest()}, fileDeTest()};
     Tache<ListeFiles> pendantListe;
-    Tache<Remise> reponseRemise;
+    Tache<Issue> reponseRemise;
     DelaisImpression delaisTest;
-    QList<ImprimanteEnregistreuse> imprimantes;
-    std::function<void(ImprimanteEnregistreuse &)> preparer;
+    QString dossier;
     QList<DemandeRemise> remises;
     int listes = 0;
-    int demandes = 0;
+
+private:
+    QTemporaryDir m_dossier;
 };
+
+// The pages handed over to the service, each written out as a PDF file in `dossier` so that
+// the tools can read it back.
+inline QStringList pagesRemises(const ServiceScript &service, const QString &dossier)
+{
+    QStringList chemins;
+    for (const ServiceScript::DemandeRemise &remise : service.remises) {
+        QFile fichier(QDir(dossier).filePath(QStringLiteral("remise-%1.pdf").arg(chemins.size() + 1)));
+        if (fichier.open(QIODevice::WriteOnly))
+            fichier.write(remise.pdf);
+        chemins << fichier.fileName();
+    }
+    return chemins;
+}
 
 // The print dialogs, scripted. The file dialogs keep the proposed path (the PDF's in
 // `proposes`, the table's in `proposesTableau`) and answer with `reponse`, the table's with

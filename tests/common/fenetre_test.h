@@ -28,12 +28,12 @@ struct FenetreTest
     InstanceScript instance;
     OuvreurEnregistre ouvreur;
     SessionEnregistree courrier;
-    FabriqueEnregistreuse imprimantes;
+    ServiceScript imprimantes;
     ChoixScript choixFichier;
     std::unique_ptr<FenetrePrincipale> fenetre;
     bool demarre = false;
 
-    // `autresImprimantes` in place of the recording ones: the real print service, say.
+    // `autresImprimantes` in place of the scripted one: the real print service, say.
     explicit FenetreTest(bool montrer = true, ServiceImpression *autresImprimantes = nullptr)
     {
         fenetre = std::make_unique<FenetrePrincipale>(Plateforme{dialogues, instance, ouvreur, courrier,

@@ -34,7 +34,7 @@ struct FenetreBureau
     InstanceScript instance;
     OuvreurBureau ouvreur;
     CourrierBureau courrier{ouvreur};
-    FabriqueEnregistreuse imprimantes;
+    ServiceScript imprimantes;
     ChoixScript choixFichier;
     FenetrePrincipale fenetre{Plateforme{dialogues, instance, ouvreur, courrier, imprimantes, choixFichier}};
 

@@ -1,11 +1,12 @@
 #include "classeur.h"
 #include "contact.h"
-#include "contenu_rapport_test.h"
 #include "course_test.h"
 #include "dossier_refusant.h"
 #include "ecritures.h"
 #include "lecture_pdf.h"
 #include "ligne_commande.h"
+#include "rapport.h"
+#include "rapport_test.h"
 #include "valeurs_course.h"
 
 #include <QBuffer>

@@ -188,7 +188,7 @@ void TestClasseur::lu()
 
     // The race: its line as the report writes it, then each value as a value.
     QCOMPARE(lu.lignes.constFirst().size(), 1);
-    QCOMPARE(lu.lignes.constFirst().constFirst().texte, resumeRapport(contenuRapport(f)).course);
+    QCOMPARE(lu.lignes.constFirst().constFirst().texte, resumeRapport(f).course);
     const CelluleLue *distance = valeurBloc(lu, u"Distance"_s);
     QVERIFY(distance);
     QCOMPARE(distance->type, u"float"_s);

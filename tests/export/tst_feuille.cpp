@@ -1,4 +1,3 @@
-#include "avertissement.h"
 #include "course_test.h"
 #include "feuille.h"
 
@@ -20,7 +19,7 @@ private slots:
     void colonneDistancesSelonLaLocale();
     void reponses_data();
     void reponses();
-    void contenuDuRapport();
+    void feuilleDUnCalculFait();
 };
 
 namespace {
@@ -193,26 +192,30 @@ void TestFeuille::reponses()
     QCOMPARE(f.entetes[4], u"Tps de pass. théor. à "_s + listes.pourcentage + u"%"_s);
 }
 
-void TestFeuille::contenuDuRapport()
+void TestFeuille::feuilleDUnCalculFait()
 {
-    const FeuilleCourse f =
-        feuilleCourse(listesCourse(u"800"_s, 50, u"00"_s, u"09"_s, u"30"_s, u"05"_s, u"95"_s), &toujoursOk, QLocale::c());
-    const ContenuRapport c = contenuRapport(f);
-    QCOMPARE(c.distance, u"800"_s);
-    QCOMPARE(c.bassin, u"Bassin de 50"_s);
-    QCOMPARE(c.heures, u"00"_s);
-    QCOMPARE(c.minutes, u"09"_s);
-    QCOMPARE(c.secondes, u"30"_s);
-    QCOMPARE(c.centiemes, u"05"_s);
-    QCOMPARE(c.pourcentage, u"95"_s);
-    QCOMPARE(c.longueurs, u"16 Longueur(s)"_s);
-    QCOMPARE(c.tempsCible, f.tempsCible);
-    QCOMPARE(c.avertissement, QString::fromUtf8(avertissementResultats));
-    QCOMPARE(c.grille[0], f.entetes);
-    QCOMPARE(f.lignes.size(), 64);
-    QCOMPARE(c.grille[1], f.lignes.at(0));
-    QCOMPARE(c.grille[64], f.lignes.at(63));
-    QVERIFY(c.grille[65][1].isEmpty());
+    // The sheet of a calculation the window has made is the sheet of the same lists, rows
+    // and all; once its grid is cleared, the lists, labels and heads are left, with no table
+    // and no target time.
+    const ListesCourse listes = listesCourse(u"800"_s, 50, u"00"_s, u"09"_s, u"30"_s, u"05"_s, u"95"_s);
+    SaisieCourse saisie;
+    const ResultatCalcul resultat = calculCourse(saisie, listes, &toujoursOk, QLocale::c());
+    const FeuilleCourse faite = feuilleCalculee(listes, saisie, resultat, QLocale::c());
+    const FeuilleCourse f = feuilleCourse(listes, &toujoursOk, QLocale::c());
+    QCOMPARE(faite.lignes, f.lignes);
+    QCOMPARE(faite.lignes.size(), 64);
+    QCOMPARE(faite.tempsCible, f.tempsCible);
+    QCOMPARE(faite.entetes, f.entetes);
+    QCOMPARE(faite.longueurs, u"16 Longueur(s)"_s);
+    QCOMPARE(faite.bassin, u"Bassin de 50"_s);
+
+    const FeuilleCourse effacee = feuilleCalculee(listes, saisie, ResultatCalcul(), QLocale::c());
+    QVERIFY(effacee.lignes.isEmpty());
+    QVERIFY(effacee.tempsCible.isEmpty());
+    QVERIFY(!effacee.arretee);
+    QCOMPARE(effacee.entetes, f.entetes);
+    QCOMPARE(effacee.longueurs, f.longueurs);
+    QCOMPARE(effacee.listes.distance, u"800"_s);
 }
 
 QTEST_GUILESS_MAIN(TestFeuille)

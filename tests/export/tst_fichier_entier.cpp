@@ -1,6 +1,5 @@
-#include "fichier_entier.h"
-
 #include "ecriture_verifiee.h"
+#include "issue_texte.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +36,19 @@ private:
     std::unique_ptr<QTemporaryDir> m_dossier;
 };
 
+namespace {
+
+// The whole of `octets` written into the file.
+std::function<Issue(QIODevice &)> octets(const QByteArray &contenu)
+{
+    return [contenu](QIODevice &sortie) {
+        sortie.write(contenu);
+        return Issue::faite();
+    };
+}
+
+} // namespace
+
 void TestFichierEntier::init()
 {
     m_dossier = std::make_unique<QTemporaryDir>();
@@ -57,9 +69,9 @@ QStringList TestFichierEntier::fichiers() const
 void TestFichierEntier::ecritEtRemplace()
 {
     const QString chemin = m_dossier->filePath(u"a.csv"_s);
-    QCOMPARE(ecrireFichierEntier(chemin, "premier"_ba), std::nullopt);
+    QCOMPARE(ecrireFichier(chemin, octets("premier"_ba)), Issue::faite());
     QCOMPARE(lire(u"a.csv"_s), "premier"_ba);
-    QCOMPARE(ecrireFichierEntier(chemin, "second"_ba), std::nullopt);
+    QCOMPARE(ecrireFichier(chemin, octets("second"_ba)), Issue::faite());
     QCOMPARE(lire(u"a.csv"_s), "second"_ba);
     QCOMPARE(fichiers(), QStringList{u"a.csv"_s});
 }
@@ -68,9 +80,9 @@ void TestFichierEntier::dossierImpossible()
 {
     // A folder that is a file: refused even to root, as a read-only folder is to a user.
     QVERIFY(QFile(m_dossier->filePath(u"pas_un_dossier"_s)).open(QIODevice::WriteOnly));
-    const std::optional<QString> raison = ecrireFichierEntier(m_dossier->filePath(u"pas_un_dossier/a.csv"_s), "x"_ba);
-    QVERIFY(raison);
-    QVERIFY(!raison->isEmpty());
+    const Issue issue = ecrireFichier(m_dossier->filePath(u"pas_un_dossier/a.csv"_s), octets("x"_ba));
+    QCOMPARE(issue.genre(), Issue::Genre::Echec);
+    QVERIFY(!issue.raison().isEmpty());
     QCOMPARE(fichiers(), QStringList{u"pas_un_dossier"_s});
 }
 
@@ -97,7 +109,7 @@ void TestFichierEntier::disquePlein()
     QFETCH(QString, raison);
     // A file size limit makes writing fail part-way as a full disk does, for root too.
     const QString chemin = m_dossier->filePath(u"rapport.pdf"_s);
-    QCOMPARE(ecrireFichierEntier(chemin, "ancien"_ba), std::nullopt);
+    QCOMPARE(ecrireFichier(chemin, octets("ancien"_ba)), Issue::faite());
 
     rlimit avant{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
@@ -105,17 +117,21 @@ void TestFichierEntier::disquePlein()
     rlimit limite = avant;
     limite.rlim_cur = rlim_t(place);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const std::optional<QString> dite = blocs.isEmpty()
-        ? ecrireFichierEntier(chemin, QByteArray(200'000, 'x'))
-        : ecrireFichierEntier(chemin, [&](QIODevice &sortie) {
+    const Issue dite = blocs.isEmpty()
+        ? ecrireFichier(chemin, [](QIODevice &sortie) {
+              // The writer that checks what the device took stops on the failure itself.
+              const QByteArray tout(200'000, 'x');
+              return sortie.write(tout) == tout.size() ? Issue::faite() : Issue::echec({});
+          })
+        : ecrireFichier(chemin, [&](QIODevice &sortie) {
               for (const int taille : blocs)
                   sortie.write(QByteArray(taille, 'x'));
-              return true;
+              return Issue::faite();
           });
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, signalAvant);
 
-    QCOMPARE(dite, std::optional<QString>(raison));
+    QCOMPARE(dite, Issue::echec(raison));
     QCOMPARE(lire(u"rapport.pdf"_s), "ancien"_ba);
     QCOMPARE(fichiers(), QStringList{u"rapport.pdf"_s});
 }
@@ -123,12 +139,19 @@ void TestFichierEntier::disquePlein()
 void TestFichierEntier::contenuInacheve()
 {
     const QString chemin = m_dossier->filePath(u"rapport.pdf"_s);
-    QCOMPARE(ecrireFichierEntier(chemin, "ancien"_ba), std::nullopt);
-    const std::optional<QString> raison = ecrireFichierEntier(chemin, [](QIODevice &sortie) {
+    QCOMPARE(ecrireFichier(chemin, octets("ancien"_ba)), Issue::faite());
+    // A writer that stops without a reason of its own.
+    const Issue issue = ecrireFichier(chemin, [](QIODevice &sortie) {
         sortie.write("début de page");
-        return false;
+        return Issue::echec({});
     });
-    QCOMPARE(raison, std::optional<QString>(u"le contenu n'a pas pu être produit en entier"_s));
+    QCOMPARE(issue, Issue::echec(u"le contenu n'a pas pu être produit en entier"_s));
+    // One that gives up on purpose is said to have.
+    QCOMPARE(ecrireFichier(chemin, [](QIODevice &sortie) {
+                 sortie.write("début de page");
+                 return Issue::abandonnee();
+             }),
+             Issue::abandonnee());
     QCOMPARE(lire(u"rapport.pdf"_s), "ancien"_ba);
     QCOMPARE(fichiers(), QStringList{u"rapport.pdf"_s});
 }
@@ -139,24 +162,23 @@ void TestFichierEntier::sansRemplacerCourse()
     // is told the name is taken and leaves the first's file whole.
     const QString chemin = m_dossier->filePath(u"Lea - 400 m.pdf"_s);
     const ModeEcriture sansRemplacer{ModeEcriture::Nom::Dossier, false, false};
-    FichierComplet premier(chemin, sansRemplacer);
-    FichierComplet second(chemin, sansRemplacer);
-    QVERIFY(premier.ouvrir());
-    QVERIFY(second.ouvrir());
-    premier.sortie().write("premier");
-    second.sortie().write("second");
-    QVERIFY(premier.valider());
-    QVERIFY(!second.valider());
-    QVERIFY(second.existeDeja());
-    QCOMPARE(second.raison(), u"Le fichier existe déjà"_s);
-    QCOMPARE(lire(u"Lea - 400 m.pdf"_s), "premier"_ba);
+    Issue second;
+    const Issue premier = ecrireFichier(
+        chemin,
+        [&](QIODevice &sortie) {
+            sortie.write("premier");
+            // The second writer starts once the first has opened, and ends first.
+            second = ecrireFichier(chemin, octets("second"_ba), sansRemplacer);
+            return Issue::faite();
+        },
+        sansRemplacer);
+    QCOMPARE(second, Issue::faite());
+    QCOMPARE(premier, Issue::nomPris(u"Le fichier existe déjà"_s));
+    QCOMPARE(lire(u"Lea - 400 m.pdf"_s), "second"_ba);
     QCOMPARE(fichiers(), QStringList{u"Lea - 400 m.pdf"_s});
 
     // Allowed to replace, the last one wins whole.
-    FichierComplet remplacant(chemin, ModeEcriture{ModeEcriture::Nom::Dossier, true, false});
-    QVERIFY(remplacant.ouvrir());
-    remplacant.sortie().write("remplacant");
-    QVERIFY(remplacant.valider());
+    QCOMPARE(ecrireFichier(chemin, octets("remplacant"_ba), ModeEcriture{ModeEcriture::Nom::Dossier, true, false}), Issue::faite());
     QCOMPARE(lire(u"Lea - 400 m.pdf"_s), "remplacant"_ba);
 }
 
@@ -165,8 +187,7 @@ void TestFichierEntier::tubeSansLecteur()
     // The window must not hang on a pipe no program reads: refused at once, still a pipe.
     const QString tube = m_dossier->filePath(u"tube"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-    const std::optional<QString> raison = ecrireFichierEntier(tube, "x"_ba);
-    QCOMPARE(raison, std::optional<QString>(u"aucun programme ne lit le tube « "_s + tube + u" »"_s));
+    QCOMPARE(ecrireFichier(tube, octets("x"_ba)), Issue::echec(u"aucun programme ne lit le tube « "_s + tube + u" »"_s));
     struct stat etat{};
     QCOMPARE(::lstat(QFile::encodeName(tube).constData(), &etat), 0);
     QVERIFY(S_ISFIFO(etat.st_mode));

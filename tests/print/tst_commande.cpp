@@ -1,28 +1,29 @@
 #include "boites_impression.h"
 #include "commande_imprimer.h"
-#include "contenu_rapport_test.h"
+#include "dossier_refusant.h"
 #include "doubles_impression.h"
 #include "garde_erreur.h"
+#include "issue_texte.h"
 #include "lecture_pdf.h"
+#include "page_pdf.h"
 #include "postscript.h"
 #include "pouls.h"
+#include "rapport_test.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-using Genre = ImprimanteEnregistreuse::Genre;
-using Etat = ImprimanteEnregistreuse::Etat;
-
 // Why there is no printer to ask about.
 enum class SansImprimante { AucuneFile, ServiceMuet, SansNom, SansPort };
 
-Q_DECLARE_METATYPE(ContenuRapport)
+Q_DECLARE_METATYPE(FeuilleCourse)
 Q_DECLARE_METATYPE(SansImprimante)
-Q_DECLARE_METATYPE(Remise::Issue)
+Q_DECLARE_METATYPE(Issue::Genre)
 Q_DECLARE_METATYPE(ChoixSortie::Sortie)
 
 using namespace std::chrono_literals;
@@ -54,6 +55,7 @@ private slots:
     void serviceQuiSeTait_data();
     void serviceQuiSeTait();
     void fenetreRepondPendantLAttente();
+    void finAttendLesTaches();
 
 private:
     QTemporaryDir m_maison;
@@ -71,38 +73,44 @@ struct Banc
 {
     DialoguesScript dialogues;
     MarqueurTest marqueur;
-    FabriqueEnregistreuse fabrique;
+    ServiceScript service;
     ChoixScript choix;
     int cessions = 0;
     std::function<void()> pendantCession;
-    CommandeImprimer commande{dialogues, marqueur, fabrique, choix, [this] {
+    CommandeImprimer commande{dialogues, marqueur, service, choix, [this] {
                                   ++cessions;
                                   if (pendantCession)
                                       pendantCession();
                               }};
+    QTemporaryDir lecture;
 
-    void imprimer(const ContenuRapport &contenu) { commande.executer(contenu, lignesDe(contenu), logoTest()); }
+    void imprimer(const FeuilleCourse &feuille) { commande.executer(feuille, logoTest()); }
 
-    QList<ImprimanteEnregistreuse::Document> documents() const
+    // The pages handed over to the service, in order, as PDF files.
+    QStringList remises() const { return pagesRemises(service, lecture.path()); }
+    // Each of them read back: the text of its only page.
+    QStringList textesRemis() const
     {
-        QList<ImprimanteEnregistreuse::Document> d;
-        for (const auto &i : fabrique.imprimantes)
-            d += i.documents;
-        return d;
+        QStringList textes;
+        for (const QString &chemin : remises()) {
+            const QStringList pages = pagesPdf(chemin);
+            textes << (pages.size() == 1 ? resserre(pages.first()) : QStringLiteral("<%1 pages>").arg(pages.size()));
+        }
+        return textes;
     }
+    // No job file is left in the service's folder.
+    bool sansTravaux() const { return QDir(service.dossierTravaux()).isEmpty(QDir::Files | QDir::Hidden | QDir::System); }
 };
 
-ContenuRapport sansResultat(ContenuRapport c)
+FeuilleCourse entreesCachees()
 {
-    for (int r = 1; r < lignesGrille; ++r)
-        for (int col = 1; col < colonnesGrille; ++col)
-            c.grille[std::size_t(r)][std::size_t(col)].clear();
-    return c;
+    return feuilleTest(QStringLiteral("800"), 0, 49, 21, 20, 143);
 }
 
-ContenuRapport entreesCachees()
+// A row of the sheet as pdftotext reads it on its line.
+QString rangee(const RangeeFeuille &cellules)
 {
-    return contenuCalcule(QStringLiteral("800"), 0, 49, 21, 20, 143);
+    return QStringList{cellules.begin(), cellules.end()}.join(QLatin1Char(' '));
 }
 
 Boite question(const QString &pages, const QString &nom = QStringLiteral("Imprimante de test"),
@@ -172,14 +180,6 @@ Boite boiteCachee()
                  QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
-const QString *pageNumero(const ImprimanteEnregistreuse::Document &d)
-{
-    for (const auto &t : d.textes)
-        if (t.texte.contains(QStringLiteral("   -  Page ")))
-            return &t.texte;
-    return nullptr;
-}
-
 } // namespace
 
 void TestCommande::initTestCase()
@@ -202,38 +202,41 @@ void TestCommande::init()
 
 void TestCommande::boites_data()
 {
-    QTest::addColumn<ContenuRapport>("contenu");
+    QTest::addColumn<FeuilleCourse>("feuille");
     QTest::addColumn<QList<Boite>>("attendues");
     QTest::addColumn<int>("documents");
 
-    const ContenuRapport cent = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    const FeuilleCourse cent = feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90);
     QTest::newRow("empty grid: nothing to print") << sansResultat(cent) << QList<Boite>{rien()} << 0;
     QTest::newRow("hidden inputs, no calculation: hidden message, then nothing to print")
         << sansResultat(entreesCachees()) << QList<Boite>{boiteCachee(), rien()} << 0;
     QTest::newRow("hidden inputs after calculation: hidden message, then two pages (64 rows)")
         << entreesCachees() << QList<Boite>{boiteCachee(), deuxQuestion()} << 2;
     QTest::newRow("142 % instead of 143: no hidden message")
-        << contenuCalcule(QStringLiteral("800"), 0, 49, 21, 20, 142) << QList<Boite>{deuxQuestion()} << 2;
+        << feuilleTest(QStringLiteral("800"), 0, 49, 21, 20, 142) << QList<Boite>{deuxQuestion()} << 2;
     QTest::newRow("100 m: one page") << cent << QList<Boite>{uneQuestion()} << 1;
-    QTest::newRow("750 m: one page of 60 rows") << contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95)
+    QTest::newRow("750 m: one page of 60 rows") << feuilleTest(QStringLiteral("750"), 0, 9, 0, 0, 95)
                                                  << QList<Boite>{uneQuestion()} << 1;
-    QTest::newRow("1500 m: two pages") << contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90)
+    QTest::newRow("1500 m: two pages") << feuilleTest(QStringLiteral("1500"), 0, 16, 0, 1, 90)
                                        << QList<Boite>{deuxQuestion()} << 2;
 }
 
 void TestCommande::boites()
 {
-    QFETCH(ContenuRapport, contenu);
+    QFETCH(FeuilleCourse, feuille);
     QFETCH(QList<Boite>, attendues);
     QFETCH(int, documents);
 
     Banc banc;
-    banc.imprimer(contenu);
+    banc.imprimer(feuille);
 
     QCOMPARE(banc.dialogues.boites, attendues);
-    QCOMPARE(banc.documents().size(), documents);
-    for (const auto &d : banc.documents())
-        QCOMPARE(d.etat, Etat::Fini);
+    // Each page handed over whole: a one-page PDF.
+    const QStringList remis = banc.textesRemis();
+    QCOMPARE(remis.size(), documents);
+    for (qsizetype k = 0; k < remis.size(); ++k)
+        QVERIFY2(remis[k].contains(QStringLiteral("Page %1 sur %2").arg(k + 1).arg(documents)), qPrintable(remis[k]));
+    QVERIFY(banc.sansTravaux());
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
 }
 
@@ -248,11 +251,12 @@ void TestCommande::annuler()
 {
     Banc banc;
     banc.dialogues.reponses = {Reponse::Annuler};
-    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("800"), 0, 9, 0, 0, 90));
 
     QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion()});
-    QCOMPARE(banc.fabrique.imprimantes.size(), 1);
-    QVERIFY(banc.fabrique.imprimantes.first().operations.isEmpty());
+    // Nothing drawn, nothing handed over.
+    QVERIFY(banc.service.remises.isEmpty());
+    QVERIFY(banc.sansTravaux());
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
 }
 
@@ -275,26 +279,31 @@ void TestCommande::pages()
     QFETCH(QList<int>, premieresRangees);
     QFETCH(QList<int>, lignes);
 
-    const ContenuRapport contenu = contenuCalcule(distance, 0, 20, 0, 0, 90);
+    const FeuilleCourse feuille = feuilleTest(distance, 0, 20, 0, 0, 90);
     Banc banc;
-    banc.imprimer(contenu);
+    banc.imprimer(feuille);
 
-    // One surface, one document per page.
-    QCOMPARE(banc.fabrique.demandes, 1);
-    const auto documents = banc.documents();
-    QCOMPARE(documents.size(), premieresRangees.size());
-    for (qsizetype k = 0; k < documents.size(); ++k) {
-        const auto &d = documents[k];
-        QCOMPARE(d.etat, Etat::Fini);
-        QVERIFY(pageNumero(d));
-        QVERIFY2(pageNumero(d)->endsWith(QStringLiteral("Page %1 sur %2").arg(k + 1).arg(documents.size())),
-                 qPrintable(*pageNumero(d)));
-        QCOMPARE(d.textes.size(), 11 + 5 * lignes[k] + 1);
-        // The first row of the page: its distance and its last cell, straight from the grid.
-        const auto r = std::size_t(premieresRangees[k]);
-        QCOMPARE(d.textes[11].texte, contenu.grille[r][0]);
-        QCOMPARE(d.textes[15].texte, contenu.grille[r][4]);
-        QCOMPARE(d.textes[11 + 5 * lignes[k] - 1].texte, contenu.grille[r + std::size_t(lignes[k]) - 1][4]);
+    // One job per page, each a one-page PDF with its own rows of the sheet.
+    QCOMPARE(banc.service.listes, 1);
+    const QStringList remises = banc.remises();
+    QCOMPARE(remises.size(), premieresRangees.size());
+    for (qsizetype k = 0; k < remises.size(); ++k) {
+        const QList<PagePdf> pages = lirePdf(remises[k]);
+        QCOMPARE(pages.size(), 1);
+        const PagePdf &page = pages.first();
+        QVERIFY(std::any_of(page.textes.cbegin(), page.textes.cend(), [&](const TextePdf &t) {
+            return t.texte.endsWith(QStringLiteral("Page %1 sur %2").arg(k + 1).arg(remises.size()));
+        }));
+        QCOMPARE(page.textes.size(), 11 + 5 * lignes[k] + 1);
+        // The first row of the page and its last one, straight from the sheet, and the
+        // rows of no other page.
+        const qsizetype premiere = premieresRangees[k] - 1;
+        for (const qsizetype r : {premiere, premiere + lignes[k] - 1}) {
+            QVERIFY(textePdf(page, feuille.lignes.at(r)[0]));
+            QVERIFY(textePdf(page, feuille.lignes.at(r)[4]));
+        }
+        if (premiere + lignes[k] < feuille.lignes.size())
+            QVERIFY(!textePdf(page, feuille.lignes.at(premiere + lignes[k])[4]));
     }
 }
 
@@ -317,8 +326,8 @@ void TestCommande::marqueurPendantLaCommande()
 void TestCommande::secondeImpressionRefusee()
 {
     Banc banc;
-    const ContenuRapport premier = contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90);
-    const ContenuRapport second = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    const FeuilleCourse premier = feuilleTest(QStringLiteral("1500"), 0, 16, 0, 1, 90);
+    const FeuilleCourse second = feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90);
     int tentatives = 0;
     // Print chosen again while page 1 is being drawn.
     banc.pendantCession = [&] {
@@ -331,12 +340,13 @@ void TestCommande::secondeImpressionRefusee()
 
     QCOMPARE(tentatives, 1);
     QCOMPARE(banc.dialogues.boites, QList<Boite>{deuxQuestion()});
-    QCOMPARE(banc.fabrique.demandes, 1);
+    QCOMPARE(banc.service.listes, 1);
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
-    const auto documents = banc.documents();
-    QCOMPARE(documents.size(), 2);
-    QCOMPARE(documents[1].textes[11].texte, premier.grille[61][0]);
-    QCOMPARE(documents[1].textes.size(), 11 + 5 * 60 + 1);
+    // The first print's two pages, whole.
+    const QStringList remis = banc.textesRemis();
+    QCOMPARE(remis.size(), 2);
+    QVERIFY(remis[1].contains(rangee(premier.lignes.at(60))));
+    QVERIFY(remis[1].contains(rangee(premier.lignes.at(119))));
 }
 
 void TestCommande::impressionDejaEnCours()
@@ -347,78 +357,99 @@ void TestCommande::impressionDejaEnCours()
 
     QVERIFY(banc.dialogues.boites.isEmpty());
     QCOMPARE(banc.cessions, 0);
-    QCOMPARE(banc.fabrique.demandes, 0);
+    QCOMPARE(banc.service.listes, 0);
     QVERIFY(banc.marqueur.historique.isEmpty());
     QVERIFY(banc.marqueur.enCours);
 }
 
 void TestCommande::pannePremierePage()
 {
+    // The job folder refuses the first page's file, then takes files again.
+    DossierRefusant dossier;
+    if (!dossier.indisponible().isEmpty())
+        QSKIP(qPrintable(dossier.indisponible()));
     Banc banc;
-    // The printer refuses the first page's logo, then recovers.
-    banc.fabrique.preparer = [](ImprimanteEnregistreuse &i) {
-        i.echouerSi = [n = 0](const ImprimanteEnregistreuse::Operation &o) mutable {
-            return o.genre == Genre::Image && ++n == 1;
-        };
+    banc.service.dossier = dossier.chemin();
+    bool refuse = false;
+    bool rendu = false;
+    banc.dialogues.pendantAffichage = [&](const Boite &) {
+        if (banc.dialogues.boites.size() == 1)
+            refuse = dossier.lectureSeule(true);
+        else if (banc.dialogues.boites.size() == 2)
+            rendu = dossier.lectureSeule(false);
     };
-    const ContenuRapport contenu = contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90);
-    banc.imprimer(contenu);
+    const FeuilleCourse feuille = feuilleTest(QStringLiteral("800"), 0, 9, 0, 0, 90);
+    banc.imprimer(feuille);
+    QVERIFY(refuse && rendu);
 
     QCOMPARE(banc.dialogues.boites.size(), 2);
     QCOMPARE(banc.dialogues.boites[0], deuxQuestion());
-    QCOMPARE(banc.dialogues.boites[1],
-             (Boite{QStringLiteral("Erreur N° 482\npanne simulée de l'imprimante"),
-                    QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok, Reponse::Ok}));
-    const auto documents = banc.documents();
-    QCOMPARE(documents.size(), 1);
-    QCOMPARE(documents[0].etat, Etat::Fini);
-    QVERIFY(pageNumero(documents[0])->endsWith(QStringLiteral("Page 2 sur 2")));
-    QCOMPARE(documents[0].textes[11].texte, contenu.grille[61][0]);
+    const Boite &erreur = banc.dialogues.boites[1];
+    QCOMPARE(erreur.titre, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
+    QCOMPARE(erreur.icone, Icone::Critique);
+    const QString debut = QStringLiteral("Erreur N° 482\nLe document ne peut pas être préparé dans le dossier « %1 » : ").arg(dossier.chemin());
+    QVERIFY2(erreur.texte.startsWith(debut) && erreur.texte.size() > debut.size(), qPrintable(erreur.texte));
+    // Page 2 still goes, and no job file is left of page 1.
+    const QStringList remis = banc.textesRemis();
+    QCOMPARE(remis.size(), 1);
+    QVERIFY(remis[0].contains(QStringLiteral("Page 2 sur 2")));
+    QVERIFY(remis[0].contains(rangee(feuille.lignes.at(60))));
+    QCOMPARE(dossier.fichiers(), QStringList{});
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
 }
 
 void TestCommande::remise_data()
 {
-    using Issue = Remise::Issue;
-    QTest::addColumn<QList<Issue>>("issues");   // what the service makes of page 1, then page 2
+    using Genre = Issue::Genre;
+    QTest::addColumn<QList<Genre>>("issues");   // what the service makes of page 1, then page 2
     QTest::addColumn<QList<Boite>>("attendues");
     QTest::addColumn<int>("remises");
 
     const Boite refus = boiteErreur(
         ErreurOutil(482, QStringLiteral("L'imprimante « Imprimante de test » n'a pas accepté le document : %1").arg(raisonCups())),
         QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
-    QTest::newRow("both pages taken") << QList<Issue>{Issue::Acceptee, Issue::Acceptee} << QList<Boite>{deuxQuestion()} << 2;
+    QTest::newRow("both pages taken") << QList<Genre>{Genre::Faite, Genre::Faite} << QList<Boite>{deuxQuestion()} << 2;
     QTest::newRow("page 1 refused: the service's own reason, and page 2 still goes")
-        << QList<Issue>{Issue::Echec, Issue::Acceptee} << QList<Boite>{deuxQuestion(), refus} << 2;
+        << QList<Genre>{Genre::Echec, Genre::Faite} << QList<Boite>{deuxQuestion(), refus} << 2;
     QTest::newRow("no answer for page 1: page 2 is not sent, the PDF is offered")
-        << QList<Issue>{Issue::SansReponse} << QList<Boite>{deuxQuestion(), pageNonRemise(1, 2)} << 1;
+        << QList<Genre>{Genre::SansReponse} << QList<Boite>{deuxQuestion(), pageNonRemise(1, 2)} << 1;
     QTest::newRow("page 2 stopped at the time limit: page 1 printed, the PDF is offered")
-        << QList<Issue>{Issue::Acceptee, Issue::Interrompue} << QList<Boite>{deuxQuestion(), pageNonRemise(2, 2, true)} << 2;
+        << QList<Genre>{Genre::Faite, Genre::Abandonnee} << QList<Boite>{deuxQuestion(), pageNonRemise(2, 2, true)} << 2;
 }
 
 void TestCommande::remise()
 {
-    QFETCH(QList<Remise::Issue>, issues);
+    QFETCH(QList<Issue::Genre>, issues);
     QFETCH(QList<Boite>, attendues);
     QFETCH(int, remises);
 
     Banc banc;
     auto suivante = std::make_shared<int>(0);
-    banc.fabrique.reponseRemise = [issues, suivante](const Arret &) {
-        const Remise::Issue issue = issues.value((*suivante)++, Remise::Issue::Acceptee);
-        return Remise{issue, issue == Remise::Issue::Echec ? raisonCups() : QString()};
+    banc.service.reponseRemise = [issues, suivante](const Arret &) {
+        switch (issues.value((*suivante)++, Issue::Genre::Faite)) {
+        case Issue::Genre::Echec:
+            return Issue::echec(raisonCups());
+        case Issue::Genre::SansReponse:
+            return Issue::sansReponse();
+        case Issue::Genre::Abandonnee:
+            return Issue::abandonnee();
+        default:
+            return Issue::faite();
+        }
     };
     // The question, then Annuler to any PDF offer.
     banc.dialogues.reponses = {Reponse::Ok, Reponse::Annuler};
-    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("800"), 0, 9, 0, 0, 90));
 
     QCOMPARE(banc.dialogues.boites, attendues);
-    // Each page is handed over once drawn, before the next one is drawn.
-    QCOMPARE(banc.fabrique.remises.size(), remises);
+    // Each page is handed over once drawn, whole, before the next one is drawn.
+    QCOMPARE(banc.service.remises.size(), remises);
+    const QStringList remis = banc.textesRemis();
     for (int k = 0; k < remises; ++k) {
-        QCOMPARE(banc.fabrique.remises[k].file, QStringLiteral("Imprimante de test"));
-        QCOMPARE(banc.fabrique.remises[k].documents, k + 1);
+        QCOMPARE(banc.service.remises[k].file, QStringLiteral("Imprimante de test"));
+        QVERIFY(remis[k].contains(QStringLiteral("Page %1 sur 2").arg(k + 1)));
     }
+    QVERIFY(banc.sansTravaux());
     QVERIFY(banc.choix.proposes.isEmpty());
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
 }
@@ -468,35 +499,37 @@ void TestCommande::sansImprimante()
     const QString chemin = fichier.isEmpty() ? QString() : QDir::cleanPath(dossier.filePath(fichier));
 
     Banc banc;
+    FileImpression file = ServiceScript::fileDeTest();
     switch (cas) {
     case SansImprimante::AucuneFile:
-        banc.fabrique.liste = ListeFiles{true, {}, std::nullopt};
+        banc.service.liste = ListeFiles{true, {}, std::nullopt};
         break;
     case SansImprimante::ServiceMuet:
-        banc.fabrique.liste = ListeFiles{};
+        banc.service.liste = ListeFiles{};
         break;
     case SansImprimante::SansNom:
-        banc.fabrique.preparer = [](ImprimanteEnregistreuse &i) { i.nom.reset(); };
+        file.nom.clear();
+        banc.service.liste = ListeFiles{true, {file}, file};
         break;
     case SansImprimante::SansPort:
-        banc.fabrique.preparer = [](ImprimanteEnregistreuse &i) { i.portLu.reset(); };
+        file.port.clear();
+        banc.service.liste = ListeFiles{true, {file}, file};
         break;
     }
     banc.dialogues.reponses = reponses;
     banc.choix.reponse = chemin;
-    const ContenuRapport contenu = contenuCalcule(distance, 0, 20, 0, 0, 90);
-    banc.imprimer(contenu);
+    const FeuilleCourse feuille = feuilleTest(distance, 0, 20, 0, 0, 90);
+    banc.imprimer(feuille);
 
     QCOMPARE(banc.dialogues.boites.first(), cas == SansImprimante::ServiceMuet ? serviceMuetBoite() : sansImprimanteBoite());
-    QVERIFY(banc.fabrique.remises.isEmpty());
+    QVERIFY(banc.service.remises.isEmpty());
     QCOMPARE(banc.choix.proposes,
              dialogue ? QStringList{m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - ") + distance
-                                    + QStringLiteral(" m.pdf")}
+                                    + QStringLiteral(" m à 90 %.pdf")}
                       : QStringList{});
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
-    // Nothing goes to the printer that is not there.
-    for (const auto &i : banc.fabrique.imprimantes)
-        QVERIFY(i.operations.isEmpty());
+    // Nothing is drawn for the printer that is not there.
+    QVERIFY(banc.sansTravaux());
 
     if (pages < 0) {
         QCOMPARE(banc.dialogues.boites.size(), 2);
@@ -529,10 +562,7 @@ void TestCommande::sansImprimante()
         QVERIFY(page.contains(QStringLiteral("ATTENTION ! : si vous utilisez ce produit")));
     }
     // The last row of the table, on the last page.
-    const int n = lignesDe(contenu);
-    const auto &derniere = contenu.grille[std::size_t(n)];
-    QVERIFY2(resserre(texte.last()).contains(QStringList{derniere.begin(), derniere.end()}.join(QLatin1Char(' '))),
-             qPrintable(texte.last()));
+    QVERIFY2(resserre(texte.last()).contains(rangee(feuille.lignes.constLast())), qPrintable(texte.last()));
     // The file is the report a PostScript printer gets as well.
     QTemporaryDir postscript;
     QVERIFY(postscript.isValid());
@@ -548,11 +578,11 @@ void TestCommande::dossierRetenu()
     QVERIFY(ailleurs.isValid());
     const QString sousDossier = ailleurs.filePath(QStringLiteral("rapports"));
     QVERIFY(QDir().mkpath(sousDossier));
-    const QString documents = m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - 100 m.pdf");
+    const QString documents = m_maison.path() + QStringLiteral("/Documents/LANEPACEv1 - 100 m à 90 %.pdf");
 
     Banc banc;
-    banc.fabrique.liste = ListeFiles{};
-    const ContenuRapport contenu = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    banc.service.liste = ListeFiles{};
+    const FeuilleCourse contenu = feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90);
     banc.choix.reponse = sousDossier + QStringLiteral("/essai.pdf");
     banc.imprimer(contenu);
     QCOMPARE(banc.dialogues.boites, (QList<Boite>{serviceMuetBoite(), fichierEcrit(banc.choix.reponse)}));
@@ -562,8 +592,8 @@ void TestCommande::dossierRetenu()
     banc.choix.reponse.clear();
     banc.imprimer(contenu);
     banc.imprimer(contenu);
-    QCOMPARE(banc.choix.proposes, (QStringList{documents, sousDossier + QStringLiteral("/LANEPACEv1 - 100 m.pdf"),
-                                               sousDossier + QStringLiteral("/LANEPACEv1 - 100 m.pdf")}));
+    QCOMPARE(banc.choix.proposes, (QStringList{documents, sousDossier + QStringLiteral("/LANEPACEv1 - 100 m à 90 %.pdf"),
+                                               sousDossier + QStringLiteral("/LANEPACEv1 - 100 m à 90 %.pdf")}));
 
     QVERIFY(QDir(sousDossier).removeRecursively());
     banc.imprimer(contenu);
@@ -595,10 +625,10 @@ void TestCommande::sansDefaut()
     Banc banc;
     const FileImpression a{QStringLiteral("File A"), QStringLiteral("ipp://a.local/ipp/print"), std::nullopt};
     const FileImpression b{QStringLiteral("File B"), QStringLiteral("socket://b.local"), std::nullopt};
-    banc.fabrique.liste = ListeFiles{true, {a, b}, std::nullopt};
+    banc.service.liste = ListeFiles{true, {a, b}, std::nullopt};
     banc.choix.sortie = ChoixSortie{sortie, file};
     banc.choix.reponse = dossier.filePath(QStringLiteral("rapport.pdf"));
-    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90));
 
     QCOMPARE(banc.choix.textesSortie,
              QStringList{QStringLiteral("Aucune imprimante par défaut n'est choisie sur cet ordinateur.") + cr
@@ -612,8 +642,8 @@ void TestCommande::sansDefaut()
     if (fichier)
         attendues << fichierEcrit(banc.choix.reponse);
     QCOMPARE(banc.dialogues.boites, attendues);
-    QCOMPARE(banc.fabrique.remises.size(), remises);
-    for (const auto &remise : banc.fabrique.remises)
+    QCOMPARE(banc.service.remises.size(), remises);
+    for (const auto &remise : banc.service.remises)
         QCOMPARE(remise.file, file);
     QCOMPARE(banc.choix.proposes.size(), fichier ? 1 : 0);
     QCOMPARE(pagesPdf(banc.choix.reponse).size(), fichier ? 1 : 0);
@@ -643,12 +673,12 @@ void TestCommande::serviceQuiSeTait()
     QFETCH(int, documents);
 
     Banc banc;
-    banc.fabrique.delaisTest = DelaisImpression{300ms, 300ms};
+    banc.service.delaisTest = DelaisImpression{300ms, 300ms};
     auto vu = std::make_shared<std::atomic<ArretVu>>(ArretVu::Aucun);
     if (pendantRemise)
-        banc.fabrique.reponseRemise = tacheMuette<Remise>(vu);
+        banc.service.reponseRemise = tacheMuette<Issue>(vu);
     else
-        banc.fabrique.pendantListe = tacheMuette<ListeFiles>(vu);
+        banc.service.pendantListe = tacheMuette<ListeFiles>(vu);
     const QString attendue = pendantRemise ? QStringLiteral("Envoi de la page 1 sur 2 à l'imprimante « Imprimante de test »…")
                                            : QStringLiteral("Recherche des imprimantes…");
     if (annuler) {
@@ -659,14 +689,13 @@ void TestCommande::serviceQuiSeTait()
     }
     // OK to the question, then Annuler to the PDF offer.
     banc.dialogues.reponses = pendantRemise ? QList<Reponse>{Reponse::Ok, Reponse::Annuler} : QList<Reponse>{Reponse::Annuler};
-    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 9, 0, 0, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("800"), 0, 9, 0, 0, 90));
 
     QCOMPARE(banc.dialogues.boites, attendues);
     QCOMPARE(banc.choix.attentes.last(), attendue);
     QCOMPARE(banc.choix.finsAttente, banc.choix.attentes.size());
     QVERIFY(!banc.choix.enAttente());
-    QCOMPARE(banc.documents().size(), documents);
-    QCOMPARE(banc.fabrique.remises.size(), documents);
+    QCOMPARE(banc.service.remises.size(), documents);
     QVERIFY(banc.choix.proposes.isEmpty());
     QCOMPARE(banc.marqueur.historique, (QList<bool>{true, false}));
     // The hung task was told, and why.
@@ -676,17 +705,53 @@ void TestCommande::serviceQuiSeTait()
 void TestCommande::fenetreRepondPendantLAttente()
 {
     Banc banc;
-    banc.fabrique.delaisTest.liste = 1500ms;
-    banc.fabrique.pendantListe = tacheMuette<ListeFiles>();
+    banc.service.delaisTest.liste = 1500ms;
+    banc.service.pendantListe = tacheMuette<ListeFiles>();
     banc.dialogues.reponses = {Reponse::Annuler};
     Pouls pouls;
     pouls.demarrer();
-    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90));
     pouls.arreter();
 
     QCOMPARE(banc.dialogues.boites, QList<Boite>{serviceMuetBoite()});
     QVERIFY2(pouls.plusLongSilence() < 1s, qPrintable(QString::number(pouls.plusLongSilence().count())));
     QVERIFY(pouls.battements() >= 10);
+}
+
+void TestCommande::finAttendLesTaches()
+{
+    // A hand-over the window stopped waiting for goes on until it has cancelled its job, as
+    // CUPS's does for up to 3 s: the command's end waits for it, so that no task is left
+    // running (inside the print library, holding the job file) once the command is gone,
+    // and that wait ends with the task.
+    auto finie = std::make_shared<std::atomic<bool>>(false);
+    QString travail;
+    QElapsedTimer montre;
+    {
+        Banc banc;
+        banc.service.reponseRemise = [finie](const Arret &arret) {
+            while (!arret.arrete())
+                std::this_thread::sleep_for(10ms);
+            std::this_thread::sleep_for(700ms);
+            finie->store(true);
+            return Issue::abandonnee();
+        };
+        banc.choix.pendantAttente = [&](const QString &texte) {
+            if (texte.startsWith(QStringLiteral("Envoi de la page 1")))
+                QTimer::singleShot(100ms, this, [&] { banc.choix.annulerAttente(); });
+        };
+        banc.dialogues.reponses = {Reponse::Ok};
+        banc.imprimer(feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90));
+        QCOMPARE(banc.service.remises.size(), 1);
+        travail = banc.service.remises.first().chemin;
+        // The window was not kept waiting for the task.
+        QVERIFY(!finie->load());
+        QVERIFY(QFile::exists(travail));
+        montre.start();
+    }
+    QVERIFY(finie->load());
+    QVERIFY2(montre.elapsed() < 5000, qPrintable(QString::number(montre.elapsed())));
+    QVERIFY(!QFile::exists(travail));
 }
 
 QTEST_MAIN(TestCommande)

@@ -1,9 +1,12 @@
+#include "avertissement.h"
 #include "commande_imprimer.h"
-#include "contenu_rapport_test.h"
+#include "erreur.h"
 #include "doubles_impression.h"
-#include "imprimante_systeme.h"
+#include "issue_texte.h"
 #include "lecture_pdf.h"
+#include "pdf_rapport.h"
 #include "postscript.h"
+#include "rapport_test.h"
 #include "service_cups.h"
 #include "travaux_cups.h"
 
@@ -51,11 +54,9 @@ void TestCups::imprimanteParDefaut()
     for (const qreal cote : {marges.left(), marges.top(), marges.right(), marges.bottom()})
         QVERIFY2(qAbs(cote - 12) < 0.1, qPrintable(QString::number(cote)));
 
-    // The surface names the queue as the question shows it.
-    const std::unique_ptr<Imprimante> imprimante = service.surface(*liste.parDefaut);
-    QCOMPARE(imprimante->nomPeripherique(), std::optional<QString>(QStringLiteral("lanepace_test")));
-    QCOMPARE(imprimante->port(),
-             std::optional<QString>(QStringLiteral("file://") + dossierCups() + QStringLiteral("/out/travail.pdf")));
+    // The queue named as the question shows it: its name and its device.
+    QCOMPARE(liste.parDefaut->nom, QStringLiteral("lanepace_test"));
+    QCOMPARE(liste.parDefaut->port, QStringLiteral("file://") + dossierCups() + QStringLiteral("/out/travail.pdf"));
 }
 
 void TestCups::impression_data()
@@ -72,7 +73,7 @@ void TestCups::impression()
     QFETCH(QString, distance);
     QFETCH(int, pages);
 
-    const ContenuRapport contenu = contenuCalcule(distance, 0, 9, 30, 45, 95);
+    const FeuilleCourse contenu = feuilleTest(distance, 0, 9, 30, 45, 95);
     DialoguesScript dialogues;
     MarqueurTest marqueur;
     ServiceCups fabrique;
@@ -81,7 +82,7 @@ void TestCups::impression()
                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
     const QStringList avant = travaux();
-    commande.executer(contenu, lignesDe(contenu), logoTest());
+    commande.executer(contenu, logoTest());
 
     const QChar cr(13);
     QCOMPARE(dialogues.boites.size(), 1);
@@ -94,7 +95,7 @@ void TestCups::impression()
     // One job per page, each a one-page document.
     const QStringList jobs = nouveauxTravaux(avant);
     QCOMPARE(jobs.size(), pages);
-    const int n = lignesDe(contenu);
+    const int n = int(contenu.lignes.size());
     int rangee = 1;
     for (int k = 0; k < pages; ++k) {
         const QStringList texte = pagesPdf(jobs[k]);
@@ -102,7 +103,7 @@ void TestCups::impression()
         const QString page = resserre(texte.first());
         QVERIFY(page.contains(QStringLiteral("https://www.lanepacev1.fr")));
         QVERIFY2(page.contains(QStringLiteral("Page %1 sur %2").arg(k + 1).arg(pages)), qPrintable(page));
-        QVERIFY(page.contains(contenu.distance + QStringLiteral(" m - Bassin de 25 m - ") + contenu.longueurs));
+        QVERIFY(page.contains(contenu.listes.distance + QStringLiteral(" m - Bassin de 25 m - ") + contenu.longueurs));
         QVERIFY(page.contains(QStringLiteral("Temps: 00 : 09 ' : 30 '' : 45")));
         QVERIFY(page.contains(QStringLiteral("Nager à 95 % : ") + contenu.tempsCible));
         QVERIFY(page.contains(QStringLiteral("m\\Tps. Ecart théorique à 100% Tps de pass. théor. à 100% Ecart "
@@ -110,14 +111,14 @@ void TestCups::impression()
         // Every row of this page, cells in order, and none of the other page's.
         const int derniere = k == 0 ? std::min(n, lignesParPage) : n;
         for (; rangee <= derniere; ++rangee) {
-            const auto &r = contenu.grille[std::size_t(rangee)];
+            const auto &r = contenu.lignes.at(rangee - 1);
             const QString ligne = QStringList{r.begin(), r.end()}.join(QLatin1Char(' '));
             QVERIFY2(page.contains(QLatin1Char(' ') + ligne + QLatin1Char('\n')), qPrintable(ligne));
         }
         if (rangee <= n)
-            QVERIFY(!page.contains(QLatin1Char(' ') + contenu.grille[std::size_t(rangee)][1]
-                                   + QLatin1Char(' ') + contenu.grille[std::size_t(rangee)][2]));
-        QVERIFY(page.contains(contenu.avertissement));
+            QVERIFY(!page.contains(QLatin1Char(' ') + contenu.lignes.at(rangee - 1)[1]
+                                   + QLatin1Char(' ') + contenu.lignes.at(rangee - 1)[2]));
+        QVERIFY(page.contains(QString::fromUtf8(avertissementResultats)));
         // A PostScript queue prints the same words as text, not a picture of the page.
         const QStringList defauts = defautsPostScript(jobs[k], m_dossier.path());
         QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
@@ -128,36 +129,36 @@ void TestCups::impression()
 
 void TestCups::abandon()
 {
-    // Drawn, then abandoned: nothing reaches the queue, and the next document prints. The
-    // job files live in the folder given, and none is left once the job is handed over.
+    // A page whose drawing fails leaves no job file and nothing reaches the queue; the next
+    // page prints. The job files live in the folder given, and none is left once the job is
+    // handed over.
     QTemporaryDir dossierTravaux;
     QVERIFY(dossierTravaux.isValid());
     ServiceCups service(dossierTravaux.path());
+    QCOMPARE(service.dossierTravaux(), dossierTravaux.path());
     const ListeFiles liste = service.lister()(Arret(std::chrono::seconds(10)));
     QVERIFY(liste.parDefaut);
     const QStringList avant = travaux();
-    ImprimanteSysteme imprimante(*liste.parDefaut, dossierTravaux.path());
-    imprimante.setUnite(Unite::Centimetre);
-    imprimante.setPolice(QStringLiteral("ARIAL"));
-    imprimante.setTaille(8);
-    imprimante.setX(2);
-    imprimante.setY(2);
-    QVERIFY(imprimante.imprimerTexte(QStringLiteral("Abandonné"), true));
-    QVERIFY(imprimante.tracerLigne(1, 1, 5, 1, Qt::black));
-    imprimante.abandonnerDocument();
+    const FeuilleCourse feuille = feuilleTest(QStringLiteral("100"), 0, 1, 5, 0, 90);
+    const QMarginsF marges = liste.parDefaut->marges.value_or(margesImprimables);
+    const auto page = [&](int lignes) {
+        return [&feuille, marges, lignes](QIODevice &sortie) {
+            PdfRapport pdf(sortie, marges);
+            pdf.ajouterPage(feuille, {0, lignes, 1, 1, QDateTime::currentDateTime(), {}}, logoTest());
+            return pdf.terminer();
+        };
+    };
+    QVERIFY_THROWS_EXCEPTION(ErreurOutil, ecrireTravail(dossierTravaux.path(), page(9)));
     QVERIFY(QDir(dossierTravaux.path()).isEmpty());
 
-    imprimante.setX(2);
-    imprimante.setY(2);
-    QVERIFY(imprimante.imprimerTexte(QStringLiteral("Imprimé"), true));
-    QVERIFY2(imprimante.finirDocument(), qPrintable(imprimante.erreur()));
+    std::shared_ptr<const FichierTravail> travail = ecrireTravail(dossierTravaux.path(), page(8));
     QCOMPARE(QDir(dossierTravaux.path()).entryList(QDir::Files).size(), 1);
-    QCOMPARE(service.remettre(imprimante, *liste.parDefaut)(Arret(std::chrono::seconds(30))).issue, Remise::Issue::Acceptee);
+    QCOMPARE(service.remettre(std::move(travail), *liste.parDefaut)(Arret(std::chrono::seconds(30))), Issue::faite());
     QVERIFY(QDir(dossierTravaux.path()).isEmpty());
 
     const QStringList jobs = nouveauxTravaux(avant);
     QCOMPARE(jobs.size(), 1);
-    QCOMPARE(pagesPdf(jobs.first()).value(0).trimmed(), QStringLiteral("Imprimé"));
+    QVERIFY(resserre(pagesPdf(jobs.first()).value(0)).contains(QStringLiteral("Page 1 sur 1")));
 }
 
 QTEST_MAIN(TestCups)

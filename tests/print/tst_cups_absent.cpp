@@ -1,7 +1,7 @@
 #include "commande_imprimer.h"
-#include "contenu_rapport_test.h"
 #include "doubles_impression.h"
 #include "lecture_pdf.h"
+#include "rapport_test.h"
 #include "service_cups.h"
 
 #include <QCoreApplication>
@@ -42,8 +42,8 @@ void TestCupsAbsent::rapportEnPdf()
     CommandeImprimer commande(dialogues, marqueur, service, choix,
                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
-    const ContenuRapport contenu = contenuCalcule(QStringLiteral("1500"), 0, 16, 0, 1, 90);
-    commande.executer(contenu, lignesDe(contenu), logoTest());
+    const FeuilleCourse contenu = feuilleTest(QStringLiteral("1500"), 0, 16, 0, 1, 90);
+    commande.executer(contenu, logoTest());
 
     const QChar cr(13);
     QCOMPARE(dialogues.boites.size(), 2);
@@ -54,11 +54,11 @@ void TestCupsAbsent::rapportEnPdf()
                     QStringLiteral("LANEPACEv1 - Impression"), Icone::Information, Boutons::OkAnnuler, Reponse::Ok}));
     // This home has no Documents folder: the file is proposed in the home itself.
     QVERIFY(!QDir(qEnvironmentVariable("HOME") + QStringLiteral("/Documents")).exists());
-    QCOMPARE(choix.proposes, QStringList{qEnvironmentVariable("HOME") + QStringLiteral("/LANEPACEv1 - 1500 m.pdf")});
+    QCOMPARE(choix.proposes, QStringList{qEnvironmentVariable("HOME") + QStringLiteral("/LANEPACEv1 - 1500 m à 90 %.pdf")});
     const QStringList pages = pagesPdf(choix.reponse);
     QCOMPARE(pages.size(), 2);
     QVERIFY(resserre(pages[1]).contains(QStringLiteral("Page 2 sur 2")));
-    QVERIFY(resserre(pages[1]).contains(QLatin1Char(' ') + contenu.grille[120][0] + QLatin1Char(' ') + contenu.grille[120][1]));
+    QVERIFY(resserre(pages[1]).contains(QLatin1Char(' ') + contenu.lignes.at(119)[0] + QLatin1Char(' ') + contenu.lignes.at(119)[1]));
     QCOMPARE(dialogues.boites[1].texte, QStringLiteral("Le rapport est enregistré dans le fichier :") + cr + choix.reponse);
     QCOMPARE(marqueur.historique, (QList<bool>{true, false}));
 }

@@ -1,7 +1,7 @@
 #include "commande_imprimer.h"
-#include "contenu_rapport_test.h"
 #include "doubles_impression.h"
 #include "lecture_pdf.h"
+#include "rapport_test.h"
 #include "service_cups.h"
 #include "travaux_cups.h"
 
@@ -56,9 +56,9 @@ void TestCupsDeux::fileChoisie()
     choix.sortie = ChoixSortie{ChoixSortie::Sortie::File, QStringLiteral("lanepace_autre")};
     CommandeImprimer commande(dialogues, marqueur, service, choix,
                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    const ContenuRapport contenu = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    const FeuilleCourse contenu = feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90);
     const QStringList avant = travaux();
-    commande.executer(contenu, lignesDe(contenu), logoTest());
+    commande.executer(contenu, logoTest());
 
     const QChar cr(13);
     QCOMPARE(choix.filesProposees, QList<QStringList>{(QStringList{QStringLiteral("lanepace_autre"), QStringLiteral("lanepace_test")})});

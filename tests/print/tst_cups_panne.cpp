@@ -1,8 +1,8 @@
 #include "commande_imprimer.h"
-#include "contenu_rapport_test.h"
 #include "doubles_impression.h"
 #include "lecture_pdf.h"
 #include "pouls.h"
+#include "rapport_test.h"
 #include "service_cups.h"
 #include "travaux_cups.h"
 
@@ -72,7 +72,7 @@ struct Banc
     CommandeImprimer commande{dialogues, marqueur, service, choix,
                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
 
-    void imprimer(const ContenuRapport &contenu) { commande.executer(contenu, lignesDe(contenu), logoTest()); }
+    void imprimer(const FeuilleCourse &feuille) { commande.executer(feuille, logoTest()); }
 };
 
 } // namespace
@@ -107,7 +107,7 @@ void TestCupsPanne::fileQuiRefuse()
     Banc banc;
     const QStringList avant = travaux();
     banc.dialogues.reponses = {Reponse::Ok};
-    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("800"), 0, 10, 5, 30, 90));
 
     // One box per page: the second page is still tried.
     QCOMPARE(banc.dialogues.boites.size(), 3);
@@ -138,7 +138,7 @@ void TestCupsPanne::serveurGeleAvantLImpression()
     QElapsedTimer montre;
     montre.start();
     pouls.demarrer();
-    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90));
     pouls.arreter();
 
     QCOMPARE(banc.dialogues.boites, QList<Boite>{offrePdf(QStringLiteral("La liste des imprimantes ne peut pas être lue."))});
@@ -160,7 +160,7 @@ void TestCupsPanne::serveurGeleApresLaQuestion()
     banc.dialogues.reponses = {Reponse::Ok, Reponse::Annuler};
     Pouls pouls;
     pouls.demarrer();
-    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90));
     pouls.arreter();
 
     QCOMPARE(banc.dialogues.boites.size(), 2);
@@ -190,7 +190,7 @@ void TestCupsPanne::annulerPendantLeGel()
     const QStringList avant = travaux();
     QElapsedTimer montre;
     montre.start();
-    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("800"), 0, 10, 5, 30, 90));
 
     QVERIFY2(montre.elapsed() < 10000, qPrintable(QString::number(montre.elapsed())));
     // Nothing after the question, and page 2 was never sent.
@@ -217,7 +217,7 @@ void TestCupsPanne::serveurArreteAvantLaRemise()
             arreterServeur();
     };
     banc.dialogues.reponses = {Reponse::Ok, Reponse::Annuler};
-    banc.imprimer(contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90));
 
     QCOMPARE(banc.dialogues.boites.size(), 2);
     QVERIFY(banc.dialogues.boites[0].texte.contains(QStringLiteral("Imprimante par défaut: lanepace_test")));
@@ -235,7 +235,7 @@ void TestCupsPanne::serveurArrete()
     QVERIFY(dossier.isValid());
     Banc banc;
     banc.choix.reponse = dossier.filePath(QStringLiteral("rapport.pdf"));
-    banc.imprimer(contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90));
+    banc.imprimer(feuilleTest(QStringLiteral("800"), 0, 10, 5, 30, 90));
 
     QCOMPARE(banc.dialogues.boites.size(), 2);
     QCOMPARE(banc.dialogues.boites[0], offrePdf(QStringLiteral("La liste des imprimantes ne peut pas être lue.")));

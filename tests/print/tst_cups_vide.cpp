@@ -1,6 +1,6 @@
 #include "commande_imprimer.h"
-#include "contenu_rapport_test.h"
 #include "doubles_impression.h"
+#include "rapport_test.h"
 #include "service_cups.h"
 #include "travaux_cups.h"
 
@@ -38,8 +38,8 @@ void TestCupsVide::aucuneFile()
     ChoixScript choix;
     CommandeImprimer commande(dialogues, marqueur, service, choix,
                               [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    const ContenuRapport contenu = contenuCalcule(QStringLiteral("100"), 0, 1, 1, 23, 90);
-    commande.executer(contenu, lignesDe(contenu), logoTest());
+    const FeuilleCourse contenu = feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90);
+    commande.executer(contenu, logoTest());
 
     const QChar cr(13);
     QCOMPARE(dialogues.boites,

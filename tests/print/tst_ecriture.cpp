@@ -1,11 +1,10 @@
 #include "commande_imprimer.h"
-#include "contenu_rapport_test.h"
 #include "dossier_refusant.h"
 #include "doubles_impression.h"
 #include "ecriture_verifiee.h"
-#include "imprimante_pdf.h"
-#include "imprimante_systeme.h"
 #include "lecture_pdf.h"
+#include "pdf_rapport.h"
+#include "rapport_test.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -89,19 +88,20 @@ private:
 // The two pages of the 800 m report drawn as one PDF into `sortie`.
 void ecrireRapport(QIODevice &sortie)
 {
-    ContenuRapport contenu = contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90);
-    DialoguesScript dialogues;
-    ImprimantePdf pdf(sortie);
-    contenu.lignesPage = 60;
-    QVERIFY(imprimer(contenu, logoTest(), pdf, dialogues, [] {}));
-    contenu.decalagePage = 60;
-    contenu.lignesPage = 4;
-    contenu.numeroPage = 2;
-    contenu.nombrePages = 2;
-    QVERIFY(imprimer(contenu, logoTest(), pdf, dialogues, [] {}));
+    PdfRapport pdf(sortie);
+    pdf.ajouterRapport(feuilleTest(QStringLiteral("800"), 0, 10, 5, 30, 90), logoTest());
     // Qt's PDF writer says nothing of its device's failures: what it answers here tells
     // nothing, and the checks that follow must find them.
     pdf.terminer();
+}
+
+// The whole of `octets` written into the file.
+std::function<Issue(QIODevice &)> octets(const QByteArray &contenu)
+{
+    return [contenu](QIODevice &sortie) {
+        sortie.write(contenu);
+        return Issue::faite();
+    };
 }
 
 qint64 tailleRapport()
@@ -163,10 +163,11 @@ void TestEcriture::peripheriqueDefaillant()
     QVERIFY(sortie.open(QIODevice::WriteOnly));
     ecrireRapport(sortie);
 
-    const bool complet = sortie.terminer();
-    QCOMPARE(complet, capacite < 0);
-    if (!complet) {
-        QVERIFY(!sortie.raison().isEmpty());
+    const Issue fin = sortie.terminer();
+    QCOMPARE(fin.ok(), capacite < 0);
+    if (!fin.ok()) {
+        QVERIFY(!fin.raison().isEmpty());
+        QCOMPARE(sortie.raison(), fin.raison());
         return;
     }
     QCOMPARE(sortie.octetsEcrits(), peripherique.recu.size());
@@ -200,26 +201,23 @@ void TestEcriture::fichierComplet()
     for (const QString &nom : contenuDisque())
         QVERIFY(QFile::remove(m_disque.filePath(nom)));
     const QString chemin = m_disque.filePath(QStringLiteral("rapport.pdf"));
-    {
-        FichierComplet ancien(chemin);
-        QVERIFY(ancien.ouvrir());
-        ancien.sortie().write("%PDF-1.4 un rapport plus ancien");
-        QVERIFY(ancien.valider());
-    }
+    QVERIFY(ecrireFichier(chemin, octets("%PDF-1.4 un rapport plus ancien")).ok());
     const QByteArray avant = lire(chemin);
     if (libre != -1)
         remplir(place(libre, tailleRapport()));
 
-    FichierComplet fichier(chemin);
-    QVERIFY(fichier.ouvrir());
-    ecrireRapport(fichier.sortie());
-    QCOMPARE(fichier.valider(), complet);
+    const Issue issue = ecrireFichier(chemin, [](QIODevice &sortie) {
+        ecrireRapport(sortie);
+        return Issue::faite();
+    });
+    QCOMPARE(issue.ok(), complet);
     if (complet) {
         QCOMPARE(pagesPdf(chemin).size(), 2);
         QCOMPARE(contenuDisque(), QStringList{QStringLiteral("rapport.pdf")});
         return;
     }
-    QVERIFY(!fichier.raison().isEmpty());
+    QCOMPARE(issue.genre(), Issue::Genre::Echec);
+    QVERIFY(!issue.raison().isEmpty());
     QCOMPARE(lire(chemin), avant);
     QCOMPARE(contenuDisque(), (QStringList{QStringLiteral("rapport.pdf"), QStringLiteral("remplissage")}));
 }
@@ -242,14 +240,14 @@ void TestEcriture::offrePdfSurDisquePlein()
     // A good report saved by the offer, then the disk filled and the offer taken again.
     DialoguesScript dialogues;
     MarqueurTest marqueur;
-    FabriqueEnregistreuse service;
+    ServiceScript service;
     service.liste = ListeFiles{};
     ChoixScript choix;
     CommandeImprimer commande(dialogues, marqueur, service, choix, [] {});
     const QString chemin = m_disque.filePath(QStringLiteral("rapport.pdf"));
     choix.reponse = chemin;
-    const ContenuRapport contenu = contenuCalcule(QStringLiteral("800"), 0, 10, 5, 30, 90);
-    commande.executer(contenu, lignesDe(contenu), logoTest());
+    const FeuilleCourse feuille = feuilleTest(QStringLiteral("800"), 0, 10, 5, 30, 90);
+    commande.executer(feuille, logoTest());
     QCOMPARE(dialogues.boites.size(), 2);
     QCOMPARE(pagesPdf(chemin).size(), 2);
     const QByteArray bon = lire(chemin);
@@ -257,7 +255,7 @@ void TestEcriture::offrePdfSurDisquePlein()
     remplir(place(libre, bon.size()));
     QSettings().clear();
     dialogues.boites.clear();
-    commande.executer(contenu, lignesDe(contenu), logoTest());
+    commande.executer(feuille, logoTest());
 
     QCOMPARE(dialogues.boites.size(), 2);
     const Boite &erreur = dialogues.boites[1];
@@ -280,20 +278,24 @@ void TestEcriture::travailSurDisquePlein()
         QVERIFY(QFile::remove(m_disque.filePath(nom)));
     remplir(8192);
 
-    ImprimanteSysteme imprimante(FabriqueEnregistreuse::fileDeTest(), m_disque.chemin());
+    // The print job's file drawn on the full disk: the printer's error box, and nothing to
+    // hand over.
     DialoguesScript dialogues;
-    ContenuRapport contenu = contenuCalcule(QStringLiteral("750"), 0, 9, 0, 0, 95);
-    contenu.lignesPage = 60;
-    QVERIFY(!imprimer(contenu, logoTest(), imprimante, dialogues, [] {}));
+    MarqueurTest marqueur;
+    ServiceScript service;
+    service.dossier = m_disque.chemin();
+    ChoixScript choix;
+    CommandeImprimer commande(dialogues, marqueur, service, choix, [] {});
+    commande.executer(feuilleTest(QStringLiteral("750"), 0, 9, 0, 0, 95), logoTest());
 
-    QCOMPARE(dialogues.boites.size(), 1);
-    const Boite &erreur = dialogues.boites.first();
+    QCOMPARE(dialogues.boites.size(), 2);
+    const Boite &erreur = dialogues.boites[1];
     QCOMPARE(erreur.titre, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"));
     const QString debut = QStringLiteral("Erreur N° 482\nLe document n'a pas pu être écrit dans le fichier « ") + m_disque.chemin()
                           + QStringLiteral("/lanepace-");
     QVERIFY2(erreur.texte.startsWith(debut) && erreur.texte.contains(QStringLiteral(".travail » : ")), qPrintable(erreur.texte));
-    // No job is left to hand over, and no job file.
-    QCOMPARE(imprimante.prendreDocument(), nullptr);
+    // No job is handed over, and no job file is left.
+    QVERIFY(service.remises.isEmpty());
     QCOMPARE(contenuDisque(), QStringList{QStringLiteral("remplissage")});
 }
 

@@ -119,12 +119,26 @@ void TestFenetreCupsGel::annulerLaRemise()
     QVERIFY(f.controle(u"boutonImprimer"_s)->isEnabled());
 }
 
+namespace {
+
+// The threads the process runs now.
+qsizetype filsEnCours()
+{
+    return QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
 void TestFenetreCupsGel::quitterPendantLaRemise()
 {
-    // The window stops waiting for a page on the frozen service and closes at once: its job
-    // file, still held by the hand-over, does not outlive the program.
+    // The window stops waiting for a page on the frozen service and closes: the hand-over,
+    // told to stop, still waits a moment to cancel a job the service may have taken, and
+    // the window's end waits for it, within a bounded time. Then no thread of the program is
+    // left inside libcups, and the job file it held does not outlive the program.
     const QDir travaux(m_travaux.path());
     const QStringList motif{u"lanepace-*.travail"_s};
+    qsizetype filsAvant = 0;
+    QElapsedTimer montre;
     {
         ServiceCups service(m_travaux.path(), DelaisImpression{2s, 60s});
         FenetreTest f(true, &service);
@@ -132,6 +146,7 @@ void TestFenetreCupsGel::quitterPendantLaRemise()
         service.prendreDossierTravaux();
         f.choisirTemps(u"100"_s, u"00"_s, u"01"_s, u"05"_s, u"30"_s, u"90"_s);
         f.calculer();
+        filsAvant = filsEnCours();
         std::optional<decltype(geler())> degel;
         f.dialogues.pendantAffichage = [&](const Boite &) { degel.emplace(geler()); };
         bool travailPresent = false;
@@ -144,7 +159,11 @@ void TestFenetreCupsGel::quitterPendantLaRemise()
         f.dialogues.reponses = {Reponse::Ok};
         f.cliquer(u"boutonImprimer"_s);
         QVERIFY(travailPresent);
+        montre.start();
     }
+    // The late cancel's 3 s, and some room for a loaded machine.
+    QVERIFY2(montre.elapsed() < 8000, qPrintable(QString::number(montre.elapsed())));
+    QCOMPARE(filsEnCours(), filsAvant);
     QCOMPARE(travaux.entryList(motif, QDir::Files), QStringList{});
 }
 

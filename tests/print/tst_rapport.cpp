@@ -1,47 +1,56 @@
-#include "contenu_rapport_test.h"
-#include "doubles_impression.h"
-#include "rapport.h"
+#include "avertissement.h"
+#include "dialogues_script.h"
+#include "garde_erreur.h"
+#include "page_pdf.h"
+#include "pdf_rapport.h"
+#include "rapport_test.h"
 
-#include <QFontMetricsF>
+#include <QBuffer>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <limits>
 #include <set>
 
-using Genre = ImprimanteEnregistreuse::Genre;
-using Etat = ImprimanteEnregistreuse::Etat;
-using Document = ImprimanteEnregistreuse::Document;
-using Texte = ImprimanteEnregistreuse::Texte;
-using Ligne = ImprimanteEnregistreuse::Ligne;
-
-// The page as it comes out, read from what was drawn on a recording surface: its boxes,
-// its columns, its texts with their place, style and colour, and which grid rows it
-// carries. The order of the drawing calls is left free.
+// The page as it comes out, read back from the PDF it is drawn into: its boxes, its
+// columns, its texts with their place, face and colour, its picture, and which rows of the
+// sheet it carries.
 class TestRapport : public QObject
 {
     Q_OBJECT
 
 private:
     void page_data();
+    // The page of the current row of page_data(), drawn once and read back.
+    const PagePdf &pageDuJeu();
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void regles_data();
+    void regles();
     void cadres_data();
     void cadres();
     void textes_data();
     void textes();
+    void sansChevauchement_data();
+    void sansChevauchement();
     void rangees_data();
     void rangees();
     void entete();
+    void nageurDansLeBandeau_data();
+    void nageurDansLeBandeau();
     void resume();
     void tetes();
-    void reglagesDeLaPage();
-    void cessions();
-    void panne_data();
-    void panne();
+    void deuxPages();
+    void logoSurBlanc();
     void demandeHorsGrille_data();
     void demandeHorsGrille();
+
+private:
+    QTemporaryDir m_dossier;
+    QHash<QString, PagePdf> m_pages;
 };
 
 namespace {
@@ -53,54 +62,14 @@ const QColor vert(0, 192, 0);
 const QColor rouge(255, 0, 0);
 const QColor marine(0, 0, 128);
 
-constexpr float gauchePage = 0.1f;   // every horizontal rule spans the page's width
-constexpr float droitePage = 20.1f;
-constexpr double egal = 1e-5;        // places are floats worked out from centimetres
+constexpr double gauchePage = 0.1;   // every horizontal rule spans the page's width
+constexpr double droitePage = 20.1;
+constexpr double egal = 0.005;       // cm: what the PDF's 1200 dpi and the tools' rounding leave
 
-// The table's columns as the page shows them: the rule on their left (the page's edge
-// closes the last one), their head's place and colour, their cells' indent.
-struct Colonne
+// When the pages are said to be printed.
+QDateTime moment()
 {
-    float regle;
-    float xTete;
-    QColor couleur;
-    float xCellules;
-};
-const std::array<Colonne, 6> colonnesPage{{
-    {0.1f, 0.3f, marine, 0.6f},
-    {1.5f, 1.8f, vert, 2.2f},
-    {5.2f, 5.5f, vert, 5.9f},
-    {9.5f, 9.8f, rouge, 10.2f},
-    {13.2f, 13.5f, rouge, 13.9f},
-    {17.4f, 17.7f, noir, std::numeric_limits<float>::quiet_NaN()},   // notes written by hand
-}};
-
-struct Dessin
-{
-    ImprimanteEnregistreuse imprimante;
-    DialoguesScript dialogues;
-    QList<ImprimanteEnregistreuse> cessions;   // the surface as it stood at each yield
-    ContenuRapport contenu;
-    int lignes = 0;
-    bool resultat = false;
-
-    void dessiner(const ContenuRapport &page)
-    {
-        contenu = page;
-        lignes = page.lignesPage;
-        resultat = imprimer(page, logoTest(), imprimante, dialogues, [this] { cessions.append(imprimante); });
-    }
-};
-
-ContenuRapport contenuPage(const QString &distance, int decalage, int lignes, int numero, int total)
-{
-    ContenuRapport c = contenuCalcule(distance, 0, 30, 0, 0, 90);
-    c.decalagePage = std::int16_t(decalage);
-    c.lignesPage = std::int16_t(lignes);
-    c.numeroPage = std::int16_t(numero);
-    c.nombrePages = std::int16_t(total);
-    c.dateHeure = QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9));
-    return c;
+    return QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9));
 }
 
 // A rectangle on the page in centimetres.
@@ -118,147 +87,169 @@ struct Rect
     }
 };
 
-Rect place(const ImprimanteEnregistreuse::Image &i)
+Rect place(const TextePdf &t)
+{
+    return {t.x, t.y, t.droite, t.bas};
+}
+
+Rect place(const ImagePlacee &i)
 {
     return {i.x, i.y, i.x + i.largeur, i.y + i.hauteur};
 }
 
-// Where a text's glyphs lie: from its top-left corner, its advance wide and its ascent
-// plus descent high, in the face the page asks for (Liberation Sans in its place).
-Rect place(const Texte &t)
+bool traverse(const ReglePdf &l, const Rect &r)
 {
-    static QImage resolution = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(1200 / 0.0254));
-        image.setDotsPerMeterY(qRound(1200 / 0.0254));
-        return image;
-    }();
-    QFont police(t.police);
-    police.setPointSizeF(t.taille);
-    police.setBold(t.gras);
-    police.setItalic(t.italique);
-    const QFontMetricsF mesures(police, &resolution);
-    const double cm = 2.54 / resolution.logicalDpiX();
-    return {t.x, t.y, t.x + mesures.horizontalAdvance(t.texte) * cm, t.y + (mesures.ascent() + mesures.descent()) * cm};
+    if (l.horizontale())
+        return l.y1 > r.haut + egal && l.y1 < r.bas - egal && std::min(l.x1, l.x2) < r.droite && std::max(l.x1, l.x2) > r.gauche;
+    return l.x1 > r.gauche + egal && l.x1 < r.droite - egal && std::min(l.y1, l.y2) < r.bas && std::max(l.y1, l.y2) > r.haut;
 }
 
-bool horizontale(const Ligne &l)
+bool pres(double a, double b)
 {
-    return l.y1 == l.y2 && l.x1 != l.x2;
-}
-
-bool traverse(const Ligne &l, const Rect &r)
-{
-    if (horizontale(l))
-        return l.y1 > r.haut + egal && l.y1 < r.bas - egal && std::min(l.x1, l.x2) < r.droite
-               && std::max(l.x1, l.x2) > r.gauche;
-    return l.x1 > r.gauche + egal && l.x1 < r.droite - egal && std::min(l.y1, l.y2) < r.bas
-           && std::max(l.y1, l.y2) > r.haut;
+    return std::abs(a - b) < egal;
 }
 
 // The boxes of the page, top to bottom: each closed by a horizontal rule above and below
 // and a vertical rule at both edges of the page.
-QList<Rect> boites(const Document &d)
+QList<Rect> boites(const PagePdf &page)
 {
     const auto regleA = [&](double y) {
-        return std::any_of(d.lignes.cbegin(), d.lignes.cend(),
-                           [y](const Ligne &l) { return horizontale(l) && std::abs(l.y1 - y) < egal; });
+        return std::any_of(page.regles.cbegin(), page.regles.cend(), [y](const ReglePdf &l) { return l.horizontale() && pres(l.y1, y); });
     };
     const auto verticale = [&](double x, double haut, double bas) {
-        return std::any_of(d.lignes.cbegin(), d.lignes.cend(), [&](const Ligne &l) {
-            return !horizontale(l) && std::abs(l.x1 - x) < egal && std::abs(std::min(l.y1, l.y2) - haut) < egal
-                   && std::abs(std::max(l.y1, l.y2) - bas) < egal;
+        return std::any_of(page.regles.cbegin(), page.regles.cend(), [&](const ReglePdf &l) {
+            return !l.horizontale() && pres(l.x1, x) && pres(std::min(l.y1, l.y2), haut) && pres(std::max(l.y1, l.y2), bas);
         });
     };
     QList<Rect> r;
-    for (const Ligne &l : d.lignes) {
+    for (const ReglePdf &l : page.regles) {
         const double haut = std::min(l.y1, l.y2);
         const double bas = std::max(l.y1, l.y2);
-        if (horizontale(l) || std::abs(l.x1 - gauchePage) >= egal || !verticale(droitePage, haut, bas)
-            || !regleA(haut) || !regleA(bas))
-            continue;
-        r.append({gauchePage, haut, droitePage, bas});
+        if (!l.horizontale() && pres(l.x1, gauchePage) && verticale(droitePage, haut, bas) && regleA(haut) && regleA(bas))
+            r.append({gauchePage, haut, droitePage, bas});
     }
     std::sort(r.begin(), r.end(), [](const Rect &a, const Rect &b) { return a.haut < b.haut; });
     return r;
 }
 
-// The x of the vertical rules that lie inside a box, left to right.
-QList<float> colonnes(const Document &d, const Rect &boite)
+// The same, with the table's box when it has no row: its top rule alone, the double rule
+// under the heads, 0.04 cm under them.
+QList<Rect> boitesAvecTableau(const PagePdf &page)
 {
-    std::set<float> x;
-    for (const Ligne &l : d.lignes)
-        if (!horizontale(l) && boite.contient({l.x1, std::min(l.y1, l.y2), l.x1, std::max(l.y1, l.y2)}))
-            x.insert(l.x1);
+    QList<Rect> b = boites(page);
+    if (b.size() != 4)
+        return b;
+    const double haut = b[2].bas + 0.04;
+    const bool regle = std::any_of(page.regles.cbegin(), page.regles.cend(), [&](const ReglePdf &l) {
+        return l.horizontale() && pres(l.y1, haut) && pres(std::min(l.x1, l.x2), gauchePage) && pres(std::max(l.x1, l.x2), droitePage);
+    });
+    if (regle)
+        b.insert(3, Rect{gauchePage, haut, droitePage, haut});
+    return b;
+}
+
+// The x of the vertical rules that lie inside a box, left to right.
+QList<double> colonnes(const PagePdf &page, const Rect &boite)
+{
+    std::set<double> x;
+    for (const ReglePdf &l : page.regles)
+        if (!l.horizontale() && boite.contient({l.x1, std::min(l.y1, l.y2), l.x1, std::max(l.y1, l.y2)}))
+            x.insert(std::round(l.x1 * 1000) / 1000);
     return {x.begin(), x.end()};
 }
 
-QList<Texte> textesDans(const Document &d, const Rect &boite)
+QList<TextePdf> textesDans(const PagePdf &page, const Rect &boite)
 {
-    QList<Texte> t;
-    for (const Texte &texte : d.textes)
+    QList<TextePdf> t;
+    for (const TextePdf &texte : page.textes)
         if (boite.contient(place(texte)))
             t.append(texte);
     return t;
 }
 
-// The table column (from 0) whose rules a text lies between; -1 when it lies across one.
-qsizetype colonneDe(const Document &d, const Texte &t)
+// The y of the horizontal rules within a box, top to bottom.
+QList<double> reglesHorizontales(const PagePdf &page, const Rect &boite)
 {
-    const QList<float> x = colonnes(d, boites(d).value(2));
-    const Rect r = place(t);
+    QList<double> y;
+    for (const ReglePdf &l : page.regles)
+        if (l.horizontale() && boite.contient({l.x1, l.y1, l.x2, l.y1}))
+            y.append(l.y1);
+    std::sort(y.begin(), y.end());
+    return y;
+}
+
+// Texts in reading order: line by line, left to right.
+QList<TextePdf> parLigne(QList<TextePdf> textes)
+{
+    std::stable_sort(textes.begin(), textes.end(), [](const TextePdf &a, const TextePdf &c) {
+        return a.y < c.y - egal || (pres(a.y, c.y) && a.x < c.x);
+    });
+    return textes;
+}
+
+// The table column (from 0) whose rules a text lies between; -1 when it lies across one.
+qsizetype colonneDe(const PagePdf &page, const TextePdf &t)
+{
+    const QList<double> x = colonnes(page, boites(page).value(2));
     for (qsizetype k = 0; k + 1 < x.size(); ++k)
-        if (r.gauche > x[k] && r.droite < x[k + 1])
+        if (t.x > x[k] && t.droite < x[k + 1])
             return k;
     return -1;
 }
 
-// The page of the current row of page_data().
-Dessin pageDuJeu()
+QString avertissement()
 {
-    QFETCH(QString, distance);
-    QFETCH(int, decalage);
-    QFETCH(int, lignes);
-    QFETCH(int, numero);
-    QFETCH(int, total);
-    Dessin d;
-    d.dessiner(contenuPage(distance, decalage, lignes, numero, total));
-    if (d.resultat && (!d.dialogues.boites.isEmpty() || d.imprimante.documents.size() != 1
-                       || d.imprimante.documents.first().etat != Etat::Fini))
-        d.resultat = false;
-    return d;
+    return QString::fromUtf8(avertissementResultats);
 }
 
-const Texte *texte(const Document &d, const QString &t)
+// The PDF object each picture placed on a page is, as pdfimages lists them.
+QStringList objetsImages(const QString &chemin)
 {
-    for (const auto &x : d.textes)
-        if (x.texte == t)
-            return &x;
-    return nullptr;
+    static const QRegularExpression objet(
+        QStringLiteral("\\n\\s+\\d+\\s+\\d+\\s+image\\s+\\d+\\s+\\d+\\s+rgb\\s+\\d+\\s+\\d+\\s+image\\s+\\w+\\s+(\\d+)"));
+    QStringList objets;
+    for (const auto &m : objet.globalMatch(QString::fromUtf8(page_pdf::sortieDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin}))))
+        objets << m.captured(1);
+    return objets;
 }
 
-#define VERIFIER_TEXTE(document, chaine, X, Y, couleurAttendue, grasAttendu, italiqueAttendu, finAttendue)           \
-    do {                                                                                                           \
-        const auto *t_ = texte(document, chaine);                                                                   \
-        QVERIFY2(t_, qPrintable(QStringLiteral("texte absent : ") + (chaine)));                                    \
-        QCOMPARE(t_->x, X);                                                                                         \
-        QCOMPARE(t_->y, Y);                                                                                         \
-        QCOMPARE(t_->couleur, couleurAttendue);                                                                     \
-        QCOMPARE(t_->gras, grasAttendu);                                                                            \
-        QCOMPARE(t_->italique, italiqueAttendu);                                                                    \
-        QCOMPARE(t_->finDeLigne, finAttendue);                                                                      \
-        QCOMPARE(t_->taille, 8.0f);                                                                                 \
-        QCOMPARE(t_->police, QStringLiteral("ARIAL"));                                                              \
+// One page of `feuille`'s report drawn into its own PDF, and read back.
+PagePdf dessiner(const QString &chemin, const FeuilleCourse &feuille, const DemandePage &demande, const QImage &logo = logoTest())
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return {};
+    PdfRapport pdf(fichier);
+    pdf.ajouterPage(feuille, demande, logo);
+    if (!pdf.terminer().ok())
+        return {};
+    fichier.close();
+    return lirePdf(chemin).value(0);
+}
+
+#define VERIFIER_TEXTE(page, chaine, X, Y, couleurAttendue, grasAttendu, italiqueAttendu)                                  \
+    do {                                                                                                               \
+        const TextePdf *t_ = textePdf(page, chaine);                                                                    \
+        QVERIFY2(t_, qPrintable(QStringLiteral("texte absent : ") + (chaine)));                                        \
+        QVERIFY2(pres(t_->x, X), qPrintable(QString::number(t_->x, 'f', 4)));                                           \
+        QVERIFY2(pres(t_->y, Y), qPrintable(QString::number(t_->y, 'f', 4)));                                           \
+        QCOMPARE(t_->couleur, couleurAttendue);                                                                         \
+        QCOMPARE(t_->gras, grasAttendu);                                                                                \
+        QCOMPARE(t_->italique, italiqueAttendu);                                                                        \
+        QCOMPARE(t_->taille, 8.0);                                                                                      \
     } while (false)
 
 } // namespace
 
 void TestRapport::initTestCase()
 {
-    // The texts are measured in the face the printed page gets.
+    // The texts are drawn in the face the printed page gets.
     substituerPoliceRapport();
     // The header's date and time follow the user's settings; French ones for this test.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(m_dossier.isValid());
+    for (const char *outil : {"pdftotext", "pdftohtml", "pdftocairo", "pdfimages"})
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(outil)).isEmpty(), outil);
 }
 
 void TestRapport::cleanupTestCase()
@@ -273,17 +264,56 @@ void TestRapport::page_data()
     QTest::addColumn<int>("lignes");
     QTest::addColumn<int>("numero");
     QTest::addColumn<int>("total");
-    QTest::addColumn<float>("basTableau");
-    QTest::addColumn<float>("hautAvertissement");
-    QTest::addColumn<float>("basAvertissement");
+    QTest::addColumn<double>("basTableau");
+    QTest::addColumn<double>("hautAvertissement");
+    QTest::addColumn<double>("basAvertissement");
 
-    QTest::newRow("12.5 m: one row, 1 sur 1") << "12.50" << 0 << 1 << 1 << 1 << 2.89f << 3.04f << 3.44f;
-    QTest::newRow("750 m: 60 rows, 1 sur 1") << "750" << 0 << 60 << 1 << 1 << 26.49f << 26.64f << 27.04f;
-    QTest::newRow("762.5 m: rows 1-60, 1 sur 2") << "762.50" << 0 << 60 << 1 << 2 << 26.49f << 26.64f << 27.04f;
-    QTest::newRow("762.5 m: row 61 alone, 2 sur 2") << "762.50" << 60 << 1 << 2 << 2 << 2.89f << 3.04f << 3.44f;
-    QTest::newRow("1500 m: rows 1-60, 1 sur 2") << "1500" << 0 << 60 << 1 << 2 << 26.49f << 26.64f << 27.04f;
-    QTest::newRow("1500 m: rows 61-120, 2 sur 2") << "1500" << 60 << 60 << 2 << 2 << 26.49f << 26.64f << 27.04f;
-    QTest::newRow("no rows: warning under the double rule") << "100" << 0 << 0 << 1 << 1 << 2.49f << 2.64f << 3.04f;
+    QTest::newRow("12.5 m: one row, 1 sur 1") << "12.50" << 0 << 1 << 1 << 1 << 2.89 << 3.04 << 3.44;
+    QTest::newRow("750 m: 60 rows, 1 sur 1") << "750" << 0 << 60 << 1 << 1 << 26.49 << 26.64 << 27.04;
+    QTest::newRow("762.5 m: rows 1-60, 1 sur 2") << "762.50" << 0 << 60 << 1 << 2 << 26.49 << 26.64 << 27.04;
+    QTest::newRow("762.5 m: row 61 alone, 2 sur 2") << "762.50" << 60 << 1 << 2 << 2 << 2.89 << 3.04 << 3.44;
+    QTest::newRow("1500 m: rows 1-60, 1 sur 2") << "1500" << 0 << 60 << 1 << 2 << 26.49 << 26.64 << 27.04;
+    QTest::newRow("1500 m: rows 61-120, 2 sur 2") << "1500" << 60 << 60 << 2 << 2 << 26.49 << 26.64 << 27.04;
+    QTest::newRow("no rows: warning under the double rule") << "100" << 0 << 0 << 1 << 1 << 2.49 << 2.64 << 3.04;
+}
+
+const PagePdf &TestRapport::pageDuJeu()
+{
+    const QString nom = QString::fromLatin1(QTest::currentDataTag());
+    if (!m_pages.contains(nom)) {
+        QFETCH(QString, distance);
+        QFETCH(int, decalage);
+        QFETCH(int, lignes);
+        QFETCH(int, numero);
+        QFETCH(int, total);
+        const QString chemin = m_dossier.filePath(QStringLiteral("page%1.pdf").arg(m_pages.size()));
+        m_pages.insert(nom, dessiner(chemin, feuilleTest(distance, 0, 30, 0, 0, 90), {decalage, lignes, numero, total, moment(), {}}));
+    }
+    return m_pages[nom];
+}
+
+void TestRapport::regles_data()
+{
+    page_data();
+}
+
+void TestRapport::regles()
+{
+    const PagePdf &page = pageDuJeu();
+    QVERIFY(!page.regles.isEmpty());
+
+    // Rules: black, every horizontal one across the page, and no vertical one left hanging:
+    // it starts and ends on a horizontal rule.
+    for (const ReglePdf &l : page.regles) {
+        QCOMPARE(l.couleur, noir);
+        if (l.horizontale()) {
+            QVERIFY(pres(std::min(l.x1, l.x2), gauchePage) && pres(std::max(l.x1, l.x2), droitePage));
+            continue;
+        }
+        for (const double y : {l.y1, l.y2})
+            QVERIFY2(std::any_of(page.regles.cbegin(), page.regles.cend(), [y](const ReglePdf &h) { return h.horizontale() && pres(h.y1, y); }),
+                     qPrintable(QStringLiteral("règle verticale à x %1 jusqu'à y %2").arg(l.x1).arg(y)));
+    }
 }
 
 void TestRapport::cadres_data()
@@ -293,62 +323,36 @@ void TestRapport::cadres_data()
 
 void TestRapport::cadres()
 {
-    QFETCH(float, basTableau);
-    QFETCH(float, hautAvertissement);
-    QFETCH(float, basAvertissement);
-    const Dessin d = pageDuJeu();
-    QVERIFY(d.resultat);
-    const Document &doc = d.imprimante.documents.first();
+    QFETCH(int, lignes);
+    QFETCH(double, basTableau);
+    QFETCH(double, hautAvertissement);
+    QFETCH(double, basAvertissement);
+    const PagePdf &page = pageDuJeu();
 
-    // Rules: black, every horizontal one across the page, and no vertical one left
-    // hanging: it starts and ends on a horizontal rule.
-    for (const Ligne &l : doc.lignes) {
-        QCOMPARE(l.couleur, noir);
-        if (horizontale(l)) {
-            QCOMPARE(std::min(l.x1, l.x2), gauchePage);
-            QCOMPARE(std::max(l.x1, l.x2), droitePage);
-            continue;
-        }
-        for (const float y : {l.y1, l.y2})
-            QVERIFY2(std::any_of(doc.lignes.cbegin(), doc.lignes.cend(),
-                                 [y](const Ligne &h) { return horizontale(h) && std::abs(h.y1 - y) < egal; }),
-                     qPrintable(QStringLiteral("règle verticale à x %1 jusqu'à y %2").arg(l.x1).arg(y)));
-    }
-
-    // Five closed boxes, apart, top to bottom: header, summary, heads, table, warning.
-    const QList<Rect> b = boites(doc);
+    // Five closed boxes, apart, top to bottom: header, summary, heads, table, warning (with
+    // no row, the table is only its top rule).
+    const QList<Rect> b = boitesAvecTableau(page);
     QCOMPARE(b.size(), 5);
     for (qsizetype k = 1; k < b.size(); ++k)
         QVERIFY(b[k].haut > b[k - 1].bas);
-    QCOMPARE(float(b[0].haut), 0.3f);
-    QCOMPARE(float(b[0].bas), 1.1f);
-    QCOMPARE(float(b[1].haut), 1.4f);
-    QCOMPARE(float(b[1].bas), 1.85f);
-    QCOMPARE(float(b[2].haut), 2.0f);
-    QCOMPARE(float(b[2].bas), 2.45f);
-    // The table hangs 0.04 cm under the heads: a double rule.
-    QVERIFY(std::abs(b[3].haut - b[2].bas - 0.04) < egal);
-    QCOMPARE(float(b[3].bas), basTableau);
-    QCOMPARE(float(b[4].haut), hautAvertissement);
-    QCOMPARE(float(b[4].bas), basAvertissement);
+    QVERIFY(pres(b[0].haut, 0.3) && pres(b[0].bas, 1.1));
+    QVERIFY(pres(b[1].haut, 1.4) && pres(b[1].bas, 1.85));
+    QVERIFY(pres(b[2].haut, 2.0) && pres(b[2].bas, 2.45));
+    // The table hangs 0.04 cm under the heads: a double rule; 0.4 cm a row, then the warning.
+    QVERIFY(pres(b[3].haut - b[2].bas, 0.04));
+    QVERIFY2(pres(b[3].bas, basTableau), qPrintable(QString::number(b[3].bas)));
+    QVERIFY(pres(b[4].haut, hautAvertissement) && pres(b[4].bas, basAvertissement));
 
-    // The logo in the band's corner, its bottom on the band's bottom rule.
-    QCOMPARE(doc.images.size(), 1);
-    const Rect logo = place(doc.images.first());
-    QVERIFY(b[0].contient(logo));
-    QVERIFY(std::abs(logo.gauche - b[0].gauche) < egal);
-    QVERIFY(std::abs(logo.bas - b[0].bas) < egal);
-    QCOMPARE(colonnes(doc, b[0]), (QList<float>{gauchePage, droitePage}));
-    // The summary's middle rule: the race and the time on its left, the target on its right.
-    QCOMPARE(colonnes(doc, b[1]), (QList<float>{gauchePage, 9.5f, droitePage}));
-    // Columns run unbroken from the heads to the last row.
-    QList<float> separations;
-    for (const Colonne &c : colonnesPage)
-        separations.append(c.regle);
-    separations.append(droitePage);
-    QCOMPARE(colonnes(doc, b[2]), separations);
-    if (d.lignes > 0)
-        QCOMPARE(colonnes(doc, b[3]), separations);
+    // The header has no rule inside but the logo's; the summary's middle rule sets the race
+    // and the time on its left, the target on its right.
+    QCOMPARE(colonnes(page, b[0]), (QList<double>{gauchePage, droitePage}));
+    const QList<double> resume = colonnes(page, b[1]);
+    QCOMPARE(resume.size(), 3);
+    QVERIFY(pres(resume[1], 9.5));
+    // Six columns between seven rules, which run unbroken from the heads to the last row.
+    QCOMPARE(colonnes(page, b[2]).size(), 7);
+    if (lignes > 0)
+        QCOMPARE(colonnes(page, b[3]), colonnes(page, b[2]));
 }
 
 void TestRapport::textes_data()
@@ -358,52 +362,59 @@ void TestRapport::textes_data()
 
 void TestRapport::textes()
 {
+    QFETCH(int, lignes);
     QFETCH(int, numero);
     QFETCH(int, total);
-    const Dessin d = pageDuJeu();
-    QVERIFY(d.resultat);
-    const Document &doc = d.imprimante.documents.first();
-    const QList<Rect> b = boites(doc);
+    const PagePdf &page = pageDuJeu();
+    const QList<Rect> b = boitesAvecTableau(page);
     QCOMPARE(b.size(), 5);
 
     // Each text in its box, nothing outside them.
-    const QList<QList<Texte>> parBoite{textesDans(doc, b[0]), textesDans(doc, b[1]), textesDans(doc, b[2]),
-                                       textesDans(doc, b[3]), textesDans(doc, b[4])};
-    QCOMPARE(parBoite[0].size(), 2);   // web address, date and page
-    QCOMPARE(parBoite[1].size(), 3);   // race, time, target time
-    QCOMPARE(parBoite[2].size(), 6);
-    QCOMPARE(parBoite[3].size(), 5 * d.lignes);
-    QCOMPARE(parBoite[4].size(), 1);
-    QCOMPARE(parBoite[4].first().texte, d.contenu.avertissement);
-    QCOMPARE(doc.textes.size(), 2 + 3 + 6 + 5 * d.lignes + 1);
+    QCOMPARE(textesDans(page, b[0]).size(), 2);   // web address, date and page
+    QCOMPARE(textesDans(page, b[1]).size(), 3);   // race, time, target time
+    QCOMPARE(textesDans(page, b[2]).size(), 6);
+    QCOMPARE(textesDans(page, b[3]).size(), 5 * lignes);
+    QCOMPARE(textesDans(page, b[4]).size(), 1);
+    QCOMPARE(textesDans(page, b[4]).constFirst().texte, avertissement());
+    QCOMPARE(page.textes.size(), 2 + 3 + 6 + 5 * lignes + 1);
 
+    // Each head over its column, left to right.
+    QList<TextePdf> tetes = textesDans(page, b[2]);
+    std::sort(tetes.begin(), tetes.end(), [](const TextePdf &a, const TextePdf &c) { return a.x < c.x; });
+    for (qsizetype k = 0; k < tetes.size(); ++k)
+        QCOMPARE(colonneDe(page, tetes[k]), k);
+
+    VERIFIER_TEXTE(page, QStringLiteral("13/12/2026 14:05   -  Page %1 sur %2").arg(numero).arg(total), 15.0, 0.6, noir, false, false);
+    VERIFIER_TEXTE(page, avertissement(), 1.2, 2.69 + 0.4 * lignes, marine, false, false);
+}
+
+void TestRapport::sansChevauchement_data()
+{
+    page_data();
+}
+
+void TestRapport::sansChevauchement()
+{
     // No text across a rule, the logo or another text.
-    const Rect logo = place(doc.images.first());
-    for (qsizetype i = 0; i < doc.textes.size(); ++i) {
-        const Texte &t = doc.textes[i];
+    const PagePdf &page = pageDuJeu();
+    const Rect resume = boites(page).value(1);
+    QCOMPARE(page.images.size(), 1);
+    const Rect logo = place(page.images.first());
+    for (qsizetype i = 0; i < page.textes.size(); ++i) {
+        const TextePdf &t = page.textes[i];
         const Rect r = place(t);
         QVERIFY2(r.disjoint(logo), qPrintable(t.texte));
-        for (const Ligne &l : doc.lignes)
+        for (const ReglePdf &l : page.regles)
             QVERIFY2(!traverse(l, r), qPrintable(QStringLiteral("« %1 » traversé par la règle (%2, %3)-(%4, %5)")
                                                      .arg(t.texte).arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)));
         // At the summary's fixed places a long race text runs into the time ("762.50 m -
         // Bassin de 25 m - 30 Longueur(s)" ends 0.07 cm past the start of "Temps:"), as
         // it did in Arial: those two keep their places.
-        if (b[1].contient(r))
+        if (resume.contient(r))
             continue;
-        for (qsizetype j = i + 1; j < doc.textes.size(); ++j)
-            QVERIFY2(r.disjoint(place(doc.textes[j])), qPrintable(t.texte + QStringLiteral(" / ") + doc.textes[j].texte));
+        for (qsizetype j = i + 1; j < page.textes.size(); ++j)
+            QVERIFY2(r.disjoint(place(page.textes[j])), qPrintable(t.texte + QStringLiteral(" / ") + page.textes[j].texte));
     }
-
-    // Each head over its column, left to right.
-    QList<Texte> tetes = parBoite[2];
-    std::sort(tetes.begin(), tetes.end(), [](const Texte &a, const Texte &b) { return a.x < b.x; });
-    for (qsizetype k = 0; k < tetes.size(); ++k)
-        QCOMPARE(colonneDe(doc, tetes[k]), k);
-
-    VERIFIER_TEXTE(doc, QStringLiteral("13/12/2026 14:05   -  Page %1 sur %2").arg(numero).arg(total), 15.0f, 0.6f,
-                   noir, false, false, true);
-    VERIFIER_TEXTE(doc, d.contenu.avertissement, 1.2f, float(2.69 + 0.4 * d.lignes), marine, false, false, true);
 }
 
 void TestRapport::rangees_data()
@@ -413,203 +424,207 @@ void TestRapport::rangees_data()
 
 void TestRapport::rangees()
 {
+    QFETCH(QString, distance);
     QFETCH(int, decalage);
-    const Dessin d = pageDuJeu();
-    QVERIFY(d.resultat);
-    const Document &doc = d.imprimante.documents.first();
-    const QList<Rect> b = boites(doc);
+    QFETCH(int, lignes);
+    const PagePdf &page = pageDuJeu();
+    const QList<Rect> b = boitesAvecTableau(page);
     QCOMPARE(b.size(), 5);
     const Rect &tableau = b[3];
+    const FeuilleCourse feuille = feuilleTest(distance, 0, 30, 0, 0, 90);
 
-    // The page's rows: grid rows p+1 to p+n, top to bottom, one line of 0.4 cm each
-    // between its rules, black and regular, each cell in its column at the column's indent.
-    QList<float> sous;   // the table's top rule, then the rule under each row
-    for (const Ligne &l : doc.lignes)
-        if (horizontale(l) && tableau.contient({l.x1, l.y1, l.x2, l.y1}))
-            sous.append(l.y1);
-    std::sort(sous.begin(), sous.end());
-    sous.resize(std::unique(sous.begin(), sous.end()) - sous.begin());
-    QCOMPARE(sous.size(), d.lignes + 1);
-    QList<Texte> cellules = textesDans(doc, tableau);
-    QCOMPARE(cellules.size(), 5 * d.lignes);
-    std::stable_sort(cellules.begin(), cellules.end(), [](const Texte &a, const Texte &b) {
-        return a.y < b.y || (a.y == b.y && a.x < b.x);
-    });
-    for (int i = 1; i <= d.lignes; ++i) {
-        QVERIFY(std::abs(sous[i] - sous[i - 1] - 0.4) < egal);
-        const auto &rangee = d.contenu.grille[std::size_t(decalage + i)];
+    // The page's rows: the sheet's rows p+1 to p+n, top to bottom, one line of 0.4 cm each
+    // between its rules, black and regular, each cell in its column.
+    const QList<double> sous = reglesHorizontales(page, tableau);   // the top rule, then one under each row
+    QCOMPARE(sous.size(), lignes + 1);
+    const QList<TextePdf> cellules = parLigne(textesDans(page, tableau));
+    QCOMPARE(cellules.size(), 5 * lignes);
+    for (int i = 1; i <= lignes; ++i) {
+        QVERIFY(pres(sous[i] - sous[i - 1], 0.4));
+        const RangeeFeuille &rangee = feuille.lignes.at(decalage + i - 1);
         for (std::size_t c = 0; c < rangee.size(); ++c) {
-            const Texte &t = cellules[5 * (i - 1) + qsizetype(c)];
+            const TextePdf &t = cellules[5 * (i - 1) + qsizetype(c)];
             QCOMPARE(t.texte, rangee[c]);
-            QCOMPARE(colonneDe(doc, t), qsizetype(c));
-            QCOMPARE(t.x, colonnesPage[c].xCellules);
-            // Exactly: worked out in double, then handed over as float.
-            QVERIFY2(t.y == float(2.14 + 0.4 * i), qPrintable(QString::number(double(t.y), 'g', 9)));
-            QVERIFY(t.y > sous[i - 1] && place(t).bas < sous[i]);
+            QCOMPARE(colonneDe(page, t), qsizetype(c));
+            // Each column's cells start at one place: the column reads as one.
+            QVERIFY(pres(t.x, cellules[qsizetype(c)].x));
+            QVERIFY(t.y > sous[i - 1] && t.bas < sous[i]);
             QCOMPARE(t.couleur, noir);
             QVERIFY(!t.gras && !t.italique);
-            QCOMPARE(t.finDeLigne, c + 1 == rangee.size());
         }
     }
-    if (d.lignes > 0)
-        QCOMPARE(cellules.first().texte, texteCourt((decalage + 1) * 12.5, QLocale()));
+    if (lignes > 0) {
+        QCOMPARE(cellules.first().texte, texteDistanceRangee(decalage + 1, QLocale()));
+        // The first row's distance where a reader looks for it.
+        QVERIFY(pres(cellules.first().x, 0.6) && pres(cellules.first().y, 2.54));
+    }
 }
 
 void TestRapport::entete()
 {
-    Dessin d;
-    d.dessiner(contenuPage(QStringLiteral("100"), 0, 8, 1, 1));
-    const auto &doc = d.imprimante.documents.first();
+    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("entete.pdf")), feuilleTest(QStringLiteral("100"), 0, 1, 5, 0, 90),
+                                  {0, 8, 1, 1, moment(), {}});
+    // The logo in the band's corner, its bottom on the band's bottom rule.
+    QCOMPARE(page.images.size(), 1);
+    const ImagePlacee &logo = page.images.first();
+    QCOMPARE(logo.pixels, QSize(161, 53));
+    QVERIFY(pres(logo.x, 0.1) && pres(logo.y, 0.3) && pres(logo.largeur, 2.4) && pres(logo.hauteur, 0.8));
+    const Rect bandeau = boites(page).value(0);
+    QVERIFY(bandeau.contient(place(logo)));
+    QVERIFY(pres(logo.x, bandeau.gauche) && pres(logo.y + logo.hauteur, bandeau.bas));
 
-    // The logo is the page's first drawing: it begins the document.
-    const auto premierDessin = std::find_if(d.imprimante.operations.cbegin(), d.imprimante.operations.cend(),
-                                            [](const auto &o) { return o.genre == Genre::Image || o.genre == Genre::Ligne || o.genre == Genre::Texte; });
-    QCOMPARE(premierDessin->genre, Genre::Image);
-    QCOMPARE(doc.images.size(), 1);
-    const auto &logo = doc.images.first();
-    QCOMPARE(logo.taille, QSize(161, 53));
-    QCOMPARE(logo.x, 0.1f);
-    QCOMPARE(logo.y, 0.3f);
-    QCOMPARE(logo.largeur, 2.4f);
-    QCOMPARE(logo.hauteur, 0.8f);
+    VERIFIER_TEXTE(page, QStringLiteral("https://www.lanepacev1.fr"), 9.0, 0.6, gris, true, true);
+    VERIFIER_TEXTE(page, QStringLiteral("13/12/2026 14:05   -  Page 1 sur 1"), 15.0, 0.6, noir, false, false);
+}
 
-    VERIFIER_TEXTE(doc, QStringLiteral("https://www.lanepacev1.fr"), 9.0f, 0.6f, gris, true, true, false);
-    VERIFIER_TEXTE(doc, QStringLiteral("13/12/2026 14:05   -  Page 1 sur 1"), 15.0f, 0.6f, noir, false, false, true);
+void TestRapport::nageurDansLeBandeau_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("montre");
+
+    QTest::newRow("a short name, whole") << QStringLiteral("Léa Martin") << QStringLiteral("Léa Martin");
+    QTest::newRow("control characters as blanks") << QStringLiteral("Léa\tMartin\u200B") << QStringLiteral("Léa Martin");
+    QTest::newRow("a long name, cut") << QStringLiteral("Marie-Charlotte de La Tour d'Auvergne-Lauraguais Saint-Exupéry")
+                                      << QString();
+}
+
+void TestRapport::nageurDansLeBandeau()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, montre);
+    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("nageur.pdf")), feuilleTest(QStringLiteral("100"), 0, 1, 5, 0, 90),
+                                  {0, 8, 1, 1, moment(), nom});
+    const auto premier = std::find_if(page.textes.cbegin(), page.textes.cend(), [](const TextePdf &t) { return pres(t.x, 2.8); });
+    QVERIFY(premier != page.textes.cend());
+    QCOMPARE(premier->couleur, noir);
+    QVERIFY(premier->gras && !premier->italique);
+    QVERIFY(pres(premier->y, 0.6));
+    // Between the logo and the address, whatever its length.
+    QVERIFY2(premier->droite < 9.0, qPrintable(QString::number(premier->droite)));
+    if (montre.isEmpty()) {
+        QVERIFY2(premier->texte.endsWith(QChar(0x2026)), qPrintable(premier->texte));
+        QVERIFY(nom.startsWith(premier->texte.chopped(1)));
+    } else {
+        QCOMPARE(premier->texte, montre);
+    }
 }
 
 void TestRapport::resume()
 {
-    // The lists were changed after the calculation: the summary shows them as they are.
-    ContenuRapport contenu = contenuPage(QStringLiteral("800"), 0, 60, 1, 2);
-    contenu.distance = QStringLiteral("400");
-    contenu.bassin = QStringLiteral("Bassin de 50");
-    contenu.longueurs = QStringLiteral("8 Longueur(s)");
-    contenu.heures = QStringLiteral("01");
-    contenu.minutes = QStringLiteral("02");
-    contenu.secondes = QStringLiteral("03");
-    contenu.centiemes = QStringLiteral("04");
-    contenu.pourcentage = QStringLiteral("143");
-    contenu.tempsCible = QStringLiteral("00 : 05 ' : 06 '' : 07");
+    // The summary tells the sheet's inputs, labels and target as the window shows them.
+    FeuilleCourse feuille = feuilleTest(QStringLiteral("800"), 0, 30, 0, 0, 90);
+    feuille.listes = listesCourse(QStringLiteral("400"), 50, QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                  QStringLiteral("04"), QStringLiteral("143"));
+    feuille.bassin = QStringLiteral("Bassin de 50");
+    feuille.longueurs = QStringLiteral("8 Longueur(s)");
+    feuille.tempsCible = QStringLiteral("00 : 05 ' : 06 '' : 07");
 
-    Dessin d;
-    d.dessiner(contenu);
-    const auto &doc = d.imprimante.documents.first();
-    VERIFIER_TEXTE(doc, QStringLiteral("400 m - Bassin de 50 m - 8 Longueur(s)"), 0.2f, 1.45f, bleu, true, false, false);
-    VERIFIER_TEXTE(doc, QStringLiteral("Temps:  01 : 02 ' : 03 '' : 04"), 5.9f, 1.45f, vert, true, false, false);
-    VERIFIER_TEXTE(doc, QStringLiteral("Nager à 143 % :  00 : 05 ' : 06 '' : 07"), 11.0f, 1.45f, rouge, true, false, true);
+    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("resume.pdf")), feuille, {0, 60, 1, 2, moment(), {}});
+    VERIFIER_TEXTE(page, QStringLiteral("400 m - Bassin de 50 m - 8 Longueur(s)"), 0.2, 1.45, bleu, true, false);
+    VERIFIER_TEXTE(page, QStringLiteral("Temps:  01 : 02 ' : 03 '' : 04"), 5.9, 1.45, vert, true, false);
+    VERIFIER_TEXTE(page, QStringLiteral("Nager à 143 % :  00 : 05 ' : 06 '' : 07"), 11.0, 1.45, rouge, true, false);
 }
 
 void TestRapport::tetes()
 {
-    ContenuRapport contenu = contenuPage(QStringLiteral("200"), 0, 16, 1, 1);
-    Dessin d;
-    d.dessiner(contenu);
-    const auto &doc = d.imprimante.documents.first();
+    const FeuilleCourse feuille = feuilleTest(QStringLiteral("200"), 0, 2, 30, 0, 90);
+    const PagePdf page = dessiner(m_dossier.filePath(QStringLiteral("tetes.pdf")), feuille, {0, 16, 1, 1, moment(), {}});
 
-    // The grid's own heads, but for the distance column's and the notes column.
+    // The grid's own heads, but for the distance column's and the notes column, each a little
+    // in from its column's left rule.
     const QStringList attendues{QStringLiteral("m\\Tps."), QStringLiteral("Ecart théorique à 100%"),
                                 QStringLiteral("Tps de pass. théor. à 100%"), QStringLiteral("Ecart théorique à 90%"),
                                 QStringLiteral("Tps de pass. théor. à 90%"), QStringLiteral("Observations:")};
-    for (std::size_t c = 0; c < colonnesPage.size(); ++c)
-        VERIFIER_TEXTE(doc, attendues[qsizetype(c)], colonnesPage[c].xTete, 2.05f, colonnesPage[c].couleur, true, false,
-                       c + 1 == colonnesPage.size());
-    QVERIFY(!texte(doc, contenu.grille[0][0]));
+    const QList<QColor> couleurs{marine, vert, vert, rouge, rouge, noir};
+    const QList<double> regles = colonnes(page, boites(page).value(2));
+    QCOMPARE(regles.size(), 7);
+    for (qsizetype c = 0; c < attendues.size(); ++c) {
+        const TextePdf *t = textePdf(page, attendues[c]);
+        QVERIFY2(t, qPrintable(attendues[c]));
+        QCOMPARE(colonneDe(page, *t), c);
+        QVERIFY2(t->x - regles[c] > 0.1 && t->x - regles[c] < 0.5, qPrintable(attendues[c]));
+        QVERIFY(pres(t->y, 2.05));
+        QCOMPARE(t->couleur, couleurs[c]);
+        QVERIFY(t->gras && !t->italique);
+    }
+    QVERIFY(!textePdf(page, feuille.entetes[0]));
 }
 
-void TestRapport::reglagesDeLaPage()
+void TestRapport::deuxPages()
 {
-    // Two pages on one surface, the first leaving other settings behind: the second
-    // sets everything again before its first drawing.
-    Dessin d;
-    d.dessiner(contenuPage(QStringLiteral("1500"), 0, 60, 1, 2));
-    d.imprimante.setTaille(20);
-    d.imprimante.setGras(true);
-    d.imprimante.setItalique(true);
-    d.imprimante.setCouleur(rouge);
-    d.imprimante.setPolice(QStringLiteral("Courier"));
-    d.dessiner(contenuPage(QStringLiteral("1500"), 60, 60, 2, 2));
+    // The whole 1500 m report in one PDF: two A4 pages in portrait, each a complete report
+    // with its own rows, every text in Liberation Sans at 8 points, the web address its only
+    // italic text.
+    const FeuilleCourse feuille = feuilleTest(QStringLiteral("1500"), 0, 20, 0, 0, 90);
+    const QString chemin = m_dossier.filePath(QStringLiteral("1500.pdf"));
+    {
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        PdfRapport pdf(fichier);
+        pdf.ajouterRapport(feuille, logoTest());
+        QVERIFY(pdf.terminer().ok());
+    }
+    const QString info = QString::fromUtf8(page_pdf::sortieDe(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                                                          QStringLiteral("-l"), QStringLiteral("2"), chemin}));
+    QCOMPARE(info.count(QStringLiteral("size:  595 x 842 pts (A4)")), 2);
+    QVERIFY(info.contains(QStringLiteral("Creator:         LANEPACEv1")));
+    const QString polices = QString::fromUtf8(page_pdf::sortieDe(QStringLiteral("pdffonts"), {chemin}));
+    QCOMPARE(polices.count(QStringLiteral("LiberationSans")), 3);
 
-    QCOMPARE(d.imprimante.documents.size(), 2);
-    for (const auto &doc : d.imprimante.documents) {
-        QCOMPARE(doc.papier, Papier::A4);
-        QCOMPARE(doc.orientation, Orientation::Portrait);
-        QCOMPARE(doc.unite, Unite::Centimetre);
-        for (const auto &t : doc.textes) {
-            QCOMPARE(t.police, QStringLiteral("ARIAL"));
-            QCOMPARE(t.taille, 8.0f);
-            QVERIFY2(!qIsNaN(t.x) && !qIsNaN(t.y), qPrintable(t.texte));
-        }
-        QCOMPARE(std::count_if(doc.textes.cbegin(), doc.textes.cend(), [](const auto &t) { return t.italique; }), 1);
-        const Texte *avertissement = texte(doc, contenuPage(QStringLiteral("1500"), 0, 0, 1, 1).avertissement);
-        QVERIFY(avertissement);
-        QCOMPARE(avertissement->couleur, marine);
-        QVERIFY(!avertissement->gras);
+    const QList<PagePdf> pages = lirePdf(chemin);
+    QCOMPARE(pages.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const PagePdf &page = pages[k];
+        QVERIFY(std::all_of(page.textes.cbegin(), page.textes.cend(), [](const TextePdf &t) { return t.taille == 8; }));
+        QCOMPARE(std::count_if(page.textes.cbegin(), page.textes.cend(), [](const TextePdf &t) { return t.italique; }), 1);
+        QVERIFY(std::any_of(page.textes.cbegin(), page.textes.cend(),
+                            [&](const TextePdf &t) { return t.texte.endsWith(QStringLiteral("Page %1 sur 2").arg(k + 1)); }));
+        QCOMPARE(page.textes.size(), 2 + 3 + 6 + 5 * 60 + 1);
+        QVERIFY(textePdf(page, feuille.lignes.at(60 * k)[2]));
+        QVERIFY(textePdf(page, feuille.lignes.at(60 * k + 59)[2]));
+        QVERIFY(!textePdf(page, feuille.lignes.at(60 * (1 - k))[0]));
+        QCOMPARE(textePdf(page, avertissement())->couleur, marine);
+        QVERIFY(!textePdf(page, avertissement())->gras);
     }
 }
 
-void TestRapport::cessions()
+void TestRapport::logoSurBlanc()
 {
-    // The window handles its events six times while a page is drawn. The first time
-    // nothing is begun yet; every later time the page's document is open, so a printer
-    // lost then fails this page; the last time the whole page is drawn and not yet
-    // handed over.
-    Dessin d;
-    d.dessiner(contenuPage(QStringLiteral("100"), 0, 8, 1, 1));
-    QVERIFY(d.resultat);
-    QCOMPARE(d.cessions.size(), 6);
-    QVERIFY(d.cessions.first().documents.isEmpty());
-    for (qsizetype k = 1; k < d.cessions.size(); ++k) {
-        QCOMPARE(d.cessions[k].documents.size(), 1);
-        QCOMPARE(d.cessions[k].documents.first().etat, Etat::Ouvert);
+    // A picture with transparent corners and a half-transparent layer, as the logo has: the
+    // PDF holds it laid on the page's white, pixel for pixel and lossless, once for both
+    // pages, and nothing transparent that would make a PostScript queue paint the page as
+    // one picture.
+    const QImage logo = logoTest();
+    const QString chemin = m_dossier.filePath(QStringLiteral("logo.pdf"));
+    {
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        PdfRapport pdf(fichier);
+        pdf.ajouterRapport(feuilleTest(QStringLiteral("800"), 0, 10, 0, 0, 90), logo);
+        QVERIFY(pdf.terminer().ok());
     }
-    const Document &finale = d.cessions.last().documents.first();
-    const Document &page = d.imprimante.documents.first();
-    QCOMPARE(finale.textes.size(), page.textes.size());
-    QCOMPARE(finale.lignes.size(), page.lignes.size());
-    QCOMPARE(finale.images.size(), page.images.size());
-}
+    QCOMPARE(transparences(chemin), QStringList{});
+    const QList<ImagePdf> images = imagesPdf(chemin);
+    QCOMPARE(images.size(), 2);
+    for (const ImagePdf &image : images) {
+        QCOMPARE(image.genre, QStringLiteral("image"));
+        QCOMPARE(image.codage, QStringLiteral("image"));   // Flate, not JPEG
+    }
+    const QStringList objets = objetsImages(chemin);
+    QCOMPARE(objets.size(), 2);
+    QCOMPARE(objets[0], objets[1]);
 
-void TestRapport::panne_data()
-{
-    QTest::addColumn<std::function<bool(const ImprimanteEnregistreuse::Operation &)>>("panne");
-
-    using Op = ImprimanteEnregistreuse::Operation;
-    QTest::newRow("paper refused") << std::function<bool(const Op &)>([](const Op &o) { return o.genre == Genre::Papier; });
-    QTest::newRow("logo: the document cannot begin")
-        << std::function<bool(const Op &)>([](const Op &o) { return o.genre == Genre::Image; });
-    QTest::newRow("text of row 30") << std::function<bool(const Op &)>([](const Op &o) {
-        return o.genre == Genre::Texte && o.nombres[1] == float(2.14 + 0.4 * 30) && o.nombres[0] == 5.9f;
-    });
-    QTest::newRow("rule under row 10") << std::function<bool(const Op &)>([](const Op &o) {
-        return o.genre == Genre::Ligne && o.nombres[1] == float(2.49 + 0.4 * 10) && o.nombres[3] == o.nombres[1];
-    });
-    QTest::newRow("end of document") << std::function<bool(const Op &)>([](const Op &o) { return o.genre == Genre::Fin; });
-}
-
-void TestRapport::panne()
-{
-    QFETCH(std::function<bool(const ImprimanteEnregistreuse::Operation &)>, panne);
-
-    Dessin d;
-    d.imprimante.echouerSi = panne;
-    d.dessiner(contenuPage(QStringLiteral("1500"), 0, 60, 1, 2));
-
-    QVERIFY(!d.resultat);
-    const auto &ops = d.imprimante.operations;
-    // The failing operation is the last one before the abandon: nothing after it is drawn,
-    // and the window gets no events between the fault and its box.
-    QCOMPARE(ops.last().genre, Genre::Abandon);
-    QVERIFY(panne(ops[ops.size() - 2]));
-    QVERIFY(d.cessions.isEmpty() || d.cessions.last().operations.size() < ops.size() - 1);
-    QCOMPARE(d.imprimante.nombre(Genre::Abandon), 1);
-    QCOMPARE(d.imprimante.nombre(Genre::Fin), panne(ImprimanteEnregistreuse::op(Genre::Fin)) ? 1 : 0);
-    for (const auto &doc : d.imprimante.documents)
-        QCOMPARE(doc.etat, Etat::Abandonne);
-
-    QCOMPARE(d.dialogues.boites.size(), 1);
-    QCOMPARE(d.dialogues.boites.first(), (Boite{QStringLiteral("Erreur N° 482\npanne simulée de l'imprimante"),
-                                      QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok,
-                                      Reponse::Ok}));
+    QProcess extraction;
+    extraction.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                   QStringLiteral("-l"), QStringLiteral("1"), chemin,
+                                                   m_dossier.filePath(QStringLiteral("logo"))});
+    QVERIFY(extraction.waitForFinished(30000) && extraction.exitCode() == 0);
+    const QImage extraite(m_dossier.filePath(QStringLiteral("logo-000.png")));
+    QImage attendue(logo.size(), QImage::Format_RGB32);
+    attendue.fill(Qt::white);
+    QPainter(&attendue).drawImage(QPoint(0, 0), logo);
+    QCOMPARE(extraite.convertToFormat(QImage::Format_RGB32), attendue);
+    QCOMPARE(extraite.pixelColor(0, 0), QColor(Qt::white));
 }
 
 void TestRapport::demandeHorsGrille_data()
@@ -627,15 +642,21 @@ void TestRapport::demandeHorsGrille()
     QFETCH(int, decalage);
     QFETCH(int, lignes);
 
-    Dessin d;
-    d.dessiner(contenuPage(QStringLiteral("1500"), decalage, lignes, 2, 2));
+    // Refused before anything is drawn, with the printer's error box.
+    QBuffer memoire;
+    memoire.open(QIODevice::WriteOnly);
+    DialoguesScript dialogues;
+    const bool dessinee = garder(dialogues, QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), [&] {
+        PdfRapport pdf(memoire);
+        pdf.ajouterPage(feuilleTest(QStringLiteral("1500"), 0, 20, 0, 0, 90), {decalage, lignes, 2, 2, moment(), {}}, logoTest());
+    });
 
-    QVERIFY(!d.resultat);
-    QVERIFY(d.imprimante.documents.isEmpty());
-    QCOMPARE(d.dialogues.boites.size(), 1);
-    QCOMPARE(d.dialogues.boites.first(), (Boite{QStringLiteral("Erreur N° 30009\nValeur de Row incorrecte"),
-                                      QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok,
-                                      Reponse::Ok}));
+    QVERIFY(!dessinee);
+    QVERIFY(memoire.data().isEmpty());
+    QCOMPARE(dialogues.boites.size(), 1);
+    QCOMPARE(dialogues.boites.first(), (Boite{QStringLiteral("Erreur N° 30009\nValeur de Row incorrecte"),
+                                              QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE"), Icone::Critique, Boutons::Ok,
+                                              Reponse::Ok}));
 }
 
 QTEST_MAIN(TestRapport)

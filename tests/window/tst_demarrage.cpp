@@ -185,7 +185,7 @@ void TestDemarrage::secondeCopieSeTermine()
     instance.autreCopie = true;
     OuvreurEnregistre ouvreur;
     SessionEnregistree courrier;
-    FabriqueEnregistreuse imprimantes;
+    ServiceScript imprimantes;
     ChoixScript choixFichier;
     FenetrePrincipale fenetre(Plateforme{dialogues, instance, ouvreur, courrier, imprimantes, choixFichier});
     QVERIFY(!fenetre.demarrer());

@@ -4,6 +4,7 @@
 #include "feuille.h"
 #include "fenetre_test.h"
 #include "lecture_pdf.h"
+#include "rapport.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -240,10 +241,8 @@ void TestEnregistrer::commeLImpression()
     QTemporaryDir dossier;
     f.choixFichier.reponse = dossier.filePath(u"menu.pdf"_s);
     f.action(actionPdf)->trigger();
-    f.imprimantes.preparer = [](ImprimanteEnregistreuse &imprimante) {
-        imprimante.nom.reset();
-        imprimante.portLu.reset();
-    };
+    const FileImpression sansNom{};
+    f.imprimantes.liste = ListeFiles{true, {sansNom}, sansNom};
     f.choixFichier.reponse = dossier.filePath(u"impression.pdf"_s);
     f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
@@ -416,16 +415,14 @@ void TestEnregistrer::dossierRetenu()
     f.choixFichier.reponse = second.filePath(u"rapport.pdf"_s);
     f.action(actionPdf)->trigger();
     f.action(actionCsv)->trigger();
-    f.imprimantes.preparer = [](ImprimanteEnregistreuse &imprimante) {
-        imprimante.nom.reset();
-        imprimante.portLu.reset();
-    };
+    const FileImpression sansNom{};
+    f.imprimantes.liste = ListeFiles{true, {sansNom}, sansNom};
     f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
     QCOMPARE(f.choixFichier.proposesTableau, (QStringList{m_maison.path() + tableau, second.path() + tableau}));
     QCOMPARE(f.choixFichier.proposes, (QStringList{premier.path() + nomPropose(u"100"_s, u"pdf"_s),
-                                                   second.path() + u"/LANEPACEv1 - 100 m.pdf"_s}));
+                                                   second.path() + nomPropose(u"100"_s, u"pdf"_s)}));
     QCOMPARE(f.dialogues.boites.size(), 5);
     QVERIFY(QFile::exists(premier.filePath(u"tableau.csv"_s)));
 }

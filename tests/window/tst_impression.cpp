@@ -1,12 +1,12 @@
 #include "fenetre_test.h"
 #include "lecture_pdf.h"
+#include "page_pdf.h"
 
 #include <QCheckBox>
 #include <QHash>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
-using Enregistreuse = ImprimanteEnregistreuse;
 
 // The Print command as the user reaches it, the button or the File menu: what the window
 // hands to the report, the boxes, the marker held for the whole print, and the report
@@ -24,26 +24,15 @@ private slots:
     void annuler();
     void messageCache();
     void sansImprimante();
+
+private:
+    // Every page the command handed to the print service, in order: the texts drawn on it.
+    QList<QStringList> documents(const FenetreTest &f);
+
+    QTemporaryDir m_lecture;
 };
 
 namespace {
-
-// Every document the command drew, in order, whatever surface it asked for.
-QList<Enregistreuse::Document> documents(const FenetreTest &f)
-{
-    QList<Enregistreuse::Document> tous;
-    for (const Enregistreuse &imprimante : f.imprimantes.imprimantes)
-        tous += imprimante.documents;
-    return tous;
-}
-
-QStringList textes(const Enregistreuse::Document &document)
-{
-    QStringList t;
-    for (const Enregistreuse::Texte &texte : document.textes)
-        t << texte.texte;
-    return t;
-}
 
 // A plausible time for each distance tried, so that no check asks anything.
 void calculer(FenetreTest &f, const QString &distance)
@@ -56,6 +45,22 @@ void calculer(FenetreTest &f, const QString &distance)
 }
 
 } // namespace
+
+QList<QStringList> TestImpression::documents(const FenetreTest &f)
+{
+    QList<QStringList> tous;
+    for (const QString &chemin : pagesRemises(f.imprimantes, m_lecture.path())) {
+        const QList<PagePdf> pages = lirePdf(chemin);
+        QStringList textes;
+        for (const PagePdf &page : pages) {
+            for (const TextePdf &texte : page.textes)
+                textes << texte.texte;
+        }
+        // A job is one page.
+        tous << (pages.size() == 1 ? textes : QStringList{QStringLiteral("<%1 pages>").arg(pages.size())});
+    }
+    return tous;
+}
 
 void TestImpression::grilleVide()
 {
@@ -100,14 +105,13 @@ void TestImpression::pages()
     QVERIFY(f.dialogues.boites.first().texte.endsWith(u"Imprimante par défaut: Imprimante de test"_s + QChar(13)
                                                       + u"Port: file:///dev/null"_s));
 
-    // One document per page, each carrying its own rows of the grid as the window shows them.
-    const QList<Enregistreuse::Document> docs = documents(f);
+    // One job per page, each carrying its own rows of the grid as the window shows them.
+    const QList<QStringList> docs = documents(f);
     QCOMPARE(docs.size(), lignesParPage.size());
     const GrilleResultats *g = f.grille();
     int rangee = 1;
     for (int page = 0; page < docs.size(); ++page) {
-        QCOMPARE(docs[page].etat, Enregistreuse::Etat::Fini);
-        const QStringList t = textes(docs[page]);
+        const QStringList &t = docs[page];
         const QString numero = u"Page %1 sur %2"_s.arg(page + 1).arg(docs.size());
         QVERIFY2(std::any_of(t.cbegin(), t.cend(), [&](const QString &s) { return s.contains(numero); }), qPrintable(numero));
         QVERIFY(t.contains(distance + u" m - Bassin de 25 m - "_s + f.controle<QLabel>(u"longueurs"_s)->text()));
@@ -132,10 +136,10 @@ void TestImpression::rangeeMasqueeImprimee()
     f.dialogues.reponses = {Reponse::Ok};
     f.cliquer(u"boutonImprimer"_s);
 
-    const QList<Enregistreuse::Document> docs = documents(f);
+    const QList<QStringList> docs = documents(f);
     QCOMPARE(docs.size(), 1);
-    QVERIFY(textes(docs.first()).contains(f.grille()->texte(1, 2)));
-    QVERIFY(textes(docs.first()).contains(u"12.5"_s));
+    QVERIFY(docs.first().contains(f.grille()->texte(1, 2)));
+    QVERIFY(docs.first().contains(u"12.5"_s));
 }
 
 void TestImpression::pendantLImpression()
@@ -207,10 +211,9 @@ void TestImpression::sansImprimante()
 {
     FenetreTest f;
     calculer(f, u"800"_s);
-    f.imprimantes.preparer = [](Enregistreuse &imprimante) {
-        imprimante.nom.reset();
-        imprimante.portLu.reset();
-    };
+    // A queue the service cannot name.
+    const FileImpression sansNom{};
+    f.imprimantes.liste = ListeFiles{true, {sansNom}, sansNom};
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     f.choixFichier.reponse = dossier.filePath(u"rapport.pdf"_s);
@@ -222,7 +225,7 @@ void TestImpression::sansImprimante()
     QVERIFY(f.dialogues.boites.first().texte.contains(u"PDF"_s));
     QVERIFY(f.dialogues.boites[1].texte.endsWith(f.choixFichier.reponse));
     QCOMPARE(f.choixFichier.proposes.size(), 1);
-    QVERIFY(f.choixFichier.proposes.first().endsWith(u"/LANEPACEv1 - 800 m.pdf"_s));
+    QVERIFY(f.choixFichier.proposes.first().endsWith(u"/LANEPACEv1 - 800 m à 95 %.pdf"_s));
 
     // Both pages in the one file, page 2 with rows 61 to 64.
     const QStringList pages = pagesPdf(f.choixFichier.reponse);

@@ -2,7 +2,8 @@
 
 #include "calcul_course.h"
 #include "controles.h"
-#include "rapport.h"
+#include "saisie_course.h"
+#include "tableau.h"
 
 #include <QList>
 #include <QLocale>
@@ -10,24 +11,10 @@
 
 #include <array>
 
-// One race as the lists offer it: each input is the text of one of their items, the pool
-// its length in metres. Built from nothing, it holds what a freshly started window shows.
-struct ListesCourse
-{
-    ListesCourse();
-
-    QString distance;      // "12.50", "25", ... "1500"
-    int bassin = 25;       // 25 or 50
-    QString heures;        // "00" or "01"
-    QString minutes;       // "00" .. "59"
-    QString secondes;      // "00" .. "59"
-    QString centiemes;     // "00" .. "99"
-    QString pourcentage;   // "0" .. "200", never "100"
-};
-
 using RangeeFeuille = std::array<QString, colonnesGrille>;
 
 // The sheet of a race: what the window shows once Calculate has run on those lists, as texts.
+// The printed report, the files and the window's own Print and Save take it.
 struct FeuilleCourse
 {
     ListesCourse listes;
@@ -49,11 +36,8 @@ QString texteTempsReference(const ListesCourse &listes);
 // user's locale. Failures raise ErreurOutil, as in the window's guarded procedure.
 FeuilleCourse feuilleCourse(const ListesCourse &listes, const RepondreControle &repondre, const QLocale &locale);
 
-// What the printed report shows for that sheet: the lists' texts, the labels and the rows.
-// The page request (one page or which of two) is the printer's to fill.
-ContenuRapport contenuRapport(const FeuilleCourse &feuille);
-
-// The sheet a window shows, read from `contenu` as Print reads it (the lists' and labels'
-// texts, the heads and its `nombreLignes` computed rows). The checks that were answered are
-// not part of what a window shows: there are none.
-FeuilleCourse feuilleAffichee(const ContenuRapport &contenu, int nombreLignes);
+// The sheet of a calculation already made: `saisie` and `resultat` as calculCourse() left
+// them for `listes`. An empty result (no calculation, or one a check stopped) gives the
+// lists, the labels and the heads, and no rows.
+FeuilleCourse feuilleCalculee(const ListesCourse &listes, const SaisieCourse &saisie, const ResultatCalcul &resultat,
+                              const QLocale &locale);

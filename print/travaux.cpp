@@ -1,0 +1,69 @@
+#include "travaux.h"
+
+#include "ecriture_verifiee.h"
+#include "erreur.h"
+#include "rapport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+namespace {
+
+// Not a ".pdf" name: a stray job file is recognised as ours, and nothing opens it by
+// mistake.
+constexpr QLatin1String prefixeTravail("lanepace-");
+constexpr QLatin1String suffixeTravail(".travail");
+
+QString nomTravail()
+{
+    return prefixeTravail + QString::number(QRandomGenerator::global()->generate64(), 36) + suffixeTravail;
+}
+
+} // namespace
+
+FichierTravail::~FichierTravail()
+{
+    QFile::remove(m_chemin);
+}
+
+std::shared_ptr<FichierTravail> ecrireTravail(const QString &dossier, const std::function<Issue(QIODevice &sortie)> &ecrire)
+{
+    const QDir lieu(dossier.isEmpty() ? QDir::tempPath() : dossier);
+    // A name never replaced: one taken meanwhile, however unlikely, gets another.
+    for (int essai = 0; essai < 10; ++essai) {
+        const QString chemin = lieu.filePath(nomTravail());
+        bool commence = false;
+        const Issue issue = ecrireFichier(
+            chemin,
+            [&](QIODevice &sortie) {
+                commence = true;
+                return ecrire(sortie);
+            },
+            ModeEcriture{ModeEcriture::Nom::Dossier, false, false});
+        if (issue.ok())
+            return std::make_shared<FichierTravail>(chemin);
+        if (issue.genre() == Issue::Genre::NomPris)
+            continue;
+        if (!commence)
+            throw ErreurOutil(erreurImprimante, QStringLiteral("Le document ne peut pas être préparé dans le dossier « %1 » : %2")
+                                                    .arg(QDir::toNativeSeparators(lieu.path()), issue.raison()));
+        throw ErreurOutil(erreurImprimante, QStringLiteral("Le document n'a pas pu être écrit dans le fichier « %1 » : %2")
+                                                .arg(QDir::toNativeSeparators(chemin), issue.raison()));
+    }
+    throw ErreurOutil(erreurImprimante, QStringLiteral("Le document ne peut pas être préparé dans le dossier « %1 » : %2")
+                                            .arg(QDir::toNativeSeparators(lieu.path()), raisonSysteme(EEXIST)));
+}
+
+void nettoyerTravaux(const QString &dossierTravaux)
+{
+    if (dossierTravaux.isEmpty())
+        return;
+    QDir dossier(dossierTravaux);
+    const QStringList restes = dossier.entryList({prefixeTravail + QLatin1Char('*') + suffixeTravail},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &nom : restes)
+        dossier.remove(nom);
+}
