@@ -39,6 +39,8 @@ PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils ghostscript xvfb xauth xd
 PAQUETS_TESTS+=(weston)
 # Building the Debian package and judging it as a user's system would.
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)
+# The manual pages read as man reads them (groff, lexgrog).
+PAQUETS_TESTS+=(man-db)
 # The sources of the locales, which a test compiles with localedef into a folder of its own
 # (a German locale, whose decimal comma must not reach the workbook).
 PAQUETS_TESTS+=(locales)
