@@ -45,7 +45,7 @@ const QString renvoiFrancais = u"Essayez « lanepacev1 --help » pour en savoir 
 const QString renvoiAnglais = u"Try 'lanepacev1 --help' for more information."_s;
 
 // The variables a locale is read from: each case sets its own, from none.
-const QStringList variablesLocale{u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s, u"LC_CTYPE"_s, u"LC_NUMERIC"_s};
+constexpr const char *variablesLocale[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "LC_CTYPE", "LC_NUMERIC"};
 
 struct Execution
 {
@@ -58,8 +58,10 @@ struct Execution
 Execution lancer(const QStringList &locale, const QStringList &arguments, const QString &dossier)
 {
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    for (const QString &nom : variablesLocale + QStringList{u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
-        environnement.remove(nom);
+    for (const char *nom : variablesLocale)
+        environnement.remove(QLatin1String(nom));
+    for (const char *nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environnement.remove(QLatin1String(nom));
     for (const QString &variable : locale)
         environnement.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     environnement.insert(u"XDG_RUNTIME_DIR"_s, dossier);
