@@ -113,10 +113,11 @@ void BM_Demarrer(benchmark::State &state)
 }
 
 // Start-up as the user waits for it, from the command to the window shown and painted:
-// the whole program, beside a bare Qt program whose window has the same size and menus
-// (fenetre_nue.cpp). Each process is ended by the plugin quitter_apres_affichage.cpp
-// once its window is painted; both run under the offscreen platform.
-void BM_DemarrerProcessus(benchmark::State &state, const char *programme)
+// the whole program in French and in English (its catalogue loaded, Qt's French one not),
+// beside a bare Qt program whose window has the same size and menus (fenetre_nue.cpp). Each
+// process is ended by the plugin quitter_apres_affichage.cpp once its window is painted; all
+// run under the offscreen platform, with the messages' locale `locale`.
+void BM_DemarrerProcessus(benchmark::State &state, const char *programme, const char *locale)
 {
     QTemporaryDir execution;
     if (!execution.isValid() || !QFile::setPermissions(execution.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
@@ -128,6 +129,9 @@ void BM_DemarrerProcessus(benchmark::State &state, const char *programme)
     environnement.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quitterapresaffichage"));
     environnement.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(LANEPACE_GREFFONS));
     environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), execution.path());
+    for (const char *variable : {"LANGUAGE", "LC_MESSAGES", "LANG"})
+        environnement.remove(QLatin1String(variable));
+    environnement.insert(QStringLiteral("LC_ALL"), QLatin1String(locale));
     for (auto _ : state) {
         QProcess processus;
         processus.setProcessEnvironment(environnement);
@@ -199,10 +203,15 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_TableCore1500", BM_TableCore1500)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_CalculateCore1500", BM_CalculateCore1500)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_Demarrer", BM_Demarrer)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_DemarrerProcessus/Programme", BM_DemarrerProcessus, LANEPACE_PROGRAMME)
+    benchmark::RegisterBenchmark("BM_DemarrerProcessus/Programme", BM_DemarrerProcessus, LANEPACE_PROGRAMME, "fr_FR.UTF-8")
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("BM_DemarrerProcessus/FenetreNue", BM_DemarrerProcessus, LANEPACE_FENETRE_NUE)
+    benchmark::RegisterBenchmark("BM_DemarrerProcessus/ProgrammeAnglais", BM_DemarrerProcessus, LANEPACE_PROGRAMME,
+                                 "en_GB.UTF-8")
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_DemarrerProcessus/FenetreNue", BM_DemarrerProcessus, LANEPACE_FENETRE_NUE,
+                                 "fr_FR.UTF-8")
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_CalculateWindow1500", BM_CalculateWindow1500)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 // The whole program run from a terminal, process start to exit, with no display: the 1500 m
 // table as JSON and the 1500 m report as PDF against `lanepacev1 --version`, which sets up
 // nothing (goal: the JSON within twice its time, so no window or display is ever set up),
-// and a squad of 30 swimmers into their PDFs (goal: under 2 s). Wall time: the work is the
+// the JSON again in English (a QCoreApplication carries the catalogue), and a squad of 30
+// swimmers into their PDFs (goal: under 2 s). French unless said. Wall time: the work is the
 // child's, not this process's.
 
 #include "lancer_bancs.h"
@@ -14,6 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,8 +29,10 @@ namespace {
 
 QTemporaryDir *dossier = nullptr;
 
-// Runs the program with no display to reach, its output to /dev/null; its exit status.
-int executer(const QList<QByteArray> &arguments)
+// Runs the program with no display to reach and the messages' locale `locale` (French, or
+// English with its catalogue and the application that carries it), its output to /dev/null;
+// its exit status.
+int executer(const QList<QByteArray> &arguments, const QByteArray &locale)
 {
     QList<QByteArray> mots{QByteArrayLiteral(LANEPACE_PROGRAMME)};
     mots += arguments;
@@ -35,12 +41,17 @@ int executer(const QList<QByteArray> &arguments)
         argv.push_back(mot.data());
     argv.push_back(nullptr);
 
+    static constexpr const char *retirees[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANGUAGE=",
+                                               "LC_ALL=", "LC_MESSAGES=", "LANG="};
     std::vector<QByteArray> variables;
     for (char **e = environ; *e; ++e) {
         const QByteArray variable(*e);
-        if (!variable.startsWith("DISPLAY=") && !variable.startsWith("WAYLAND_DISPLAY=") && !variable.startsWith("QT_QPA_PLATFORM="))
+        const bool retiree = std::any_of(std::begin(retirees), std::end(retirees),
+                                         [&](const char *nom) { return variable.startsWith(nom); });
+        if (!retiree)
             variables.push_back(variable);
     }
+    variables.push_back("LC_ALL=" + locale);
     std::vector<char *> envp;
     for (QByteArray &variable : variables)
         envp.push_back(variable.data());
@@ -60,10 +71,10 @@ int executer(const QList<QByteArray> &arguments)
     return WEXITSTATUS(statut);
 }
 
-void mesurer(benchmark::State &state, const QList<QByteArray> &arguments)
+void mesurer(benchmark::State &state, const QList<QByteArray> &arguments, const QByteArray &locale = "fr_FR.UTF-8")
 {
     for (auto _ : state) {
-        if (executer(arguments) != 0) {
+        if (executer(arguments, locale) != 0) {
             state.SkipWithError("the program did not end with status 0");
             break;
         }
@@ -83,6 +94,11 @@ void BM_Version(benchmark::State &state)
 void BM_Json1500(benchmark::State &state)
 {
     mesurer(state, {"--distance", "1500", "--temps", "16:00.01", "--pourcentage", "90", "--format", "json"});
+}
+
+void BM_Json1500Anglais(benchmark::State &state)
+{
+    mesurer(state, {"--distance", "1500", "--temps", "16:00.01", "--pourcentage", "90", "--format", "json"}, "en_GB.UTF-8");
 }
 
 void BM_Pdf1500(benchmark::State &state)
@@ -118,6 +134,7 @@ int main(int argc, char **argv)
     dossier = &temporaire;
     benchmark::RegisterBenchmark("BM_Version", BM_Version)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Json1500", BM_Json1500)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_Json1500Anglais", BM_Json1500Anglais)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Pdf1500", BM_Pdf1500)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Lot30", BM_Lot30)->Unit(benchmark::kMillisecond)->UseRealTime();
     return lancerBancs(argc, argv);

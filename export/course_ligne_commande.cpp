@@ -104,7 +104,7 @@ int calculerCourse(const DemandeCalcul &demande, Terminal &terminal, const std::
     if (const std::optional<int> arret = calculer(demande, terminal, feuille))
         return *arret;
     int statut = sortirTableau(demande, feuille, terminal);
-    if (!demande.pdf.isEmpty() && sortirRapport(demande, feuille, terminal, logo) != statuts::ok)
+    if (dessinePdf(demande) && sortirRapport(demande, feuille, terminal, logo) != statuts::ok)
         statut = statuts::echec;
     return statut;
 }

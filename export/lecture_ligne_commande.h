@@ -43,6 +43,13 @@ struct DemandeCalcul
     bool remplacer = false;
 };
 
+// Whether the calculation draws a PDF (the report, or a squad's sheets), which needs a
+// QGuiApplication (applicationSansAffichage).
+inline bool dessinePdf(const DemandeCalcul &demande)
+{
+    return !demande.pdf.isEmpty() || !demande.lot.isEmpty();
+}
+
 struct LigneCommande
 {
     enum class Demande { Fenetre, Aide, Version, Calcul, Refus };

@@ -1,9 +1,17 @@
 #include "ligne_commande.h"
 
 #include "aide_ligne_commande.h"
+#include "application_sans_affichage.h"
 #include "course_ligne_commande.h"
+#include "langue.h"
 #include "lot_ligne_commande.h"
 #include "terminal.h"
+
+#include <QCoreApplication>
+
+#include <clocale>
+#include <memory>
+#include <string>
 
 #include <unistd.h>
 
@@ -19,8 +27,34 @@ int refuser(const LigneCommande &ligne, Terminal &terminal)
 {
     terminal.erreur(ligne.refus);
     if (ligne.renvoiAide)
-        terminal.message(QStringLiteral("Essayez « %1 --help » pour en savoir plus.").arg(ligne.commande));
+        terminal.message(QCoreApplication::translate("LigneCommande", "Essayez « %1 --help » pour en savoir plus.")
+                             .arg(ligne.commande));
     return statuts::usage;
+}
+
+// Qt translates only through the translators of a running application, and the command line
+// has none: in French it needs none, its texts being written in French. In English it gets the
+// cheapest that will do, a QCoreApplication, unless a PDF is to be drawn, which needs the
+// offscreen QGuiApplication anyway (an application cannot change its kind later).
+std::unique_ptr<QCoreApplication> applicationAnglaise(const LigneCommande &ligne)
+{
+    // Qt's application sets the C library's locale from the environment. libxlsxwriter writes
+    // a workbook's numbers with printf: under a locale with a decimal comma (de_DE, which
+    // gets English) they would come out as "12,5", which no spreadsheet reads. A French run
+    // writes its tables before any application exists; the English one keeps that locale.
+    const std::string numerique = std::setlocale(LC_NUMERIC, nullptr);
+    std::unique_ptr<QCoreApplication> application;
+    if (ligne.demande == LigneCommande::Demande::Calcul && dessinePdf(ligne.calcul)) {
+        application = applicationSansAffichage();
+    } else {
+        static int argc = 1;
+        static char nom[] = "lanepacev1";
+        static char *argv[] = {nom, nullptr};
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    std::setlocale(LC_NUMERIC, numerique.c_str());
+    installerTraductions(Langue::Anglais);
+    return application;
 }
 
 } // namespace
@@ -54,5 +88,13 @@ std::optional<int> repondreLigneCommande(int argc, char *argv[], const std::func
         arguments.append(QString::fromLocal8Bit(argv[i]));
     FluxStandard sortie(STDOUT_FILENO);
     FluxStandard erreurs(STDERR_FILENO);
+    if (langueDuBureau() == Langue::Francais)
+        return repondreLigneCommande(arguments, sortie, erreurs, logo);
+    // Read once untranslated to know which application the answer needs, then again, whole,
+    // with the catalogue installed. The window installs its own.
+    const LigneCommande ligne = lireLigneCommande(arguments);
+    if (ligne.demande == LigneCommande::Demande::Fenetre)
+        return std::nullopt;
+    const std::unique_ptr<QCoreApplication> application = applicationAnglaise(ligne);
     return repondreLigneCommande(arguments, sortie, erreurs, logo);
 }

@@ -20,5 +20,7 @@ std::optional<int> repondreLigneCommande(const QStringList &arguments, QIODevice
                                          const std::function<QImage()> &logo);
 
 // The same for main(), on the standard streams, before any application, display connection
-// or lock exists.
+// or lock exists. In French it makes no application for a table; in English (langueDuBureau)
+// it makes the one the answer needs and installs the program's catalogue on it, since Qt
+// translates only through a running application.
 std::optional<int> repondreLigneCommande(int argc, char *argv[], const std::function<QImage()> &logo);

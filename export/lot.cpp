@@ -10,6 +10,13 @@ QStringList enteteAttendue()
             QStringLiteral("pourcentage")};
 }
 
+// The same fields, in the same order, as an English-speaking coach names them.
+QStringList enteteAnglaise()
+{
+    return {QStringLiteral("name"), QStringLiteral("distance"), QStringLiteral("pool"), QStringLiteral("time"),
+            QStringLiteral("percentage")};
+}
+
 // One line's fields; false when a quote is left open.
 bool decouper(QStringView ligne, QChar separateur, QStringList &champs)
 {
@@ -58,11 +65,12 @@ Lot lireLot(const QByteArray &octets)
 
     const QString &tete = lignes.constFirst();
     const QChar separateur = tete.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    // The head as the file writes it (its language, its separator), which a line's refusal names.
     QStringList champs;
     decouper(tete, separateur, champs);
     for (QString &champ : champs)
         champ = champ.toLower();
-    if (champs != enteteAttendue()) {
+    if (champs != enteteAttendue() && champs != enteteAnglaise()) {
         lot.refus = QStringLiteral("ligne 1 : l'en-tête attendu est « %1 » (ou séparé par des virgules)")
                         .arg(enteteAttendue().join(QLatin1Char(';')));
         return lot;
@@ -79,7 +87,7 @@ Lot lireLot(const QByteArray &octets)
             ligne.refus = QStringLiteral("%1 champs au lieu de %2 (%3)")
                               .arg(ligne.champs.size())
                               .arg(champsLot)
-                              .arg(enteteAttendue().join(separateur));
+                              .arg(champs.join(separateur));
         if (!ligne.refus.isEmpty())
             ligne.champs.clear();
         lot.lignes.append(ligne);

@@ -6,8 +6,9 @@
 #include <QStringList>
 
 // A squad file: UTF-8, fields separated by ";" or "," (the head line says which), a head line
-// "nom;distance;bassin;temps;pourcentage", then one swimmer per line. Fields may be quoted
-// ("..."), as spreadsheets write them.
+// "nom;distance;bassin;temps;pourcentage" or, in English, "name;distance;pool;time;percentage"
+// (in any case), then one swimmer per line. Fields may be quoted ("..."), as spreadsheets
+// write them.
 struct LigneLot
 {
     int numero = 0;       // the line's number in the file, the head line being 1

@@ -6,6 +6,7 @@
 #include "fenetre_principale.h"
 #include "images.h"
 #include "instance_unique.h"
+#include "langue.h"
 #include "lanepace_version.h"
 #include "ligne_commande.h"
 #include "rapport.h"
@@ -20,14 +21,15 @@
 namespace {
 
 // What the window and the report expect of the application: its names (which its settings
-// are kept under), its style, Qt's own French texts and the substituted fonts.
+// are kept under), its style, its language (Qt's own French texts, or the program's English
+// ones) and the substituted fonts.
 void preparerApplication()
 {
     QApplication::setApplicationName(QLatin1String(lanepace::nomApplication));
     QApplication::setApplicationVersion(QLatin1String(lanepace::versionProjet));
     QApplication::setOrganizationName(QLatin1String(lanepace::nomApplication));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    chargerTraductionQt();
+    installerTraductions(langueDuBureau());
     substituerPoliceFenetre();
     substituerPoliceRapport();
 }

@@ -53,6 +53,14 @@ void TestLot::lecture_data()
                        u"3!6 champs au lieu de 5 (nom;distance;bassin;temps;pourcentage)"_s, u"4!guillemet non refermé"_s,
                        u"5:D|50|25|30|90"_s};
     QTest::newRow("only the head") << "nom;distance;bassin;temps;pourcentage\n"_ba << QStringList{};
+    QTest::newRow("English head") << "name;distance;pool;time;percentage\nPaul;400;25;4:30;90\n"_ba
+                                  << QStringList{u"2:Paul|400|25|4:30|90"_s};
+    QTest::newRow("English head: commas, CRLF, byte order mark, capitals, decimal points")
+        << "\xEF\xBB\xBFName,Distance,POOL,Time,Percentage\r\nAmy,87.5,25,\"1:05.20\",90\r\n"_ba
+        << QStringList{u"2:Amy|87.5|25|1:05.20|90"_s};
+    QTest::newRow("English head: a line short of a field names the file's own head")
+        << "name,distance,pool,time,percentage\nA,50,25,30\n"_ba
+        << QStringList{u"2!4 champs au lieu de 5 (name,distance,pool,time,percentage)"_s};
 }
 
 void TestLot::lecture()
@@ -73,6 +81,8 @@ void TestLot::fichierRefuse_data()
     QTest::newRow("empty") << QByteArray() << entete;
     QTest::newRow("no head") << "Paul;400;25;4:30;90\n"_ba << entete;
     QTest::newRow("heads in another order") << "nom;bassin;distance;temps;pourcentage\n"_ba << entete;
+    QTest::newRow("English heads in another order") << "name;pool;distance;time;percentage\n"_ba << entete;
+    QTest::newRow("French and English heads mixed") << "name;distance;bassin;time;pourcentage\n"_ba << entete;
     QTest::newRow("Latin-1, not UTF-8") << "nom;distance;bassin;temps;pourcentage\nZo\xE9;50;25;30;90\n"_ba
                                         << u"le fichier n'est pas écrit en UTF-8"_s;
 }

@@ -77,6 +77,32 @@ verifier "the copyright file carries the licence text" contient "$copyright" " C
 verifier "the changelog is there, compressed" correspond "$(file -b "$racine/usr/share/doc/lanepacev1/changelog.gz")" '^gzip compressed data, max compression'
 verifier "the changelog's entry is $version" correspond "$(zcat "$racine/usr/share/doc/lanepacev1/changelog.gz" | head -n 1)" "^lanepacev1 \\($version\\) "
 verifier "the manual page is there, compressed" test -f "$racine/usr/share/man/man1/lanepacev1.1.gz"
+verifier "the English manual page is there, compressed" test -f "$racine/usr/share/man/en/man1/lanepacev1.1.gz"
+for page in man1/lanepacev1.1.gz en/man1/lanepacev1.1.gz; do
+    MANWIDTH=80 man --warnings -l -Tutf8 "$racine/usr/share/man/$page" >/dev/null 2>"$dossier/man.log"
+    statut=$?
+    sed 's/^/  /' "$dossier/man.log"
+    verifier "man --warnings reads $page without a word (status $statut)" \
+        test "$statut" -eq 0 -a ! -s "$dossier/man.log"
+done
+verifier "the English manual page is English" \
+    correspond "$(lexgrog "$racine/usr/share/man/en/man1/lanepacev1.1.gz")" '"lanepacev1 - theoretical split times'
+
+echo "# English beside French"
+# The French values are the untranslated ones; an English desktop shows the [en] ones.
+for cle in Name GenericName Comment Keywords; do
+    verifier "the desktop entry has $cle in French and $cle[en]" \
+        test -n "$(grep "^$cle=." "$bureau")" -a -n "$(grep "^$cle\[en\]=." "$bureau")"
+done
+verifier "the English generic name is not the French one" \
+    test "$(grep '^GenericName=' "$bureau" | cut -d= -f2-)" != "$(grep '^GenericName\[en\]=' "$bureau" | cut -d= -f2-)"
+verifier "the metainfo has an English summary" contient "$metainfo" '<summary xml:lang="en">'
+for balise in p li caption; do
+    francaises=$(grep -c "<$balise>" "$metainfo")
+    anglaises=$(grep -c "<$balise xml:lang=\"en\">" "$metainfo")
+    verifier "each of the metainfo's $francaises French <$balise> has its English one ($anglaises)" \
+        test "$francaises" -gt 0 -a "$francaises" -eq "$anglaises"
+done
 
 echo "# the unpacked program"
 sortie=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$dossier" \

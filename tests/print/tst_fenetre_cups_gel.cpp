@@ -121,10 +121,18 @@ void TestFenetreCupsGel::annulerLaRemise()
 
 namespace {
 
-// The threads the process runs now.
-qsizetype filsEnCours()
+// The threads the process runs now, by name, so that a thread left behind says what it is.
+QStringList filsEnCours()
 {
-    return QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    QStringList noms;
+    const QDir taches(u"/proc/self/task"_s);
+    for (const QString &tache : taches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nom(taches.filePath(tache + u"/comm"_s));
+        if (nom.open(QIODevice::ReadOnly))
+            noms.append(QString::fromUtf8(nom.readAll().trimmed()));
+    }
+    noms.sort();
+    return noms;
 }
 
 } // namespace
@@ -137,7 +145,7 @@ void TestFenetreCupsGel::quitterPendantLaRemise()
     // left inside libcups, and the job file it held does not outlive the program.
     const QDir travaux(m_travaux.path());
     const QStringList motif{u"lanepace-*.travail"_s};
-    qsizetype filsAvant = 0;
+    QStringList filsAvant;
     QElapsedTimer montre;
     {
         ServiceCups service(m_travaux.path(), DelaisImpression{2s, 60s});

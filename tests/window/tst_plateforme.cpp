@@ -3,6 +3,7 @@
 #include "dialogue_pilote.h"
 #include "dossier_execution.h"
 #include "instance_unique.h"
+#include "langue.h"
 #include "notice.h"
 
 #include <QAbstractButton>
@@ -121,7 +122,7 @@ private:
 
 void TestPlateforme::initTestCase()
 {
-    chargerTraductionQt();
+    installerTraductions(Langue::Francais);
 }
 
 void TestPlateforme::boitesQt_data()

@@ -1,13 +1,10 @@
 #include "boites_qt.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTranslator>
 
 namespace {
 
@@ -57,14 +54,4 @@ Reponse BoitesQt::afficher(const Boite &boite)
     garderLesLignes(message);
     message.exec();
     return annuler && message.clickedButton() == annuler ? Reponse::Annuler : Reponse::Ok;
-}
-
-void chargerTraductionQt()
-{
-    auto *traducteur = new QTranslator(QCoreApplication::instance());
-    if (traducteur->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(traducteur);
-    else
-        delete traducteur;
 }

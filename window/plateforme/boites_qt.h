@@ -16,6 +16,3 @@ public:
 private:
     QPointer<QWidget> m_parent;
 };
-
-// Loads Qt's own French texts so the standard buttons read "OK" and "Annuler".
-void chargerTraductionQt();
