@@ -19,8 +19,9 @@ struct Depart
 const Depart &depart()
 {
     static const Depart premiers{listes::distancesFixes().constFirst(), listes::heuresListe().constFirst(),
-                                 listes::deuxChiffres(59).constFirst(), listes::deuxChiffres(59).constFirst(),
-                                 listes::deuxChiffres(99).constFirst(), listes::pourcentages().constFirst()};
+                                 listes::deuxChiffres(listes::dernieresMinutes).constFirst(),
+                                 listes::deuxChiffres(listes::dernieresSecondes).constFirst(),
+                                 listes::deuxChiffres(listes::derniersCentiemes).constFirst(), listes::pourcentages().constFirst()};
     return premiers;
 }
 

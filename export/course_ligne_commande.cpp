@@ -18,7 +18,7 @@ std::optional<QString> donnees(const FeuilleCourse &feuille, FormatResultat form
 {
     switch (format) {
     case FormatResultat::Texte:
-        octets = texte(feuille);
+        octets = texteAligne(feuille);
         break;
     case FormatResultat::Csv:
         octets = csv(feuille);

@@ -85,7 +85,7 @@ QString tableauJson(const RangeeFeuille &cellules)
 
 } // namespace
 
-QByteArray texte(const FeuilleCourse &feuille)
+QByteArray texteAligne(const FeuilleCourse &feuille)
 {
     std::array<qsizetype, colonnesGrille> largeurs{};
     for (std::size_t c = 0; c < largeurs.size(); ++c) {

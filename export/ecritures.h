@@ -14,7 +14,7 @@ class QIODevice;
 
 // The summary lines of the printed page (distance and pool with the lengths, the reference
 // time, the time at the percentage), then the table with its columns aligned.
-QByteArray texte(const FeuilleCourse &feuille);
+QByteArray texteAligne(const FeuilleCourse &feuille);
 
 // For a French spreadsheet: the grid's heads, then one line per row. Distances and times are
 // plain decimal numbers with a decimal comma, the times in seconds, so that LibreOffice Calc

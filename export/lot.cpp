@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 QStringList enteteAttendue()
@@ -47,25 +49,50 @@ bool decouper(QStringView ligne, QChar separateur, QStringList &champs)
     return !entreGuillemets;
 }
 
+// The file's text without its byte-order mark, one line per entry; nothing when it is not UTF-8.
+std::optional<QStringList> lignesDuFichier(const QByteArray &octets)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texte = utf8.decode(octets);
+    if (utf8.hasError())
+        return std::nullopt;
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return texte.split(QLatin1Char('\n'));
+}
+
+// A swimmer's line cut into its fields, or why it cannot be; the head as the file writes it
+// (its language, its separator) is named when the count is wrong.
+LigneLot lireLigneLot(const QString &texte, int numero, QChar separateur, const QStringList &tete)
+{
+    LigneLot ligne;
+    ligne.numero = numero;
+    if (!decouper(texte, separateur, ligne.champs))
+        ligne.refus = QStringLiteral("guillemet non refermé");
+    else if (ligne.champs.size() != champsLot)
+        ligne.refus = QStringLiteral("%1 champs au lieu de %2 (%3)")
+                          .arg(ligne.champs.size())
+                          .arg(champsLot)
+                          .arg(tete.join(separateur));
+    if (!ligne.refus.isEmpty())
+        ligne.champs.clear();
+    return ligne;
+}
+
 } // namespace
 
 Lot lireLot(const QByteArray &octets)
 {
     Lot lot;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texte = utf8.decode(octets);
-    if (utf8.hasError()) {
+    const std::optional<QStringList> lignes = lignesDuFichier(octets);
+    if (!lignes) {
         lot.refus = QStringLiteral("le fichier n'est pas écrit en UTF-8");
         return lot;
     }
-    if (texte.startsWith(QChar(0xFEFF)))
-        texte.remove(0, 1);
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList lignes = texte.split(QLatin1Char('\n'));
 
-    const QString &tete = lignes.constFirst();
+    const QString &tete = lignes->constFirst();
     const QChar separateur = tete.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
-    // The head as the file writes it (its language, its separator), which a line's refusal names.
     QStringList champs;
     decouper(tete, separateur, champs);
     for (QString &champ : champs)
@@ -76,21 +103,9 @@ Lot lireLot(const QByteArray &octets)
         return lot;
     }
 
-    for (qsizetype i = 1; i < lignes.size(); ++i) {
-        if (lignes.at(i).trimmed().isEmpty())
-            continue;
-        LigneLot ligne;
-        ligne.numero = int(i + 1);
-        if (!decouper(lignes.at(i), separateur, ligne.champs))
-            ligne.refus = QStringLiteral("guillemet non refermé");
-        else if (ligne.champs.size() != champsLot)
-            ligne.refus = QStringLiteral("%1 champs au lieu de %2 (%3)")
-                              .arg(ligne.champs.size())
-                              .arg(champsLot)
-                              .arg(champs.join(separateur));
-        if (!ligne.refus.isEmpty())
-            ligne.champs.clear();
-        lot.lignes.append(ligne);
+    for (qsizetype i = 1; i < lignes->size(); ++i) {
+        if (!lignes->at(i).trimmed().isEmpty())
+            lot.lignes.append(lireLigneLot(lignes->at(i), int(i + 1), separateur, champs));
     }
     return lot;
 }

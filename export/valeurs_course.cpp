@@ -114,7 +114,7 @@ std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
 {
     const std::optional<TempsLu> t = decouperTemps(texte);
     const QStringList heuresOffertes = listes::heuresListe();
-    if (!t || t->minutes > 59 || t->secondes > 59) {
+    if (!t || t->minutes > listes::dernieresMinutes || t->secondes > listes::dernieresSecondes) {
         return QStringLiteral("temps « %1 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et les secondes "
                               "de 0 à 59, les centièmes en deux chiffres au plus après une virgule ou un point "
                               "(4:30,50 ou 4:30.50)")
@@ -145,7 +145,7 @@ std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
 QString noteLectureTemps(const QString &texte)
 {
     const std::optional<TempsLu> t = decouperTemps(texte);
-    if (!t || !formeTableur(*t) || t->heures >= listes::heuresListe().size() || t->minutes > 59)
+    if (!t || !formeTableur(*t) || t->heures >= listes::heuresListe().size() || t->minutes > listes::dernieresMinutes)
         return {};
     return QStringLiteral("lu : ") + enClair(*t);
 }

@@ -8,7 +8,7 @@ namespace {
 
 QString titreImpression()
 {
-    return QStringLiteral("LANEPACEv1 - Impression");
+    return titreBoite(u"Impression");
 }
 
 QString offrePdf()
@@ -34,9 +34,9 @@ QString titreDocument(Document document)
     case Document::Rapport:
         break;
     case Document::RapportEnregistre:
-        return QStringLiteral("LANEPACEv1 - Enregistrer en PDF");
+        return titreBoite(u"Enregistrer en PDF");
     case Document::Tableau:
-        return QStringLiteral("LANEPACEv1 - Exporter le tableau");
+        return titreBoite(u"Exporter le tableau");
     }
     return titreImpression();
 }
@@ -52,7 +52,7 @@ Boite boiteMessageCache()
 {
     return Boite{QStringLiteral("Bravo, vous avez trouvé le message caché:") + retourChariot + retourChariot
                      + ligneVersion(),
-                 QStringLiteral("LANEPACEv1 - Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
+                 titreBoite(u"Copyright"), Icone::Information, Boutons::Ok, Reponse::Ok};
 }
 
 Boite boiteRienAImprimer()
@@ -118,5 +118,5 @@ Boite boiteFichierEcrit(const QString &chemin, Document document)
 
 QString titreErreurImprimante()
 {
-    return QStringLiteral("LANEPACEv1 - ERREUR D'IMPRIMANTE");
+    return titreBoite(u"ERREUR D'IMPRIMANTE");
 }

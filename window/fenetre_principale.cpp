@@ -162,7 +162,8 @@ void FenetrePrincipale::remplirListes()
     selectionner(listes::distance, 0);
     m_listes[listes::bassin]->addItems(listes::bassins());
     selectionner(listes::bassin, 0);
-    const QStringList temps[] = {listes::heuresListe(), listes::deuxChiffres(59), listes::deuxChiffres(59), listes::deuxChiffres(99)};
+    const QStringList temps[] = {listes::heuresListe(), listes::deuxChiffres(listes::dernieresMinutes),
+                                 listes::deuxChiffres(listes::dernieresSecondes), listes::deuxChiffres(listes::derniersCentiemes)};
     for (int liste = listes::heures; liste <= listes::centiemes; ++liste) {
         m_listes[liste]->addItems(temps[liste - listes::heures]);
         selectionner(liste, 0);

@@ -316,7 +316,7 @@ void TestCalculEnLigne::formats()
     QCOMPARE(e.erreurs, QString());
     const FeuilleCourse f = feuille(u"62.50"_s, 50, u"00"_s, u"40"_s, u"17"_s, u"75"_s);
     QCOMPARE(f.lignes.size(), 5);
-    const QByteArray attendu = format == u"csv" ? csv(f) : format == u"json" ? json(f) : texte(f);
+    const QByteArray attendu = format == u"csv" ? csv(f) : format == u"json" ? json(f) : texteAligne(f);
     QCOMPARE(e.octets, attendu);
 }
 
@@ -458,7 +458,7 @@ void TestCalculEnLigne::sortieSpeciale()
         if (option == u"--pdf")
             QVERIFY2(recu.startsWith("%PDF-") && recu.trimmed().endsWith("%%EOF"), recu.left(40).constData());
         else
-            QCOMPARE(recu, texte(feuille(u"400"_s, 25, u"04"_s, u"30"_s, u"00"_s, u"90"_s)));
+            QCOMPARE(recu, texteAligne(feuille(u"400"_s, 25, u"04"_s, u"30"_s, u"00"_s, u"90"_s)));
     }
 }
 

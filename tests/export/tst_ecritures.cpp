@@ -47,7 +47,7 @@ QStringList lignes(const QByteArray &octets)
 void TestEcritures::texteAligne()
 {
     const FeuilleCourse f = calculee(u"100"_s, u"01"_s, u"01"_s, u"23"_s, u"90"_s);
-    const QStringList l = lignes(texte(f));
+    const QStringList l = lignes(::texteAligne(f));
     QCOMPARE(l.size(), 4 + 1 + 8);
     QCOMPARE(l.at(0), u"100 m - Bassin de 25 m - 4 Longueur(s)"_s);
     QCOMPARE(l.at(1), u"Temps:  00 : 01 ' : 01 '' : 23"_s);
