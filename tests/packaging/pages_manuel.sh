@@ -11,17 +11,11 @@ francaise=${1:?usage: pages_manuel.sh <French page> <English page> <version>}
 anglaise=${2:?usage: pages_manuel.sh <French page> <English page> <version>}
 version=${3:?usage: pages_manuel.sh <French page> <English page> <version>}
 
-for outil in groff man lexgrog; do
-    if ! command -v "$outil" >/dev/null; then
-        echo "FAIL: $outil is missing (the test command installs it with the test packages)" >&2
-        exit 1
-    fi
-done
+. "$(dirname "$0")/../common/verifications.sh"
+exiger_outils groff man lexgrog
 
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-man.XXXXXX") || exit 1
 trap 'rm -rf "$dossier"' EXIT
-
-. "$(dirname "$0")/../common/verifications.sh"
 
 # The long options a page names, one a line, sorted: "\-\-distance" in the source.
 options() { grep -o '\\-\\-[a-z]\+' "$1" | sed 's/\\-/-/g' | sort -u; }

@@ -12,17 +12,11 @@ cpack=${1:?usage: paquet_debian.sh <cpack> <CPackConfig.cmake> <version>}
 configuration=${2:?usage: paquet_debian.sh <cpack> <CPackConfig.cmake> <version>}
 version=${3:?usage: paquet_debian.sh <cpack> <CPackConfig.cmake> <version>}
 
-for outil in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian file; do
-    if ! command -v "$outil" >/dev/null; then
-        echo "FAIL: $outil is missing (the test command installs it with the test packages)" >&2
-        exit 1
-    fi
-done
+. "$(dirname "$0")/../common/verifications.sh"
+exiger_outils dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian file
 
 dossier=$(mktemp -d "${TMPDIR:-/tmp}/lanepace-paquet.XXXXXX") || exit 1
 trap 'rm -rf "$dossier"' EXIT
-
-. "$(dirname "$0")/../common/verifications.sh"
 
 echo "# building the package"
 if ! "$cpack" -G DEB --config "$configuration" -B "$dossier/sortie" >"$dossier/cpack.log" 2>&1; then
