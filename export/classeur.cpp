@@ -1,6 +1,7 @@
 #include "classeur.h"
 
 #include "archive_zip.h"
+#include "bibliotheque_xlsx.h"
 #include "couleurs.h"
 #include "rapport.h"
 #include "tableau.h"
@@ -11,14 +12,18 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
 
 namespace {
+
+// The library's functions, once classeur() has found them loaded.
+const BibliothequeXlsx &xlsx()
+{
+    return *bibliothequeXlsx();
+}
 
 // Where the parts of the worksheet lie, rows and columns counted from 0: the race's line,
 // its labelled values, a blank row, then the grid. A label runs over the empty cell beside
@@ -80,7 +85,7 @@ QString raisonXlsx(lxw_error erreur)
         break;
     }
     return QStringLiteral("le classeur n'a pas pu être produit : %1 (libxlsxwriter : %2)")
-        .arg(raison, QString::fromUtf8(lxw_strerror(erreur)));
+        .arg(raison, QString::fromUtf8(xlsx().lxw_strerror(erreur)));
 }
 
 QString raisonClasseur(const QString &raison)
@@ -114,7 +119,7 @@ public:
     template<typename Preparer>
     lxw_format *nouveau(Preparer &&preparer)
     {
-        lxw_format *format = workbook_add_format(m_classeur);
+        lxw_format *format = xlsx().workbook_add_format(m_classeur);
         if (!format) {
             m_manque = true;
             return nullptr;
@@ -128,8 +133,8 @@ public:
     lxw_format *aGauche(const char *code, Autre &&autre)
     {
         return nouveau([&](lxw_format *f) {
-            format_set_num_format(f, code);
-            format_set_align(f, LXW_ALIGN_LEFT);
+            xlsx().format_set_num_format(f, code);
+            xlsx().format_set_align(f, LXW_ALIGN_LEFT);
             autre(f);
         });
     }
@@ -143,7 +148,7 @@ private:
 
 void cadre(lxw_format *f)
 {
-    format_set_border(f, LXW_BORDER_THIN);
+    xlsx().format_set_border(f, LXW_BORDER_THIN);
 }
 
 // The race's block above the table.
@@ -151,16 +156,16 @@ void formatsBloc(FabriqueFormats &fabrique, Formats &formats)
 {
     const auto rien = [](lxw_format *) {};
     const auto rouge = [](lxw_format *f) {
-        format_set_bold(f);
-        format_set_font_color(f, couleurXlsx(couleurs::rouge));
+        xlsx().format_set_bold(f);
+        xlsx().format_set_font_color(f, couleurXlsx(couleurs::rouge));
     };
     formats.titre = fabrique.nouveau([](lxw_format *f) {
-        format_set_bold(f);
-        format_set_font_size(f, 12);
-        format_set_font_color(f, couleurXlsx(couleurs::bleu));
+        xlsx().format_set_bold(f);
+        xlsx().format_set_font_size(f, 12);
+        xlsx().format_set_font_color(f, couleurXlsx(couleurs::bleu));
     });
-    formats.libelle = fabrique.nouveau([](lxw_format *f) { format_set_bold(f); });
-    formats.texte = fabrique.nouveau([](lxw_format *f) { format_set_align(f, LXW_ALIGN_LEFT); });
+    formats.libelle = fabrique.nouveau([](lxw_format *f) { xlsx().format_set_bold(f); });
+    formats.texte = fabrique.nouveau([](lxw_format *f) { xlsx().format_set_align(f, LXW_ALIGN_LEFT); });
     formats.metres = fabrique.aGauche("General\" m\"", rien);
     formats.pourcentage = fabrique.aGauche("0\" %\"", rien);
     formats.date = fabrique.aGauche("dd/mm/yyyy hh:mm", rien);
@@ -176,23 +181,23 @@ void formatsTableau(FabriqueFormats &fabrique, Formats &formats)
                                                              couleurs::rouge, couleurs::rouge};
     for (std::size_t c = 0; c < formats.entetes.size(); ++c) {
         formats.entetes[c] = fabrique.nouveau([&](lxw_format *f) {
-            format_set_bold(f);
-            format_set_text_wrap(f);
-            format_set_align(f, LXW_ALIGN_CENTER);
-            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
-            format_set_font_color(f, couleurXlsx(couleursEntetes[c]));
-            format_set_bg_color(f, 0xF2F2F2);
+            xlsx().format_set_bold(f);
+            xlsx().format_set_text_wrap(f);
+            xlsx().format_set_align(f, LXW_ALIGN_CENTER);
+            xlsx().format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+            xlsx().format_set_font_color(f, couleurXlsx(couleursEntetes[c]));
+            xlsx().format_set_bg_color(f, 0xF2F2F2);
             cadre(f);
         });
     }
     formats.distance = fabrique.nouveau([](lxw_format *f) {
-        format_set_align(f, LXW_ALIGN_CENTER);
+        xlsx().format_set_align(f, LXW_ALIGN_CENTER);
         cadre(f);
     });
     for (std::size_t h = 0; h < formats.temps.size(); ++h) {
         formats.temps[h] = fabrique.nouveau([&](lxw_format *f) {
-            format_set_num_format(f, h == 0 ? formatMinutes : formatHeures);
-            format_set_align(f, LXW_ALIGN_CENTER);
+            xlsx().format_set_num_format(f, h == 0 ? formatMinutes : formatHeures);
+            xlsx().format_set_align(f, LXW_ALIGN_CENTER);
             cadre(f);
         });
     }
@@ -250,7 +255,7 @@ public:
         const QDateTime seconde = date.addMSecs(-date.time().msec());
         lxw_datetime moment{seconde.date().year(), seconde.date().month(), seconde.date().day(),
                             seconde.time().hour(), seconde.time().minute(), double(seconde.time().second())};
-        verifier(worksheet_write_datetime(m_feuille, ligne, colonneValeur, &moment, m_formats.date));
+        verifier(xlsx().worksheet_write_datetime(m_feuille, ligne, colonneValeur, &moment, m_formats.date));
     }
 
     void grille(const FeuilleCourse &feuille)
@@ -259,7 +264,7 @@ public:
             texte(ligneEntetes, lxw_col_t(c), feuille.entetes[c], m_formats.entetes[c]);
         for (qsizetype r = 0; r < feuille.lignes.size(); ++r) {
             const lxw_row_t ligne = ligneEntetes + 1 + lxw_row_t(r);
-            verifier(worksheet_write_number(m_feuille, ligne, 0, 12.5 * double(r + 1), m_formats.distance));
+            verifier(xlsx().worksheet_write_number(m_feuille, ligne, 0, 12.5 * double(r + 1), m_formats.distance));
             for (std::size_t c = 1; c < std::size_t(colonnesGrille); ++c)
                 temps(ligne, lxw_col_t(c), feuille.lignes.at(r)[c], m_formats.temps);
         }
@@ -278,21 +283,21 @@ public:
             qsizetype largeur = largeurSurDeuxLignes(feuille.entetes[c]) * 11 / 10 + 1;
             if (c != colonneLibelle)
                 largeur = std::max(largeur, c == colonneValeur ? largeurDate : largeurTemps);
-            verifier(worksheet_set_column(m_feuille, lxw_col_t(c), lxw_col_t(c), double(largeur + 2), nullptr));
+            verifier(xlsx().worksheet_set_column(m_feuille, lxw_col_t(c), lxw_col_t(c), double(largeur + 2), nullptr));
         }
-        verifier(worksheet_set_row(m_feuille, ligneEntetes, 30, nullptr));
+        verifier(xlsx().worksheet_set_row(m_feuille, ligneEntetes, 30, nullptr));
 
-        worksheet_freeze_panes(m_feuille, ligneEntetes + 1, 0);
+        xlsx().worksheet_freeze_panes(m_feuille, ligneEntetes + 1, 0);
         const lxw_row_t derniere = ligneEntetes + lxw_row_t(feuille.lignes.size());
-        verifier(worksheet_print_area(m_feuille, 0, 0, derniere, derniereColonne));
-        verifier(worksheet_repeat_rows(m_feuille, ligneEntetes, ligneEntetes));
+        verifier(xlsx().worksheet_print_area(m_feuille, 0, 0, derniere, derniereColonne));
+        verifier(xlsx().worksheet_repeat_rows(m_feuille, ligneEntetes, ligneEntetes));
         constexpr uint8_t a4 = 9;
-        worksheet_set_paper(m_feuille, a4);
-        worksheet_set_portrait(m_feuille);
-        worksheet_fit_to_pages(m_feuille, 1, 0);
-        worksheet_center_horizontally(m_feuille);
-        worksheet_set_margins(m_feuille, 0.5, 0.5, 0.6, 0.6);
-        verifier(worksheet_set_footer(m_feuille, "&CPage &P sur &N"));
+        xlsx().worksheet_set_paper(m_feuille, a4);
+        xlsx().worksheet_set_portrait(m_feuille);
+        xlsx().worksheet_fit_to_pages(m_feuille, 1, 0);
+        xlsx().worksheet_center_horizontally(m_feuille);
+        xlsx().worksheet_set_margins(m_feuille, 0.5, 0.5, 0.6, 0.6);
+        verifier(xlsx().worksheet_set_footer(m_feuille, "&CPage &P sur &N"));
     }
 
 private:
@@ -304,14 +309,14 @@ private:
 
     void texte(lxw_row_t ligne, lxw_col_t colonne, const QString &valeur, lxw_format *format)
     {
-        verifier(worksheet_write_string(m_feuille, ligne, colonne, valeur.toUtf8().constData(), format));
+        verifier(xlsx().worksheet_write_string(m_feuille, ligne, colonne, valeur.toUtf8().constData(), format));
     }
 
     void libelle(lxw_row_t ligne, const QString &valeur) { texte(ligne, colonneLibelle, valeur, m_formats.libelle); }
 
     void nombre(lxw_row_t ligne, double valeur, lxw_format *format)
     {
-        verifier(worksheet_write_number(m_feuille, ligne, colonneValeur, valeur, format));
+        verifier(xlsx().worksheet_write_number(m_feuille, ligne, colonneValeur, valeur, format));
     }
 
     // A time in the results' notation as a duration equal to the hundredths it shows; a text
@@ -323,7 +328,7 @@ private:
             texte(ligne, colonne, notation, m_formats.texte);
             return;
         }
-        verifier(worksheet_write_number(m_feuille, ligne, colonne, jours(*centiemes),
+        verifier(xlsx().worksheet_write_number(m_feuille, ligne, colonne, jours(*centiemes),
                                         formats[*centiemes >= centiemesParHeure ? 1 : 0]));
     }
 
@@ -343,10 +348,10 @@ lxw_error remplir(lxw_workbook *document, const FeuilleCourse &feuille, const QD
     proprietes.title = titre.data();
     proprietes.subject = sujet.data();
     proprietes.created = time_t(date.toSecsSinceEpoch());
-    if (const lxw_error erreur = workbook_set_properties(document, &proprietes); erreur != LXW_NO_ERROR)
+    if (const lxw_error erreur = xlsx().workbook_set_properties(document, &proprietes); erreur != LXW_NO_ERROR)
         return erreur;
 
-    lxw_worksheet *feuilleXlsx = workbook_add_worksheet(document, "Tableau");
+    lxw_worksheet *feuilleXlsx = xlsx().workbook_add_worksheet(document, "Tableau");
     const std::optional<Formats> formats = feuilleXlsx ? creerFormats(document) : std::nullopt;
     if (!formats)
         return LXW_ERROR_MEMORY_MALLOC_FAILED;
@@ -383,7 +388,7 @@ bool partiesEntieres(const QByteArray &octets)
 
 struct LibererClasseur
 {
-    void operator()(lxw_workbook *document) const { lxw_workbook_free(document); }
+    void operator()(lxw_workbook *document) const { xlsx().lxw_workbook_free(document); }
 };
 
 } // namespace
@@ -393,6 +398,9 @@ Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
     // libxlsxwriter writes only to a path. The workbook and its working files are made in a
     // private folder, removed with it, and the bytes read back: the caller puts them in
     // place through the checked write, as every other file.
+    QString raisonChargement;
+    if (!bibliothequeXlsx(&raisonChargement))
+        return {{}, raisonClasseur(QStringLiteral("la bibliothèque libxlsxwriter n'a pas pu être chargée (%1)").arg(raisonChargement))};
     QTemporaryDir dossier(QDir::tempPath() + QStringLiteral("/lanepacev1-classeur-XXXXXX"));
     if (!dossier.isValid())
         return {{}, raisonClasseur(QStringLiteral("aucun dossier de travail n'a pu être créé dans « %1 » (%2)")
@@ -403,13 +411,13 @@ Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
     lxw_workbook_options options{};
     options.tmpdir = travail.data();
 
-    std::unique_ptr<lxw_workbook, LibererClasseur> document(workbook_new_opt(cheminLocal.constData(), &options));
+    std::unique_ptr<lxw_workbook, LibererClasseur> document(xlsx().workbook_new_opt(cheminLocal.constData(), &options));
     if (!document)
         return {{}, raisonXlsx(LXW_ERROR_MEMORY_MALLOC_FAILED)};
     if (const lxw_error erreur = remplir(document.get(), feuille, date); erreur != LXW_NO_ERROR)
         return {{}, raisonXlsx(erreur)};
     // workbook_close writes the file and frees the workbook, whatever it answers.
-    if (const lxw_error erreur = workbook_close(document.release()); erreur != LXW_NO_ERROR)
+    if (const lxw_error erreur = xlsx().workbook_close(document.release()); erreur != LXW_NO_ERROR)
         return {{}, raisonXlsx(erreur)};
 
     QFile fichier(chemin);

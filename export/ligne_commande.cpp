@@ -82,6 +82,9 @@ std::optional<int> repondreLigneCommande(const QStringList &arguments, QIODevice
 
 std::optional<int> repondreLigneCommande(int argc, char *argv[], const std::function<QImage()> &logo)
 {
+    // The coach's usual start, from the menu or the desktop: nothing to read.
+    if (argc <= 1)
+        return std::nullopt;
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)

@@ -5,6 +5,7 @@
 #include "rapport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -61,9 +62,13 @@ void nettoyerTravaux(const QString &dossierTravaux)
 {
     if (dossierTravaux.isEmpty())
         return;
-    QDir dossier(dossierTravaux);
-    const QStringList restes = dossier.entryList({prefixeTravail + QLatin1Char('*') + suffixeTravail},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &nom : restes)
-        dossier.remove(nom);
+    // Names compared as they are: a name filter would build a pattern matcher, which every
+    // start would pay for.
+    QDirIterator entrees(dossierTravaux, QDir::Files | QDir::Hidden | QDir::System);
+    while (entrees.hasNext()) {
+        const QString chemin = entrees.next();
+        const QString nom = entrees.fileName();
+        if (nom.startsWith(prefixeTravail) && nom.endsWith(suffixeTravail))
+            QFile::remove(chemin);
+    }
 }
