@@ -3,6 +3,7 @@
 #include "disposition.h"
 #include "fenetre_test.h"
 #include "grille_resultats.h"
+#include "langue_test.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Langue)
+
 // The window's face: the texts a user notices, every caption whole in its control, where
 // the controls sit relative to each other and to the window, their face, colours and cursor.
 class TestDisposition : public QObject
@@ -31,6 +34,7 @@ private slots:
     void textes_data();
     void textes();
     void infobulles();
+    void legendesEntieres_data();
     void legendesEntieres();
     void cadres_data();
     void cadres();
@@ -140,12 +144,27 @@ void TestDisposition::infobulles()
     QCOMPARE(f.controle(u"grille"_s)->toolTip(), u"Calculs (Estimations) - Infos: Double-Cliquer !"_s);
 }
 
+void TestDisposition::legendesEntieres_data()
+{
+    QTest::addColumn<Langue>("langue");
+    QTest::addColumn<QString>("options");   // the options frame's caption, to show the language
+
+    QTest::newRow("French") << Langue::Francais << u"Masquer tout les ..."_s;
+    QTest::newRow("English") << Langue::Anglais << u"Hide every ..."_s;
+}
+
 void TestDisposition::legendesEntieres()
 {
-    // No caption is clipped or cut: each fits the room its control gives it, in its own font,
-    // for the longest text it shows (the time frame's caption at 1500 m, the lengths at 1500 m
-    // in a 25 m pool, the target time).
+    QFETCH(Langue, langue);
+    QFETCH(QString, options);
+
+    // No caption is clipped or cut, in either language: each fits the room its control gives
+    // it, in its own font, for the longest text it shows (the time frame's caption at 1500 m,
+    // the lengths at 1500 m in a 25 m pool, the target time).
+    const LangueTest traduction(langue);
+    QCOMPARE(traduction.anglais(), langue == Langue::Anglais);
     FenetreTest f;
+    QCOMPARE(f.controle<QGroupBox>(u"cadreMasquer"_s)->title(), options);
     f.choisirTemps(u"1500"_s, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"199"_s);
     f.calculer();
     QStringList coupees;
