@@ -33,6 +33,7 @@ class TestDisposition : public QObject
 private slots:
     void textes_data();
     void textes();
+    void infobulles_data();
     void infobulles();
     void legendesEntieres_data();
     void legendesEntieres();
@@ -128,10 +129,25 @@ void TestDisposition::textes()
     QCOMPARE(w->isVisible(), nom != QLatin1String("adresseWeb"));
 }
 
+void TestDisposition::infobulles_data()
+{
+    QTest::addColumn<Langue>("langue");
+    QTest::addColumn<QString>("grille");   // the grid's tooltip
+
+    QTest::newRow("French") << Langue::Francais << u"Calculs (Estimations) - Infos: Double-Cliquer !"_s;
+    QTest::newRow("English") << Langue::Anglais << u"Calculations (estimates) - Info: double-click!"_s;
+}
+
 void TestDisposition::infobulles()
 {
+    QFETCH(Langue, langue);
+    QFETCH(QString, grille);
+
     // Every list and picture the user acts on says what it is for, each in its own words (the
-    // boxes have their captions); so does the grid, whose help is a double click away.
+    // boxes have their captions), in either language; so does the grid, whose help is a double
+    // click away.
+    const LangueTest traduction(langue);
+    QCOMPARE(traduction.anglais(), langue == Langue::Anglais);
     FenetreTest f;
     QStringList vues;
     for (QWidget *w : controles(f)) {
@@ -141,7 +157,7 @@ void TestDisposition::infobulles()
         QVERIFY2(!vues.contains(w->toolTip()), qPrintable(w->objectName() + u": "_s + w->toolTip()));
         vues << w->toolTip();
     }
-    QCOMPARE(f.controle(u"grille"_s)->toolTip(), u"Calculs (Estimations) - Infos: Double-Cliquer !"_s);
+    QCOMPARE(f.controle(u"grille"_s)->toolTip(), grille);
 }
 
 void TestDisposition::legendesEntieres_data()
