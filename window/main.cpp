@@ -61,9 +61,9 @@ int executerFenetre(const QString &dossierPrive)
 // be described in it; should a display answer meanwhile, the first tries are reported.
 int signalerSansAffichage(int argc, char *argv[], QStringList essais)
 {
+    int argcApplication = argc;   // the application keeps a reference to it
     std::unique_ptr<QCoreApplication> application;
     if (langueDuBureau() == Langue::Anglais) {
-        int argcApplication = argc;
         application = std::make_unique<QCoreApplication>(argcApplication, argv);
         installerTraductions(Langue::Anglais);
         if (const ChoixAffichage encore = choisirAffichage(argc, argv); encore.plateforme.isEmpty())
