@@ -16,7 +16,8 @@ void preparerCourriel(SessionCourrier &session, Dialogues &dialogues)
 
 Boite boiteEchecConnexion()
 {
-    return Boite{QStringLiteral("Annuler la connection"), titreBoite(u"ERREUR/Mailing"),
+    return Boite{QCoreApplication::translate("Courrier", "Annuler la connection"),
+                 titreBoite(QCoreApplication::translate("Courrier", "ERREUR/Mailing")),
                  Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 

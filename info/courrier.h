@@ -2,11 +2,19 @@
 
 #include "boite.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
-inline constexpr QStringView objetCourriel = u"À PROPOS D'LANEPACv1";
-inline constexpr QStringView texteCourriel = u"CRITIQUE CONSTRUCTIVE :";
+// A text of the contact e-mail: its French source, in the application's language once read.
+struct TexteCourriel
+{
+    const char *source;
+    QString toString() const { return QCoreApplication::translate("Courrier", source); }
+};
+
+inline constexpr TexteCourriel objetCourriel{QT_TRANSLATE_NOOP("Courrier", "À PROPOS D'LANEPACv1")};
+inline constexpr TexteCourriel texteCourriel{QT_TRANSLATE_NOOP("Courrier", "CRITIQUE CONSTRUCTIVE :")};
 
 // A message to show in the user's mail program.
 struct Courriel

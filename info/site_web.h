@@ -3,11 +3,12 @@
 #include "boite.h"
 #include "ouvreur.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 inline QString titreErreurNavigateur()
 {
-    return titreBoite(u"ERREUR/Navigateur");
+    return titreBoite(QCoreApplication::translate("SiteWeb", "ERREUR/Navigateur"));
 }
 
 // The author's web address as an URL (the same text the window shows in its label).

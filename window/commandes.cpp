@@ -52,7 +52,7 @@ using Menus = std::array<QMenu *, 3>;
 
 Menus construireMenus(QMenuBar *barre)
 {
-    const Menus menus{barre->addMenu(QStringLiteral("&Fichier")), barre->addMenu(QStringLiteral("&Calculs")),
+    const Menus menus{barre->addMenu(FenetrePrincipale::tr("&Fichier")), barre->addMenu(FenetrePrincipale::tr("&Calculs")),
                       barre->addMenu(QStringLiteral("&?"))};
     menus[Fichier]->setObjectName(QStringLiteral("menuFichier"));
     menus[Calculs]->setObjectName(QStringLiteral("menuCalculs"));
@@ -69,26 +69,26 @@ void FenetrePrincipale::construireCommandes()
         QAction *FenetrePrincipale::*action;
         const char *nomObjet;
         Menu menu;
-        const char *legende;
+        const char *legende;   // the French source of its translation
         void (FenetrePrincipale::*executer)();   // none for Quit, which closes the window
     };
     static const Commande commandes[] = {
-        {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, "&Imprimer", &FenetrePrincipale::imprimer},
-        {&FenetrePrincipale::m_actionEnregistrerPdf, "actionEnregistrerPdf", Fichier, "Enregistrer en &PDF…", &FenetrePrincipale::enregistrerPdf},
-        {&FenetrePrincipale::m_actionExporterTableau, "actionExporterTableau", Fichier, "E&xporter le tableau…", &FenetrePrincipale::exporterTableau},
-        {&FenetrePrincipale::m_actionFeuillesGroupe, "actionFeuillesGroupe", Fichier, "Feuilles d'un &groupe…", &FenetrePrincipale::feuillesGroupe},
-        {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, "&Quitter", nullptr},
-        {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, "C&alculer", &FenetrePrincipale::calculer},
-        {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, "I&nitialiser", &FenetrePrincipale::initialiser},
-        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, "À &propos d'LANEPACEv1", &FenetrePrincipale::afficherNotice},
-        {&FenetrePrincipale::m_actionContact, "actionContact", Aide, "Contact  -  &E-Mail", &FenetrePrincipale::envoyerMail},
-        {&FenetrePrincipale::m_actionSiteWeb, "actionSiteWeb", Aide, "Site &Web", &FenetrePrincipale::ouvrirSiteWeb},
+        {&FenetrePrincipale::m_actionImprimer, "actionImprimer", Fichier, QT_TR_NOOP("&Imprimer"), &FenetrePrincipale::imprimer},
+        {&FenetrePrincipale::m_actionEnregistrerPdf, "actionEnregistrerPdf", Fichier, QT_TR_NOOP("Enregistrer en &PDF…"), &FenetrePrincipale::enregistrerPdf},
+        {&FenetrePrincipale::m_actionExporterTableau, "actionExporterTableau", Fichier, QT_TR_NOOP("E&xporter le tableau…"), &FenetrePrincipale::exporterTableau},
+        {&FenetrePrincipale::m_actionFeuillesGroupe, "actionFeuillesGroupe", Fichier, QT_TR_NOOP("Feuilles d'un &groupe…"), &FenetrePrincipale::feuillesGroupe},
+        {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, QT_TR_NOOP("&Quitter"), nullptr},
+        {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, QT_TR_NOOP("C&alculer"), &FenetrePrincipale::calculer},
+        {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, QT_TR_NOOP("I&nitialiser"), &FenetrePrincipale::initialiser},
+        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, QT_TR_NOOP("À &propos d'LANEPACEv1"), &FenetrePrincipale::afficherNotice},
+        {&FenetrePrincipale::m_actionContact, "actionContact", Aide, QT_TR_NOOP("Contact  -  &E-Mail"), &FenetrePrincipale::envoyerMail},
+        {&FenetrePrincipale::m_actionSiteWeb, "actionSiteWeb", Aide, QT_TR_NOOP("Site &Web"), &FenetrePrincipale::ouvrirSiteWeb},
     };
 
     const Menus menus = construireMenus(menuBar());
     m_menuAide = menus[Aide];
     for (const Commande &c : commandes) {
-        QAction *action = menus[c.menu]->addAction(QString::fromUtf8(c.legende));
+        QAction *action = menus[c.menu]->addAction(tr(c.legende));
         action->setObjectName(QLatin1String(c.nomObjet));
         if (c.executer)
             connect(action, &QAction::triggered, this, c.executer);

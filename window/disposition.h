@@ -69,8 +69,8 @@ struct Controle
     const char *nomObjet;     // the widget's object name
     Id conteneur;             // ZoneClient for the window itself
     Genre genre;
-    const char *legende;      // UTF-8
-    const char *infobulle;    // UTF-8
+    const char *legende;      // UTF-8, in French: shown through the Disposition context
+    const char *infobulle;    // UTF-8, the same
     int gauche;
     int haut;
     int largeur;

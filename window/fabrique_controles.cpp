@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -15,9 +16,11 @@ namespace {
 using disposition::Genre;
 using disposition::Id;
 
+// A caption or tooltip of the layout table in the application's language. The symbols and
+// the web address have no entry in the catalogue and come back as they are.
 QString texte(const char *utf8)
 {
-    return QString::fromUtf8(utf8);
+    return QCoreApplication::translate("Disposition", utf8);
 }
 
 QFont policeControle(const disposition::Controle &c)

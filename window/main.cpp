@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -55,6 +56,23 @@ int executerFenetre(const QString &dossierPrive)
     return QApplication::exec();
 }
 
+// Says that no display answers, in the desktop's language. Qt translates only through a
+// running application: in English one is made for the message and the tries are made again to
+// be described in it; should a display answer meanwhile, the first tries are reported.
+int signalerSansAffichage(int argc, char *argv[], QStringList essais)
+{
+    int argcApplication = argc;   // the application keeps a reference to it
+    std::unique_ptr<QCoreApplication> application;
+    if (langueDuBureau() == Langue::Anglais) {
+        application = std::make_unique<QCoreApplication>(argcApplication, argv);
+        installerTraductions(Langue::Anglais);
+        if (const ChoixAffichage encore = choisirAffichage(argc, argv); encore.plateforme.isEmpty())
+            essais = encore.essais;
+    }
+    std::fprintf(stderr, "%s\n", messageSansAffichage(essais).toLocal8Bit().constData());
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,10 +84,8 @@ int main(int argc, char *argv[])
 
     // Qt aborts when its platform cannot open the display: find one that answers first.
     ChoixAffichage affichage = choisirAffichage(argc, argv);
-    if (affichage.plateforme.isEmpty()) {
-        std::fprintf(stderr, "%s\n", messageSansAffichage(affichage.essais).toLocal8Bit().constData());
-        return EXIT_FAILURE;
-    }
+    if (affichage.plateforme.isEmpty())
+        return signalerSansAffichage(argc, argv, affichage.essais);
     // Private to the user: the print jobs are drawn there, where a crash cannot strand one
     // in a shared folder.
     const QString dossierPrive = preparerDossierExecution();

@@ -3,6 +3,7 @@
 #include "disposition.h"
 #include "fenetre_test.h"
 #include "grille_resultats.h"
+#include "langue_test.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,6 +22,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Langue)
+
 // The window's face: the texts a user notices, every caption whole in its control, where
 // the controls sit relative to each other and to the window, their face, colours and cursor.
 class TestDisposition : public QObject
@@ -30,7 +33,9 @@ class TestDisposition : public QObject
 private slots:
     void textes_data();
     void textes();
+    void infobulles_data();
     void infobulles();
+    void legendesEntieres_data();
     void legendesEntieres();
     void cadres_data();
     void cadres();
@@ -124,10 +129,25 @@ void TestDisposition::textes()
     QCOMPARE(w->isVisible(), nom != QLatin1String("adresseWeb"));
 }
 
+void TestDisposition::infobulles_data()
+{
+    QTest::addColumn<Langue>("langue");
+    QTest::addColumn<QString>("grille");   // the grid's tooltip
+
+    QTest::newRow("French") << Langue::Francais << u"Calculs (Estimations) - Infos: Double-Cliquer !"_s;
+    QTest::newRow("English") << Langue::Anglais << u"Calculations (estimates) - Info: double-click!"_s;
+}
+
 void TestDisposition::infobulles()
 {
+    QFETCH(Langue, langue);
+    QFETCH(QString, grille);
+
     // Every list and picture the user acts on says what it is for, each in its own words (the
-    // boxes have their captions); so does the grid, whose help is a double click away.
+    // boxes have their captions), in either language; so does the grid, whose help is a double
+    // click away.
+    const LangueTest traduction(langue);
+    QCOMPARE(traduction.anglais(), langue == Langue::Anglais);
     FenetreTest f;
     QStringList vues;
     for (QWidget *w : controles(f)) {
@@ -137,15 +157,30 @@ void TestDisposition::infobulles()
         QVERIFY2(!vues.contains(w->toolTip()), qPrintable(w->objectName() + u": "_s + w->toolTip()));
         vues << w->toolTip();
     }
-    QCOMPARE(f.controle(u"grille"_s)->toolTip(), u"Calculs (Estimations) - Infos: Double-Cliquer !"_s);
+    QCOMPARE(f.controle(u"grille"_s)->toolTip(), grille);
+}
+
+void TestDisposition::legendesEntieres_data()
+{
+    QTest::addColumn<Langue>("langue");
+    QTest::addColumn<QString>("options");   // the options frame's caption, to show the language
+
+    QTest::newRow("French") << Langue::Francais << u"Masquer tout les ..."_s;
+    QTest::newRow("English") << Langue::Anglais << u"Hide every ..."_s;
 }
 
 void TestDisposition::legendesEntieres()
 {
-    // No caption is clipped or cut: each fits the room its control gives it, in its own font,
-    // for the longest text it shows (the time frame's caption at 1500 m, the lengths at 1500 m
-    // in a 25 m pool, the target time).
+    QFETCH(Langue, langue);
+    QFETCH(QString, options);
+
+    // No caption is clipped or cut, in either language: each fits the room its control gives
+    // it, in its own font, for the longest text it shows (the time frame's caption at 1500 m,
+    // the lengths at 1500 m in a 25 m pool, the target time).
+    const LangueTest traduction(langue);
+    QCOMPARE(traduction.anglais(), langue == Langue::Anglais);
     FenetreTest f;
+    QCOMPARE(f.controle<QGroupBox>(u"cadreMasquer"_s)->title(), options);
     f.choisirTemps(u"1500"_s, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"199"_s);
     f.calculer();
     QStringList coupees;

@@ -1,5 +1,6 @@
 #include "fenetre_test.h"
 #include "grille_resultats.h"
+#include "langue_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,7 +9,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-// The menu bar, what its items do, and closing the window.
+Q_DECLARE_METATYPE(Langue)
+
+// The menu bar (in French and in English), what its items do, and closing the window.
 class TestMenus : public QObject
 {
     Q_OBJECT
@@ -74,36 +77,57 @@ void TestMenus::initTestCase()
 
 void TestMenus::structure_data()
 {
+    QTest::addColumn<Langue>("langue");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("legende");
     QTest::addColumn<QStringList>("nomsEntrees");
     QTest::addColumn<QStringList>("legendesEntrees");
 
-    QTest::newRow("file menu") << 0 << QStringLiteral("menuFichier") << QStringLiteral("&Fichier")
+    QTest::newRow("file menu") << Langue::Francais << 0 << QStringLiteral("menuFichier") << QStringLiteral("&Fichier")
                                << QStringList{QStringLiteral("actionImprimer"), QStringLiteral("actionEnregistrerPdf"),
                                               QStringLiteral("actionExporterTableau"), QStringLiteral("actionFeuillesGroupe"),
                                               QStringLiteral("actionQuitter")}
                                << QStringList{QStringLiteral("&Imprimer"), QStringLiteral("Enregistrer en &PDF…"),
                                               QStringLiteral("E&xporter le tableau…"), QStringLiteral("Feuilles d'un &groupe…"),
                                               QStringLiteral("&Quitter")};
-    QTest::newRow("calculations menu") << 1 << QStringLiteral("menuCalculs") << QStringLiteral("&Calculs")
+    QTest::newRow("calculations menu") << Langue::Francais << 1 << QStringLiteral("menuCalculs") << QStringLiteral("&Calculs")
                                        << QStringList{QStringLiteral("actionCalculer"), QStringLiteral("actionInitialiser")}
                                        << QStringList{QStringLiteral("C&alculer"), QStringLiteral("I&nitialiser")};
-    QTest::newRow("help menu") << 2 << QStringLiteral("menuAide") << QStringLiteral("&?")
+    QTest::newRow("help menu") << Langue::Francais << 2 << QStringLiteral("menuAide") << QStringLiteral("&?")
                                << QStringList{QStringLiteral("actionAPropos"), QStringLiteral("actionContact"), QStringLiteral("actionSiteWeb")}
                                << QStringList{QStringLiteral("À &propos d'LANEPACEv1"), QStringLiteral("Contact  -  &E-Mail"),
                                               QStringLiteral("Site &Web")};
+
+    // In English, each entry still with a letter of its own.
+    QTest::newRow("file menu, English") << Langue::Anglais << 0 << QStringLiteral("menuFichier") << QStringLiteral("&File")
+                                        << QStringList{QStringLiteral("actionImprimer"), QStringLiteral("actionEnregistrerPdf"),
+                                                       QStringLiteral("actionExporterTableau"), QStringLiteral("actionFeuillesGroupe"),
+                                                       QStringLiteral("actionQuitter")}
+                                        << QStringList{QStringLiteral("&Print"), QStringLiteral("Save as P&DF…"),
+                                                       QStringLiteral("E&xport Table…"), QStringLiteral("&Squad Sheets…"),
+                                                       QStringLiteral("&Quit")};
+    QTest::newRow("calculations menu, English") << Langue::Anglais << 1 << QStringLiteral("menuCalculs") << QStringLiteral("&Calculations")
+                                                << QStringList{QStringLiteral("actionCalculer"), QStringLiteral("actionInitialiser")}
+                                                << QStringList{QStringLiteral("C&alculate"), QStringLiteral("&Reset")};
+    QTest::newRow("help menu, English") << Langue::Anglais << 2 << QStringLiteral("menuAide") << QStringLiteral("&?")
+                                        << QStringList{QStringLiteral("actionAPropos"), QStringLiteral("actionContact"),
+                                                       QStringLiteral("actionSiteWeb")}
+                                        << QStringList{QStringLiteral("&About LANEPACEv1"), QStringLiteral("Contact  -  &E-mail"),
+                                                       QStringLiteral("&Website")};
 }
 
 void TestMenus::structure()
 {
+    QFETCH(Langue, langue);
     QFETCH(int, position);
     QFETCH(QString, nom);
     QFETCH(QString, legende);
     QFETCH(QStringList, nomsEntrees);
     QFETCH(QStringList, legendesEntrees);
 
+    const LangueTest traduction(langue);
+    QCOMPARE(traduction.anglais(), langue == Langue::Anglais);
     FenetreTest f;
     const QList<QAction *> barre = f.fenetre->menuBar()->actions();
     QCOMPARE(barre.size(), 3);

@@ -1,5 +1,6 @@
 #include "affichage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -118,9 +119,15 @@ bool waylandRepond(const QByteArray &affichage)
     return ok;
 }
 
+// The tries and the message, in the application's language once it has one; in French before.
+struct Affichage
+{
+    Q_DECLARE_TR_FUNCTIONS(Affichage)
+};
+
 QString entreGuillemets(const QByteArray &texte)
 {
-    return u"« "_s + QString::fromLocal8Bit(texte) + u" »"_s;
+    return Affichage::tr("« %1 »").arg(QString::fromLocal8Bit(texte));
 }
 
 // Empty when the entry's display answers, else what was tried, for the message.
@@ -131,24 +138,23 @@ QString essayer(const QByteArray &entree, const OptionsAffichage &options, std::
         // Qt's X11 plugin takes "-display" over DISPLAY.
         const QByteArray display = options.display ? *options.display : qgetenv("DISPLAY");
         if (!moduleInstalle(nom, options))
-            return u"X11 (module Qt %1 absent)"_s.arg(entreGuillemets(nom));
+            return Affichage::tr("X11 (module Qt %1 absent)").arg(entreGuillemets(nom));
         if (display.isEmpty())
-            return u"X11 (DISPLAY n'est pas défini)"_s;
+            return Affichage::tr("X11 (DISPLAY n'est pas défini)");
         connexion = connexionX11(display);
-        return connexion ? QString() : u"X11 sur "_s + entreGuillemets(display);
+        return connexion ? QString() : Affichage::tr("X11 sur %1").arg(entreGuillemets(display));
     }
     if (nom.startsWith("wayland")) {
         QByteArray affichage = qgetenv("WAYLAND_DISPLAY");
         if (affichage.isEmpty())
             affichage = QByteArrayLiteral("wayland-0");
-        const QString essai = u"Wayland sur "_s + entreGuillemets(affichage);
         if (!moduleInstalle(nom, options))
-            return essai + u" (module Qt %1 absent)"_s.arg(entreGuillemets(nom));
-        return waylandRepond(affichage) ? QString() : essai;
+            return Affichage::tr("Wayland sur %1 (module Qt %2 absent)").arg(entreGuillemets(affichage), entreGuillemets(nom));
+        return waylandRepond(affichage) ? QString() : Affichage::tr("Wayland sur %1").arg(entreGuillemets(affichage));
     }
     // The other platforms draw into memory, a framebuffer or a VNC client: asked for by
     // name, they are taken at their word once their plugin is there.
-    return moduleInstalle(nom, options) ? QString() : u"plateforme Qt %1 (module absent)"_s.arg(entreGuillemets(nom));
+    return moduleInstalle(nom, options) ? QString() : Affichage::tr("plateforme Qt %1 (module absent)").arg(entreGuillemets(nom));
 }
 
 } // namespace
@@ -205,8 +211,9 @@ ChoixAffichage choisirAffichage(int argc, char **argv)
 
 QString messageSansAffichage(const QStringList &essais)
 {
-    return u"LANEPACEv1 : aucun affichage graphique n'est joignable (essayé : %1) ; "
-           u"lancez l'outil depuis une session graphique."_s.arg(essais.join(u", "_s));
+    return Affichage::tr("LANEPACEv1 : aucun affichage graphique n'est joignable (essayé : %1) ; "
+                         "lancez l'outil depuis une session graphique.")
+        .arg(essais.join(u", "_s));
 }
 
 ArgumentsQt::ArgumentsQt(int argc, char **argv, const QByteArray &plateforme)

@@ -34,7 +34,7 @@ QList<QByteArray> plateformesATenter(const QByteArray &qtQpaPlatform, bool wayla
 struct ChoixAffichage
 {
     QByteArray plateforme;   // the first entry that answers, for Qt's "-platform"; empty if none
-    QStringList essais;      // each display tried in vain, in French, for the message
+    QStringList essais;      // each display tried in vain, for the message (in French until a catalogue is installed)
     // The X11 connection of the check, to be let go once the application has its own: an X
     // server left without clients resets, and refuses connections while it does.
     std::shared_ptr<void> connexionEssai;
@@ -45,7 +45,8 @@ struct ChoixAffichage
 // plugin installed.
 ChoixAffichage choisirAffichage(int argc, char **argv);
 
-// The one line telling the user that no display answers, naming those tried.
+// The one line telling the user that no display answers, naming those tried, in the
+// application's language.
 QString messageSansAffichage(const QStringList &essais);
 
 // argv for the application with "-platform <entry>" in place of the user's own platform

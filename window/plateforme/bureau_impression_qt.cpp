@@ -61,8 +61,8 @@ std::pair<QString, qsizetype> fichierAEnregistrer(QWidget *parent, const QString
 
 QString BureauImpressionQt::fichierPdf(const QString &propose)
 {
-    return fichierAEnregistrer(m_parent, titreBoite(u"Enregistrer le rapport"), propose,
-                               {{QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf")}})
+    return fichierAEnregistrer(m_parent, titreBoite(tr("Enregistrer le rapport")), propose,
+                               {{tr("Documents PDF (*.pdf)"), QStringLiteral("pdf")}})
         .first;
 }
 
@@ -70,24 +70,25 @@ FichierTableau BureauImpressionQt::fichierTableau(const QString &propose)
 {
     // The workbook first: it is what a coach opens and prints; the CSV stays for scripts.
     static const std::array formats{FormatTableau::Classeur, FormatTableau::Csv};
-    const auto [chemin, type] = fichierAEnregistrer(m_parent, titreBoite(u"Exporter le tableau"), propose,
-                                                    {{QStringLiteral("Classeurs Excel (*.xlsx)"), QStringLiteral("xlsx")},
-                                                     {QStringLiteral("Fichiers CSV (*.csv)"), QStringLiteral("csv")}});
+    const auto [chemin, type] = fichierAEnregistrer(m_parent, titreBoite(tr("Exporter le tableau")), propose,
+                                                    {{tr("Classeurs Excel (*.xlsx)"), QStringLiteral("xlsx")},
+                                                     {tr("Fichiers CSV (*.csv)"), QStringLiteral("csv")}});
     return FichierTableau{chemin, formats.at(std::size_t(type))};
 }
 
 ChoixSortie BureauImpressionQt::choisirSortie(const QString &texte, const QStringList &files)
 {
-    // Queue names hold no blank: this entry cannot be mistaken for one.
-    const QString pdf = QStringLiteral("Enregistrer le rapport dans un fichier PDF");
+    // The queues, then the PDF file. Queue names hold no blank: the last entry, in whatever
+    // language, cannot be mistaken for one.
+    const QStringList entrees = QStringList(files) << tr("Enregistrer le rapport dans un fichier PDF");
     QString libelle = texte;
     libelle.replace(retourChariot, QLatin1Char('\n'));
     bool ok = false;
-    const QString choisi = QInputDialog::getItem(m_parent, titreBoite(u"Impression"), libelle,
-                                                 QStringList(files) << pdf, 0, false, &ok);
-    if (!ok || choisi.isEmpty())
+    const QString choisi = QInputDialog::getItem(m_parent, titreBoite(tr("Impression")), libelle, entrees, 0, false, &ok);
+    const qsizetype position = entrees.indexOf(choisi);
+    if (!ok || position < 0)
         return {};
-    if (choisi == pdf)
+    if (position == files.size())
         return ChoixSortie{ChoixSortie::Sortie::Pdf, {}};
     return ChoixSortie{ChoixSortie::Sortie::File, choisi};
 }
@@ -96,8 +97,8 @@ void BureauImpressionQt::debutAttente(const QString &texte, std::function<void()
 {
     delete m_attente;
     m_annuler = std::move(annuler);
-    auto *attente = new QProgressDialog(texte, QStringLiteral("Annuler"), 0, 0, m_parent);
-    attente->setWindowTitle(titreBoite(u"Impression"));
+    auto *attente = new QProgressDialog(texte, tr("Annuler"), 0, 0, m_parent);
+    attente->setWindowTitle(titreBoite(tr("Impression")));
     attente->setWindowModality(Qt::NonModal);
     attente->setAutoClose(false);
     attente->setAutoReset(false);
@@ -118,13 +119,13 @@ void BureauImpressionQt::finAttente()
 
 QString BureauImpressionQt::fichierGroupe(const QString &dossierPropose)
 {
-    return QFileDialog::getOpenFileName(m_parent, titreBoite(u"Feuilles d'un groupe : le fichier du groupe"),
-                                        dossierPropose, QStringLiteral("Fichiers CSV (*.csv);;Tous les fichiers (*)"));
+    return QFileDialog::getOpenFileName(m_parent, titreBoite(tr("Feuilles d'un groupe : le fichier du groupe")),
+                                        dossierPropose, tr("Fichiers CSV (*.csv)") + QStringLiteral(";;") + tr("Tous les fichiers (*)"));
 }
 
 QString BureauImpressionQt::dossierFeuilles(const QString &dossierPropose)
 {
-    return QFileDialog::getExistingDirectory(m_parent, titreBoite(u"Feuilles d'un groupe : le dossier des feuilles"),
+    return QFileDialog::getExistingDirectory(m_parent, titreBoite(tr("Feuilles d'un groupe : le dossier des feuilles")),
                                              dossierPropose);
 }
 
@@ -132,8 +133,8 @@ void BureauImpressionQt::debutProgression(int total, std::function<void()> annul
 {
     delete m_progression;
     m_annulerProgression = std::move(annuler);
-    auto *progression = new QProgressDialog(QString(), QStringLiteral("Annuler"), 0, total, m_parent);
-    progression->setWindowTitle(titreBoite(u"Feuilles d'un groupe"));
+    auto *progression = new QProgressDialog(QString(), tr("Annuler"), 0, total, m_parent);
+    progression->setWindowTitle(titreBoite(tr("Feuilles d'un groupe")));
     // The window stays usable while the sheets are written, off its thread.
     progression->setWindowModality(Qt::NonModal);
     progression->setAutoClose(false);

@@ -2,6 +2,7 @@
 
 #include "bureau_impression.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 class QProgressDialog;
@@ -12,6 +13,8 @@ class QWidget;
 // stays usable, with its Annuler.
 class BureauImpressionQt : public BureauImpression
 {
+    Q_DECLARE_TR_FUNCTIONS(BureauImpressionQt)
+
 public:
     explicit BureauImpressionQt(QWidget *parent = nullptr);
     ~BureauImpressionQt() override;

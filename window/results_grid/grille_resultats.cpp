@@ -143,9 +143,9 @@ void GrilleResultats::garderEnVue(int rangee)
 void GrilleResultats::verifier(int rangee, int colonne) const
 {
     if (rangee < 0 || rangee >= lignesGrille)
-        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
+        throw ErreurOutil(erreurs::rangeeIncorrecte, tr("Valeur de Row incorrecte"));
     if (colonne < 0 || colonne >= colonnesGrille)
-        throw ErreurOutil(erreurs::colonneIncorrecte, QStringLiteral("Valeur de Col incorrecte"));
+        throw ErreurOutil(erreurs::colonneIncorrecte, tr("Valeur de Col incorrecte"));
 }
 
 QString GrilleResultats::texte(int rangee, int colonne) const
