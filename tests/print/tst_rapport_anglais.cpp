@@ -4,6 +4,7 @@
 #include "lecture_pdf.h"
 #include "sources_catalogue.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,20 +75,26 @@ void TestRapportAnglais::page_data()
     QTest::addColumn<DemandePage>("demande");
     QTest::addColumn<QString>("course");
     QTest::addColumn<QString>("enTete");
+    QTest::addColumn<QLocale>("locale");
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
 
     // The longest race text of the lists, which ran into the time in French.
     const FeuilleCourse longue = feuilleTest(u"762.50"_s, 0, 12, 30, 0, 90);
     QTest::newRow("762.5 m, 25 m pool: page 1 of 2") << longue << DemandePage{0, 60, 1, 2, moment(), {}}
                                                      << u"762.50 m - 25 m pool - 30 length(s)"_s
-                                                     << u"13/12/2026 14:05   -  Page 1 of 2"_s;
+                                                     << u"13/12/2026 14:05   -  Page 1 of 2"_s << gb;
     QTest::newRow("762.5 m: its last row alone, page 2 of 2") << longue << DemandePage{60, 1, 2, 2, moment(), {}}
                                                               << u"762.50 m - 25 m pool - 30 length(s)"_s
-                                                              << u"13/12/2026 14:05   -  Page 2 of 2"_s;
+                                                              << u"13/12/2026 14:05   -  Page 2 of 2"_s << gb;
     QTest::newRow("37.5 m, 50 m pool, a swimmer's sheet")
         << feuilleTest(u"37.50"_s, 0, 0, 25, 0, 143, 50) << DemandePage{0, 3, 1, 1, moment(), u"Emma Wilson"_s}
-        << u"37.50 m - 50 m pool - 3/4 length"_s << u"13/12/2026 14:05   -  Page 1 of 1"_s;
+        << u"37.50 m - 50 m pool - 3/4 length"_s << u"13/12/2026 14:05   -  Page 1 of 1"_s << gb;
     QTest::newRow("no rows") << sansResultat(feuilleTest(u"100"_s, 0, 1, 0, 0, 90)) << DemandePage{0, 0, 1, 1, moment(), {}}
-                             << u"100 m - 25 m pool - 4 length(s)"_s << u"13/12/2026 14:05   -  Page 1 of 1"_s;
+                             << u"100 m - 25 m pool - 4 length(s)"_s << u"13/12/2026 14:05   -  Page 1 of 1"_s << gb;
+    // An American user: the date and time as they write them, the header's longest.
+    QTest::newRow("US date and time") << feuilleTest(u"1500"_s, 0, 20, 0, 0, 90) << DemandePage{60, 60, 2, 2, moment(), {}}
+                                      << u"1500 m - 25 m pool - 60 length(s)"_s << u"12/13/26 2:05 PM   -  Page 2 of 2"_s
+                                      << QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 void TestRapportAnglais::page()
@@ -96,7 +103,10 @@ void TestRapportAnglais::page()
     QFETCH(DemandePage, demande);
     QFETCH(QString, course);
     QFETCH(QString, enTete);
+    QFETCH(QLocale, locale);
 
+    QLocale::setDefault(locale);
+    const auto retour = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
     const PagePdf page = dessiner(m_dossier.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_s), feuille, demande);
     const QStringList francais = francaisDeLaPage(page, m_francais);
     QVERIFY2(francais.isEmpty(), qPrintable(francais.join(u'\n')));
