@@ -3,6 +3,8 @@
 #include "nombres.h"
 #include "temps.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -29,12 +31,12 @@ constexpr std::array plages{
 
 QString titreCoherence()
 {
-    return titreBoite(u"Cohérence espace/temps");
+    return titreBoite(QCoreApplication::translate("Controles", "Cohérence espace/temps"));
 }
 
 QString questionAfficher()
 {
-    return QStringLiteral("Voulez-vous quand même afficher les résultats ?");
+    return QCoreApplication::translate("Controles", "Voulez-vous quand même afficher les résultats ?");
 }
 
 Boite question(const QString &texte, const QString &titre)
@@ -42,13 +44,34 @@ Boite question(const QString &texte, const QString &titre)
     return Boite{texte, titre, Icone::Information, Boutons::OkAnnuler, Reponse::Annuler};
 }
 
-Boite questionVitesse(const QString &echo, const QString &piece, const QString &texteDistance)
+// `constat` says what is wrong with the time, the echo of the time and the distance in it.
+Boite questionVitesse(const QString &constat)
 {
-    return question(echo + piece + texteDistance + QStringLiteral("m, non ?") + retourChariot + retourChariot + questionAfficher()
-                        + retourChariot
-                        + QStringLiteral("[Les calculs seront peut-être incohérents au regard de l'épreuve proposée qui sera "
-                                         "certainement irréalisable]"),
+    return question(constat + retourChariot + retourChariot + questionAfficher() + retourChariot
+                        + QCoreApplication::translate("Controles", "[Les calculs seront peut-être incohérents au regard de "
+                                                            "l'épreuve proposée qui sera certainement irréalisable]"),
                     titreCoherence());
+}
+
+Boite boiteSansTemps()
+{
+    return Boite{QCoreApplication::translate("Controles", "Vous n'avez pas proposé de temps !"),
+                 titreBoite(QCoreApplication::translate("Controles", "Saisie des données")), Icone::Information, Boutons::Ok,
+                 Reponse::Ok};
+}
+
+Boite boiteSousLaSeconde(const QString &texteDistance)
+{
+    return Boite{QCoreApplication::translate("Controles", "Pst ... Pst ...! un peu trop rapide pour un %1m, non ?").arg(texteDistance),
+                 titreCoherence(), Icone::Information, Boutons::Ok, Reponse::Ok};
+}
+
+Boite questionPourcentage()
+{
+    return question(QCoreApplication::translate("Controles", "Quel pourcentage !") + retourChariot + retourChariot
+                        + questionAfficher() + retourChariot
+                        + QCoreApplication::translate("Controles", "[L'épreuve proposée sera certainement irréalisable]"),
+                    titreBoite(QCoreApplication::translate("Controles", "Pourcentage")));
 }
 
 } // namespace
@@ -76,33 +99,25 @@ QList<Controle> controlesSaisie(const SaisieCourse &saisie, const QString &echo,
     const std::int16_t secondesSansCentiemes = sommeEntiere(saisie.heures, saisie.minutes, saisie.secondes);
 
     if (SecondesFixes::depuisEntier(secondesSansCentiemes) + saisie.centiemes == SecondesFixes()) {
-        controles.append({1,
-                          Boite{QStringLiteral("Vous n'avez pas proposé de temps !"),
-                                titreBoite(u"Saisie des données"), Icone::Information, Boutons::Ok, Reponse::Ok},
-                          true});
+        controles.append({1, boiteSansTemps(), true});
         return controles;
     }
     if (secondesSansCentiemes == 0) {
-        controles.append({2,
-                          Boite{QStringLiteral("Pst ... Pst ...! un peu trop rapide pour un ") + texteDistance
-                                    + QStringLiteral("m, non ?"),
-                                titreCoherence(), Icone::Information, Boutons::Ok, Reponse::Ok},
-                          true});
+        controles.append({2, boiteSousLaSeconde(texteDistance), true});
         return controles;
     }
-    if (saisie.pourcentage > 110) {
-        controles.append({3,
-                          question(QStringLiteral("Quel pourcentage !") + retourChariot + retourChariot + questionAfficher()
-                                       + retourChariot + QStringLiteral("[L'épreuve proposée sera certainement irréalisable]"),
-                                   titreBoite(u"Pourcentage")),
-                          false});
-    }
+    if (saisie.pourcentage > 110)
+        controles.append({3, questionPourcentage(), false});
 
     const float g = tempsSimple(saisie);
     const BornesVitesse bornes = bornesVitesse(saisie.distance);
-    if (g < bornes.e)
-        controles.append({4, questionVitesse(echo, QStringLiteral("  ?   Pst ... Pst ...! un peu rapide pour un "), texteDistance), false});
-    if (g > bornes.f)
-        controles.append({5, questionVitesse(echo, QStringLiteral("  ?   Pst ... Pst ...! un peu lent pour un "), texteDistance), false});
+    if (g < bornes.e) {
+        const QString constat = QCoreApplication::translate("Controles", "%1  ?   Pst ... Pst ...! un peu rapide pour un %2m, non ?");
+        controles.append({4, questionVitesse(constat.arg(echo, texteDistance)), false});
+    }
+    if (g > bornes.f) {
+        const QString constat = QCoreApplication::translate("Controles", "%1  ?   Pst ... Pst ...! un peu lent pour un %2m, non ?");
+        controles.append({5, questionVitesse(constat.arg(echo, texteDistance)), false});
+    }
     return controles;
 }

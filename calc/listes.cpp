@@ -2,6 +2,8 @@
 
 #include "nombres.h"
 
+#include <QCoreApplication>
+
 namespace listes {
 
 QStringList distancesFixes()
@@ -22,7 +24,7 @@ QStringList bassins()
 {
     QStringList items;
     for (const int longueur : longueursBassin)
-        items << QStringLiteral("Bassin de ") + QString::number(longueur);
+        items << QCoreApplication::translate("Listes", "Bassin de %1").arg(longueur);
     return items;
 }
 

@@ -4,6 +4,8 @@
 #include "listes.h"
 #include "nombres.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 
@@ -17,9 +19,14 @@ struct Fraction
 
 // Tested in this order; the comparison is made on the formatted texts.
 constexpr std::array fractions{
-    Fraction{0.25, "1/4 de Longueur(s)"}, Fraction{0.5, "1/2 Longueur(s)"},   Fraction{0.75, "3/4 de Longueur(s)"},
-    Fraction{1.25, "1 Longueur(s) 1/4"},  Fraction{1.5, "1 Longueur(s) 1/2"}, Fraction{1.75, "1 Longueur(s) 3/4"},
-    Fraction{2.5, "2 Longueur(s) 1/2"},   Fraction{3.5, "3 Longueur(s) 1/2"},
+    Fraction{0.25, QT_TRANSLATE_NOOP("LibelleLongueurs", "1/4 de Longueur(s)")},
+    Fraction{0.5, QT_TRANSLATE_NOOP("LibelleLongueurs", "1/2 Longueur(s)")},
+    Fraction{0.75, QT_TRANSLATE_NOOP("LibelleLongueurs", "3/4 de Longueur(s)")},
+    Fraction{1.25, QT_TRANSLATE_NOOP("LibelleLongueurs", "1 Longueur(s) 1/4")},
+    Fraction{1.5, QT_TRANSLATE_NOOP("LibelleLongueurs", "1 Longueur(s) 1/2")},
+    Fraction{1.75, QT_TRANSLATE_NOOP("LibelleLongueurs", "1 Longueur(s) 3/4")},
+    Fraction{2.5, QT_TRANSLATE_NOOP("LibelleLongueurs", "2 Longueur(s) 1/2")},
+    Fraction{3.5, QT_TRANSLATE_NOOP("LibelleLongueurs", "3 Longueur(s) 1/2")},
 };
 
 } // namespace
@@ -36,12 +43,9 @@ std::optional<QString> libelleLongueurs(QStringView texteDistance, int positionB
     const double entier = std::trunc(lireDouble(s, locale));
     if (!(entier >= -0x1p63 && entier < 0x1p63))
         erreurs::depassementCapacite();
-    QString libelle = QString::number(static_cast<long long>(entier)) + QStringLiteral(" Longueur(s)");
     for (const Fraction &f : fractions) {
-        if (s == formatGroupe(f.longueurs, 2, locale)) {
-            libelle = QString::fromUtf8(f.libelle);
-            break;
-        }
+        if (s == formatGroupe(f.longueurs, 2, locale))
+            return QCoreApplication::translate("LibelleLongueurs", f.libelle);
     }
-    return libelle;
+    return QCoreApplication::translate("LibelleLongueurs", "%1 Longueur(s)").arg(static_cast<long long>(entier));
 }

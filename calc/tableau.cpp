@@ -4,6 +4,8 @@
 #include "nombres.h"
 #include "temps.h"
 
+#include <QCoreApplication>
+
 std::int16_t nombreLignes(std::int16_t distance)
 {
     return versEntier16(ligneDeMetres(distance));
@@ -56,21 +58,21 @@ QString texteDistanceRangee(int rangee, const QLocale &locale)
 
 QString enteteDistances()
 {
-    return QStringLiteral("METRES\\TEMPS");
+    return QCoreApplication::translate("TableauTemps", "METRES\\TEMPS");
 }
 
 QString enteteResultats(int colonne, int pourcentage)
 {
     // Columns 1 and 2 at 100 %, 3 and 4 at the percentage; each pair the interval, then
     // the passing time.
-    const QString a = QStringLiteral(" à ") + QString::number(colonne <= 2 ? 100 : pourcentage) + QLatin1Char('%');
+    const int a = colonne <= 2 ? 100 : pourcentage;
     switch (colonne) {
     case 1:
     case 3:
-        return QStringLiteral("Ecart théorique") + a;
+        return QCoreApplication::translate("TableauTemps", "Ecart théorique à %1%").arg(a);
     case 2:
     case 4:
-        return QStringLiteral("Tps de pass. théor.") + a;
+        return QCoreApplication::translate("TableauTemps", "Tps de pass. théor. à %1%").arg(a);
     default:
         return {};
     }

@@ -32,7 +32,8 @@ public:
 
 inline constexpr QChar retourChariot = QChar(13);
 
-// Every box and dialog of the tool is titled "LANEPACEv1 - <what it is about>".
+// Every box and dialog of the tool is titled "LANEPACEv1 - <what it is about>"; the caller
+// gives `sujet` already translated, the product's name staying as it is in every language.
 inline QString titreBoite(QStringView sujet)
 {
     return QStringLiteral("LANEPACEv1 - ") + sujet.toString();

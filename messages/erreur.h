@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 // The one error type of the tool. Every failure that the user may be told about
-// carries a number and a French description, shown as "Erreur N° <n>" in the error box.
+// carries a number and a description in the user's language, shown under "Erreur N° <n>" in
+// the error box.
 class ErreurOutil : public std::runtime_error
 {
 public:

@@ -1,8 +1,10 @@
 #include "garde_erreur.h"
 
+#include <QCoreApplication>
+
 Boite boiteErreur(const ErreurOutil &erreur, const QString &titre)
 {
-    return Boite{QStringLiteral("Erreur N° ") + QString::number(erreur.numero()) + QChar(10) + erreur.description(),
+    return Boite{QCoreApplication::translate("GardeErreur", "Erreur N° %1").arg(erreur.numero()) + QChar(10) + erreur.description(),
                  titre, Icone::Critique, Boutons::Ok, Reponse::Ok};
 }
 
@@ -11,7 +13,7 @@ namespace garde_detail {
 ErreurOutil commeErreurOutil(const std::exception &e)
 {
     if (dynamic_cast<const std::bad_alloc *>(&e))
-        return ErreurOutil(erreurs::memoireInsuffisante, QStringLiteral("Mémoire insuffisante"));
+        return ErreurOutil(erreurs::memoireInsuffisante, QCoreApplication::translate("ErreurOutil", "Mémoire insuffisante"));
     return ErreurOutil(erreurs::erreurInterne, QString::fromLocal8Bit(e.what()));
 }
 

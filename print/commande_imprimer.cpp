@@ -9,6 +9,7 @@
 #include "nombres.h"
 #include "pdf_rapport.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace {
@@ -48,8 +49,9 @@ void CommandeImprimer::executer(const FeuilleCourse &feuille, const QImage &logo
     }
     m_ceder();
 
-    const Attendu<ListeFiles> attendu = m_taches.attendre(m_service.lister(), m_service.delais().liste, m_bureau,
-                                                          QStringLiteral("Recherche des imprimantes…"));
+    const Attendu<ListeFiles> attendu =
+        m_taches.attendre(m_service.lister(), m_service.delais().liste, m_bureau,
+                          QCoreApplication::translate("CommandeImprimer", "Recherche des imprimantes…"));
     if (attendu.fin == FinAttente::Annulee)
         return;
     const ListeFiles &liste = attendu.resultat;
@@ -129,7 +131,10 @@ CommandeImprimer::SuitePages CommandeImprimer::remettre(std::shared_ptr<const Fi
 {
     const Attendu<Issue> attendu = m_taches.attendre(
         m_service.remettre(std::move(travail), file), m_service.delais().remise, m_bureau,
-        QStringLiteral("Envoi de la page %1 sur %2 à l'imprimante « %3 »…").arg(page.numero).arg(page.total).arg(file.nom));
+        QCoreApplication::translate("CommandeImprimer", "Envoi de la page %1 sur %2 à l'imprimante « %3 »…")
+            .arg(page.numero)
+            .arg(page.total)
+            .arg(file.nom));
     // Cancelled: the page does not print (a job the service took meanwhile is cancelled), and
     // neither does any after it.
     if (attendu.fin == FinAttente::Annulee)
@@ -141,7 +146,8 @@ CommandeImprimer::SuitePages CommandeImprimer::remettre(std::shared_ptr<const Fi
         return SuitePages{};
     case Issue::Genre::Echec:
         throw ErreurOutil(erreurImprimante,
-                          QStringLiteral("L'imprimante « %1 » n'a pas accepté le document : %2").arg(file.nom, remise.raison()));
+                          QCoreApplication::translate("CommandeImprimer", "L'imprimante « %1 » n'a pas accepté le document : %2")
+                              .arg(file.nom, remise.raison()));
     case Issue::Genre::SansReponse:
     case Issue::Genre::Abandonnee:
         break;

@@ -1,5 +1,6 @@
 #include "ecriture_verifiee.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -26,7 +27,7 @@ constexpr char prefixeTemporaire[] = ".lanepacev1-";
 
 QString enPartie()
 {
-    return QStringLiteral("une partie du contenu n'a pas pu être écrite (disque plein ?)");
+    return QCoreApplication::translate("EcritureVerifiee", "une partie du contenu n'a pas pu être écrite (disque plein ?)");
 }
 
 // The target's own reason, when it has one: a write the system refused says why, while a
@@ -191,35 +192,35 @@ private:
 
 namespace {
 
-// The reasons the window and the command line give for the system's errors, in French
-// whatever the system's own language.
+// The reasons the window and the command line give for the system's errors, in the
+// program's language whatever the system's own.
 struct RaisonSysteme
 {
     int erreur;
     const char *raison;
 };
 constexpr RaisonSysteme raisonsSysteme[] = {
-    {EACCES, "Autorisation refusée"},
-    {EPERM, "Autorisation refusée"},
-    {ENOENT, "Aucun fichier ou dossier"},
-    {ENOSPC, "Aucun espace disponible sur le disque"},
-    {EMFILE, "Trop de fichiers ouverts simultanément"},
-    {ENFILE, "Trop de fichiers ouverts simultanément"},
-    {EDQUOT, "Quota d'espace disque dépassé"},
-    {EROFS, "Système de fichiers en lecture seule"},
-    {ENAMETOOLONG, "Nom de fichier trop long"},
-    {ENOTDIR, "Un élément du chemin n'est pas un dossier"},
-    {EISDIR, "C'est un dossier"},
-    {EFBIG, "Fichier trop volumineux"},
-    {EIO, "Erreur d'entrée-sortie du périphérique"},
-    {ELOOP, "Trop de liens symboliques à suivre"},
-    {EPIPE, "Le programme qui lisait s'est arrêté"},
-    {EEXIST, "Le fichier existe déjà"},
-    {EBUSY, "Fichier ou périphérique occupé"},
-    {ETXTBSY, "Fichier ou périphérique occupé"},
-    {ENXIO, "Périphérique absent"},
-    {ENODEV, "Périphérique absent"},
-    {EBADF, "Descripteur de fichier non ouvert"},
+    {EACCES, QT_TRANSLATE_NOOP("EcritureVerifiee", "Autorisation refusée")},
+    {EPERM, QT_TRANSLATE_NOOP("EcritureVerifiee", "Autorisation refusée")},
+    {ENOENT, QT_TRANSLATE_NOOP("EcritureVerifiee", "Aucun fichier ou dossier")},
+    {ENOSPC, QT_TRANSLATE_NOOP("EcritureVerifiee", "Aucun espace disponible sur le disque")},
+    {EMFILE, QT_TRANSLATE_NOOP("EcritureVerifiee", "Trop de fichiers ouverts simultanément")},
+    {ENFILE, QT_TRANSLATE_NOOP("EcritureVerifiee", "Trop de fichiers ouverts simultanément")},
+    {EDQUOT, QT_TRANSLATE_NOOP("EcritureVerifiee", "Quota d'espace disque dépassé")},
+    {EROFS, QT_TRANSLATE_NOOP("EcritureVerifiee", "Système de fichiers en lecture seule")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("EcritureVerifiee", "Nom de fichier trop long")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("EcritureVerifiee", "Un élément du chemin n'est pas un dossier")},
+    {EISDIR, QT_TRANSLATE_NOOP("EcritureVerifiee", "C'est un dossier")},
+    {EFBIG, QT_TRANSLATE_NOOP("EcritureVerifiee", "Fichier trop volumineux")},
+    {EIO, QT_TRANSLATE_NOOP("EcritureVerifiee", "Erreur d'entrée-sortie du périphérique")},
+    {ELOOP, QT_TRANSLATE_NOOP("EcritureVerifiee", "Trop de liens symboliques à suivre")},
+    {EPIPE, QT_TRANSLATE_NOOP("EcritureVerifiee", "Le programme qui lisait s'est arrêté")},
+    {EEXIST, QT_TRANSLATE_NOOP("EcritureVerifiee", "Le fichier existe déjà")},
+    {EBUSY, QT_TRANSLATE_NOOP("EcritureVerifiee", "Fichier ou périphérique occupé")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("EcritureVerifiee", "Fichier ou périphérique occupé")},
+    {ENXIO, QT_TRANSLATE_NOOP("EcritureVerifiee", "Périphérique absent")},
+    {ENODEV, QT_TRANSLATE_NOOP("EcritureVerifiee", "Périphérique absent")},
+    {EBADF, QT_TRANSLATE_NOOP("EcritureVerifiee", "Descripteur de fichier non ouvert")},
 };
 
 } // namespace
@@ -228,9 +229,11 @@ QString raisonSysteme(int erreur)
 {
     for (const RaisonSysteme &r : raisonsSysteme) {
         if (r.erreur == erreur)
-            return QString::fromUtf8(r.raison);
+            return QCoreApplication::translate("EcritureVerifiee", r.raison);
     }
-    return QStringLiteral("Erreur du système n° %1 (%2)").arg(erreur).arg(QString::fromLocal8Bit(std::strerror(erreur)));
+    return QCoreApplication::translate("EcritureVerifiee", "Erreur du système n° %1 (%2)")
+        .arg(erreur)
+        .arg(QString::fromLocal8Bit(std::strerror(erreur)));
 }
 
 SortieVerifiee::SortieVerifiee(QIODevice &cible) : m_cible(cible)
@@ -371,7 +374,8 @@ Issue FichierComplet::ouvrirNom(const QByteArray &cible)
     const bool special = existe && !S_ISREG(etat.st_mode) && !S_ISLNK(etat.st_mode);
     if (special && m_mode.nom == ModeEcriture::Nom::Utilisateur) {
         if (S_ISBLK(etat.st_mode))
-            return Issue::echec(QStringLiteral("« %1 » est un disque, qui n'est pas écrit").arg(affiche(cible)));
+            return Issue::echec(
+                QCoreApplication::translate("EcritureVerifiee", "« %1 » est un disque, qui n'est pas écrit").arg(affiche(cible)));
         return ouvrirDirect(cible, S_ISFIFO(etat.st_mode));
     }
     return ouvrirTemporaire(cible, existe && S_ISREG(etat.st_mode), etat.st_mode & 07777);
@@ -384,7 +388,8 @@ Issue FichierComplet::ouvrirDirect(const QByteArray &chemin, bool tube)
     m_descripteur = ::open(chemin.constData(), drapeaux | (tube ? O_NONBLOCK : 0));
     if (m_descripteur < 0 && tube && errno == ENXIO) {
         if (!m_mode.attendreLecteur)
-            return Issue::echec(QStringLiteral("aucun programme ne lit le tube « %1 »").arg(affiche(chemin)));
+            return Issue::echec(
+                QCoreApplication::translate("EcritureVerifiee", "aucun programme ne lit le tube « %1 »").arg(affiche(chemin)));
         m_descripteur = ::open(chemin.constData(), drapeaux);
     } else if (m_descripteur >= 0 && tube) {
         ::fcntl(m_descripteur, F_SETFL, ::fcntl(m_descripteur, F_GETFL) & ~O_NONBLOCK);
@@ -502,7 +507,9 @@ Issue contenuRefuse(const Issue &contenu, const SortieVerifiee &sortie)
         return contenu;
     if (!sortie.raison().isEmpty())
         return Issue::echec(sortie.raison());
-    return contenu.raison().isEmpty() ? Issue::echec(QStringLiteral("le contenu n'a pas pu être produit en entier")) : contenu;
+    if (contenu.raison().isEmpty())
+        return Issue::echec(QCoreApplication::translate("EcritureVerifiee", "le contenu n'a pas pu être produit en entier"));
+    return contenu;
 }
 
 } // namespace

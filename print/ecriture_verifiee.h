@@ -14,7 +14,7 @@
 // reports success whatever its device did, and QSaveFile loses the error of the final
 // flush (a full disk shows only there), so neither can be trusted to say a file is whole.
 // A write refused outright gives the system's reason; bytes taken only in part, for which
-// Qt has no reason but its English "Unknown error", a French one.
+// Qt has no reason but its "Unknown error", one of the program's own.
 class SortieVerifiee : public QIODevice
 {
 public:
@@ -39,8 +39,9 @@ private:
     QString m_raison;
 };
 
-// What the system says of a failed call (an errno value), in the user's words. The few that
-// Qt's own French catalogue words are worded alike, so that the window says the same as before.
+// What the system says of a failed call (an errno value), in the user's words and the
+// program's language. The few that Qt's own catalogue words are worded alike in each
+// language, so that the window says the same as Qt does.
 QString raisonSysteme(int erreur);
 
 // How a file meets what is already at its name.

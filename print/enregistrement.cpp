@@ -5,6 +5,7 @@
 #include "garde_erreur.h"
 #include "pdf_rapport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -40,7 +41,8 @@ void retenirDossier(const QString &dossier)
 
 QString nomFichierCourse(const ListesCourse &listes, const QString &extension)
 {
-    return QStringLiteral("LANEPACEv1 - %1 m à %2 %.%3").arg(listes.distance, listes.pourcentage, extension);
+    return QCoreApplication::translate("Enregistrement", "LANEPACEv1 - %1 m à %2 %.%3")
+        .arg(listes.distance, listes.pourcentage, extension);
 }
 
 bool enregistrer(Dialogues &dialogues, const QString &chemin, Document document,

@@ -2,6 +2,7 @@
 
 #include "erreur.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QPageSize>
 
@@ -24,9 +25,11 @@ void PdfRapport::ajouterPage(const FeuilleCourse &feuille, const DemandePage &pa
     verifierDemande(feuille, page);
     if (!m_peintre.isActive()) {
         if (!m_sortie.isWritable() || !m_peintre.begin(&m_pdf))
-            throw ErreurOutil(erreurImprimante, QStringLiteral("Le fichier PDF ne peut pas être écrit."));
+            throw ErreurOutil(erreurImprimante,
+                              QCoreApplication::translate("PdfRapport", "Le fichier PDF ne peut pas être écrit."));
     } else if (!m_pdf.newPage()) {
-        throw ErreurOutil(erreurImprimante, QStringLiteral("Une nouvelle page ne peut pas être ajoutée au fichier PDF."));
+        throw ErreurOutil(erreurImprimante,
+                          QCoreApplication::translate("PdfRapport", "Une nouvelle page ne peut pas être ajoutée au fichier PDF."));
     }
     dessinerPage(m_peintre, feuille, page, logoPrepare(logo), ceder);
 }
@@ -46,7 +49,7 @@ void PdfRapport::ajouterRapport(const FeuilleCourse &feuille, const QImage &logo
 Issue PdfRapport::terminer()
 {
     if (!m_peintre.isActive() || !m_peintre.end())
-        return Issue::echec(QStringLiteral("Le fichier PDF n'a pas pu être terminé."));
+        return Issue::echec(QCoreApplication::translate("PdfRapport", "Le fichier PDF n'a pas pu être terminé."));
     return Issue::faite();
 }
 

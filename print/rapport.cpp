@@ -5,6 +5,7 @@
 #include "couleurs.h"
 #include "erreur.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -191,8 +192,8 @@ void entete(Trace &page, const FeuilleCourse &, const DemandePage &demande, cons
         page.texte(xNageur, bandeauTexte, nageurDansLeBandeau(demande.nageur), {couleurs::noir, true});
     page.texte(xAdresse, bandeauTexte, QLatin1String(contact::adresseSiteWeb), {couleurs::gris, true, true});
     page.texte(xDate, bandeauTexte,
-               dateEtHeure(demande.dateHeure) + QStringLiteral("   -  Page ") + QString::number(demande.numero)
-                   + QStringLiteral(" sur ") + QString::number(demande.total),
+               QCoreApplication::translate("Rapport", "%1   -  Page %2 sur %3")
+                   .arg(dateEtHeure(demande.dateHeure), QString::number(demande.numero), QString::number(demande.total)),
                {couleurs::noir});
 }
 
@@ -217,12 +218,12 @@ void tetes(Trace &page, const FeuilleCourse &feuille, const DemandePage &, const
     for (const double x : separations)
         page.regle(x, tetesHaut, x, tetesBas);
     const std::array<std::pair<QString, QColor>, 6> tetes{{
-        {QStringLiteral("m\\Tps."), couleurs::marine},
+        {QCoreApplication::translate("Rapport", "m\\Tps."), couleurs::marine},
         {feuille.entetes[1], couleurs::vert},
         {feuille.entetes[2], couleurs::vert},
         {feuille.entetes[3], couleurs::rouge},
         {feuille.entetes[4], couleurs::rouge},
-        {QStringLiteral("Observations:"), couleurs::noir},
+        {QCoreApplication::translate("Rapport", "Observations:"), couleurs::noir},
     }};
     for (std::size_t c = 0; c < tetes.size(); ++c)
         page.texte(xTetes[c], tetesTexte, tetes[c].first, {tetes[c].second, true});
@@ -250,7 +251,7 @@ void avertissement(Trace &page, const FeuilleCourse &, const DemandePage &demand
     using namespace geometrie;
     const int n = demande.lignes;
     page.cadre(selonLignes(avertissementHaut, n), selonLignes(avertissementHaut, n + 1));
-    page.texte(xAvertissement, selonLignes(avertissementTexte, n), QString::fromUtf8(avertissementResultats),
+    page.texte(xAvertissement, selonLignes(avertissementTexte, n), avertissementTraduit(),
                {couleurs::marine});
 }
 
@@ -270,10 +271,11 @@ std::vector<DemandePage> pagesRapport(qsizetype nombreLignes)
 ResumeRapport resumeRapport(const FeuilleCourse &feuille)
 {
     const ListesCourse &l = feuille.listes;
-    return {l.distance + QStringLiteral(" m - ") + feuille.bassin + QStringLiteral(" m - ") + feuille.longueurs,
-            QStringLiteral("Temps:  ") + l.heures + QStringLiteral(" : ") + l.minutes + QStringLiteral(" ' : ")
-                + l.secondes + QStringLiteral(" '' : ") + l.centiemes,
-            QStringLiteral("Nager à ") + l.pourcentage + QStringLiteral(" % :  ") + feuille.tempsCible};
+    // The pool's text is the list's: "Bassin de 25" in French, which the line follows with
+    // its unit; a language whose pool text holds the unit leaves the second "m" out.
+    return {QCoreApplication::translate("Rapport", "%1 m - %2 m - %3").arg(l.distance, feuille.bassin, feuille.longueurs),
+            QCoreApplication::translate("Rapport", "Temps:  %1").arg(texteTempsReference(l)),
+            QCoreApplication::translate("Rapport", "Nager à %1 % :  %2").arg(l.pourcentage, feuille.tempsCible)};
 }
 
 bool grilleCalculee(const FeuilleCourse &feuille)
@@ -300,7 +302,7 @@ QImage logoSurBlanc(const QImage &logo)
 void verifierDemande(const FeuilleCourse &feuille, const DemandePage &page)
 {
     if (page.lignes < 0 || page.decalage < 0 || page.decalage + page.lignes > feuille.lignes.size())
-        throw ErreurOutil(erreurs::rangeeIncorrecte, QStringLiteral("Valeur de Row incorrecte"));
+        throw ErreurOutil(erreurs::rangeeIncorrecte, QCoreApplication::translate("Rapport", "Valeur de Row incorrecte"));
 }
 
 void dessinerPage(QPainter &peintre, const FeuilleCourse &feuille, const DemandePage &page, const QImage &logo,

@@ -2,6 +2,7 @@
 
 #include "bibliotheque_cups.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 
@@ -193,7 +194,7 @@ http_status_t envoyerDocument(const BibliothequeCups &cups, http_t *http, QFile 
     while (etat == HTTP_STATUS_CONTINUE && !document.atEnd()) {
         const qint64 lus = document.read(tampon, sizeof tampon);
         if (lus <= 0) {
-            raison = QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString());
+            raison = QCoreApplication::translate("ServiceCups", "Le document ne peut pas être relu : %1").arg(document.errorString());
             return HTTP_STATUS_ERROR;
         }
         etat = cups.cupsWriteRequestData(http, tampon, size_t(lus));
@@ -225,11 +226,13 @@ Issue remettreDocument(const QByteArray &file, const QString &chemin, const Arre
     QString raison;
     const BibliothequeCups *bibliotheque = bibliothequeCups(&raison);
     if (!bibliotheque)
-        return Issue::echec(QStringLiteral("La bibliothèque d'impression ne peut pas être chargée : %1").arg(raison));
+        return Issue::echec(
+            QCoreApplication::translate("ServiceCups", "La bibliothèque d'impression ne peut pas être chargée : %1").arg(raison));
     const BibliothequeCups &cups = *bibliotheque;
     QFile document(chemin);
     if (!document.open(QIODevice::ReadOnly))
-        return Issue::echec(QStringLiteral("Le document ne peut pas être relu : %1").arg(document.errorString()));
+        return Issue::echec(
+            QCoreApplication::translate("ServiceCups", "Le document ne peut pas être relu : %1").arg(document.errorString()));
     Connexion connexion(cups, arret);
     if (!connexion.http())
         return arret.arrete() ? Issue::abandonnee() : Issue::sansReponse();
@@ -285,7 +288,7 @@ Tache<Issue> ServiceCups::remettre(std::shared_ptr<const FichierTravail> travail
     const QByteArray nom = file.nom.section(QLatin1Char('/'), 0, 0).toUtf8();
     return [travail = std::move(travail), nom](const Arret &arret) {
         if (!travail)
-            return Issue::echec(QStringLiteral("Aucun document n'attend d'être imprimé."));
+            return Issue::echec(QCoreApplication::translate("ServiceCups", "Aucun document n'attend d'être imprimé."));
         return remettreDocument(nom, travail->chemin(), arret);
     };
 }

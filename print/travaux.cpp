@@ -4,6 +4,7 @@
 #include "erreur.h"
 #include "rapport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +22,14 @@ constexpr QLatin1String suffixeTravail(".travail");
 QString nomTravail()
 {
     return prefixeTravail + QString::number(QRandomGenerator::global()->generate64(), 36) + suffixeTravail;
+}
+
+// The printer's error for a job file whose folder, `lieu`, takes none.
+ErreurOutil dossierRefuse(const QDir &lieu, const QString &raison)
+{
+    return ErreurOutil(erreurImprimante,
+                       QCoreApplication::translate("Travaux", "Le document ne peut pas être préparé dans le dossier « %1 » : %2")
+                           .arg(QDir::toNativeSeparators(lieu.path()), raison));
 }
 
 } // namespace
@@ -49,13 +58,12 @@ std::shared_ptr<FichierTravail> ecrireTravail(const QString &dossier, const std:
         if (issue.genre() == Issue::Genre::NomPris)
             continue;
         if (!commence)
-            throw ErreurOutil(erreurImprimante, QStringLiteral("Le document ne peut pas être préparé dans le dossier « %1 » : %2")
-                                                    .arg(QDir::toNativeSeparators(lieu.path()), issue.raison()));
-        throw ErreurOutil(erreurImprimante, QStringLiteral("Le document n'a pas pu être écrit dans le fichier « %1 » : %2")
-                                                .arg(QDir::toNativeSeparators(chemin), issue.raison()));
+            throw dossierRefuse(lieu, issue.raison());
+        throw ErreurOutil(erreurImprimante,
+                          QCoreApplication::translate("Travaux", "Le document n'a pas pu être écrit dans le fichier « %1 » : %2")
+                              .arg(QDir::toNativeSeparators(chemin), issue.raison()));
     }
-    throw ErreurOutil(erreurImprimante, QStringLiteral("Le document ne peut pas être préparé dans le dossier « %1 » : %2")
-                                            .arg(QDir::toNativeSeparators(lieu.path()), raisonSysteme(EEXIST)));
+    throw dossierRefuse(lieu, raisonSysteme(EEXIST));
 }
 
 void nettoyerTravaux(const QString &dossierTravaux)
