@@ -1,4 +1,5 @@
 #include "archive_zip.h"
+#include "dossier_refusant.h"
 #include "textes_classeur.h"
 #include "textes_francais.h"
 
@@ -35,6 +36,7 @@ private slots:
     void sortieImpossible();
     void csv();
     void classeur();
+    void classeurNonProduit();
 
 private:
     struct Execution
@@ -49,6 +51,7 @@ private:
     bool ecrire(const QString &nom, const QByteArray &contenu) const;
 
     std::unique_ptr<QTemporaryDir> m_dossier;
+    QString m_temporaire;   // TMPDIR for the program, when set
 };
 
 namespace {
@@ -121,6 +124,7 @@ void TestLigneCommandeAnglais::init()
     // A folder of no French name: the messages quote its path.
     m_dossier = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/lanepace-en-XXXXXX"_s);
     QVERIFY(m_dossier->isValid());
+    m_temporaire.clear();
 }
 
 TestLigneCommandeAnglais::Execution TestLigneCommandeAnglais::lancer(const QStringList &arguments,
@@ -131,6 +135,8 @@ TestLigneCommandeAnglais::Execution TestLigneCommandeAnglais::lancer(const QStri
         environnement.remove(QLatin1String(nom));
     environnement.insert(u"LANG"_s, u"en_US.UTF-8"_s);
     environnement.insert(u"XDG_RUNTIME_DIR"_s, m_dossier->path());
+    if (!m_temporaire.isEmpty())
+        environnement.insert(u"TMPDIR"_s, m_temporaire);
     QProcess processus;
     processus.setProcessEnvironment(environnement);
     processus.setWorkingDirectory(m_dossier->path());
@@ -411,6 +417,30 @@ void TestLigneCommandeAnglais::classeur()
     QVERIFY(proprietes.contains("<dc:subject>Theoretical split times</dc:subject>"));
     const QString tout = QStringList(cellules.values()).join(u'\n') + QString::fromUtf8(proprietes);
     QVERIFY2(francaisDans(tout).isEmpty(), qPrintable(francais(tout)));
+}
+
+// The workbook is made in a working folder of its own under TMPDIR: where none can be, the
+// reason is told as the file's, and no file is left.
+void TestLigneCommandeAnglais::classeurNonProduit()
+{
+    DossierRefusant temporaire;
+    if (!temporaire.indisponible().isEmpty())
+        QSKIP(qPrintable(temporaire.indisponible()));
+    QVERIFY(temporaire.lectureSeule(true));
+    m_temporaire = temporaire.chemin();
+    const Execution r = lancer({u"--distance"_s, u"400"_s, u"--temps"_s, u"4:30"_s, u"--pourcentage"_s, u"90"_s,
+                                u"--format"_s, u"xlsx"_s, u"--sortie"_s, u"race.xlsx"_s});
+    QCOMPARE(r.statut, 1);
+    const QString debut = u"lanepacev1: the file 'race.xlsx' could not be written: the workbook could not be made: no "
+                          u"working folder could be created in '"_s
+                          + m_temporaire + u"' ("_s;
+    QVERIFY2(r.erreurs.startsWith(debut) && r.erreurs.endsWith(u")\n"_s), qPrintable(r.erreurs));
+    QVERIFY(!QFile::exists(chemin(u"race.xlsx"_s)));
+    QVERIFY(temporaire.lectureSeule(false));
+    QCOMPARE(temporaire.fichiers(), QStringList{});
+    // The folder's path is named after the test.
+    const QString raison = QString(r.erreurs).remove(m_temporaire);
+    QVERIFY2(francaisDans(raison).isEmpty(), qPrintable(francais(raison)));
 }
 
 QTEST_GUILESS_MAIN(TestLigneCommandeAnglais)
