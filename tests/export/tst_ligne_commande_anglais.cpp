@@ -415,7 +415,9 @@ void TestLigneCommandeAnglais::classeur()
     const QByteArray proprietes = parties->value(u"docProps/core.xml"_s);
     QVERIFY2(proprietes.contains("<dc:title>LANEPACEv1 - 400 m at 90%</dc:title>"), proprietes.constData());
     QVERIFY(proprietes.contains("<dc:subject>Theoretical split times</dc:subject>"));
-    const QString tout = QStringList(cellules.values()).join(u'\n') + QString::fromUtf8(proprietes);
+    QString tout = QString::fromUtf8(proprietes);
+    for (const QString &texte : std::as_const(cellules))
+        tout += u'\n' + texte;
     QVERIFY2(francaisDans(tout).isEmpty(), qPrintable(francais(tout)));
 }
 

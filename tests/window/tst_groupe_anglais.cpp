@@ -249,7 +249,8 @@ void TestGroupeAnglais::tableau()
         QCOMPARE(cellules.value(u"A3"_s), u"Pool"_s);
         QCOMPARE(cellules.value(u"A7"_s), u"Swim at 90%"_s);
         QVERIFY(parties->value(u"xl/workbook.xml"_s).contains("name=\"Splits\""));
-        textes = QStringList(cellules.values()).join(u'\n');
+        for (const QString &texte : std::as_const(cellules))
+            textes += texte + u'\n';
     }
     QVERIFY2(francaisDans(textes).isEmpty(), qPrintable(francaisDans(textes).join(u" | ")));
 }
