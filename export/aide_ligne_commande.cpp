@@ -6,9 +6,17 @@
 #include "listes.h"
 #include "valeurs_course.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <string_view>
+
 namespace {
+
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(AideLigneCommande)
+};
 
 // The help's lines end before this column.
 constexpr qsizetype largeurAide = 80;
@@ -16,15 +24,16 @@ constexpr qsizetype largeurAide = 80;
 constexpr qsizetype colonneProgramme = 18;
 constexpr qsizetype colonneCalcul = 23;
 
-// An option and its description, whose lines start at `colonne`.
-QString rangee(const QString &option, const QStringList &lignes, qsizetype colonne)
+// An option and its description, whose lines start at `colonne`. A description of several
+// lines, as translated, has a line end where each line of the help breaks.
+QString rangee(const QString &option, const QString &description, qsizetype colonne)
 {
-    return QStringLiteral("  ") + option.leftJustified(colonne - 2) + lignes.join(u'\n' + QString(colonne, u' '))
-           + u'\n';
+    return QStringLiteral("  ") + option.leftJustified(colonne - 2)
+           + description.split(u'\n').join(u'\n' + QString(colonne, u' ')) + u'\n';
 }
 
 // A description that holds a list of values, folded at the words to fit its column.
-QStringList replier(const QString &texte, qsizetype largeur)
+QString replier(const QString &texte, qsizetype largeur)
 {
     QStringList lignes{QString()};
     const QStringList mots = texte.split(u' ');
@@ -36,8 +45,14 @@ QStringList replier(const QString &texte, qsizetype largeur)
         else
             lignes << mot;
     }
-    return lignes;
+    return lignes.join(u'\n');
 }
+
+// The program's subtitle as the project names it, for the catalogue: version.h writes it from
+// the build, where no translation can reach it.
+constexpr const char *sousTitre = QT_TRANSLATE_NOOP("AideLigneCommande", "Calculs de Temps en Natation");
+static_assert(std::string_view(sousTitre) == std::string_view(lanepace::descriptionProgramme),
+              "the subtitle above must be the project's description");
 
 // "12.5 (12,5, 12.50), 25, 37.5, ... 100": the list's half metres typed with one decimal,
 // the first one also as a French spreadsheet and as the list write it.
@@ -59,7 +74,7 @@ QString heuresAcceptees()
     QStringList heures;
     for (const QString &item : items)
         heures << QString::number(item.toInt());
-    return heures.join(QStringLiteral(" ou "));
+    return listeOu(heures);
 }
 
 QString utilisation(const QString &commande)
@@ -67,78 +82,79 @@ QString utilisation(const QString &commande)
     QStringList formats;
     for (const FormatNomme &format : formatsResultat)
         formats << QLatin1String(format.nom);
-    return QStringLiteral("Utilisation : %1 [option]\n"
-                          "              %1 --distance D --bassin B --temps T --pourcentage P [--oui]\n"
-                          "                 [--format %2] [--sortie FICHIER] [--pdf FICHIER]\n"
-                          "              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]\n")
+    return Textes::tr("Utilisation : %1 [option]\n"
+                      "              %1 --distance D --bassin B --temps T --pourcentage P [--oui]\n"
+                      "                 [--format %2] [--sortie FICHIER] [--pdf FICHIER]\n"
+                      "              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]\n")
         .arg(commande, formats.join(u'|'));
 }
 
 QString optionsProgramme()
 {
-    return QStringLiteral("\n%1 : temps de passage théoriques d'une course de natation.\n"
-                          "Sans option, ouvre la fenêtre de %2.\n\nOptions :\n")
-               .arg(QString::fromUtf8(lanepace::descriptionProgramme), QLatin1String(lanepace::nomApplication))
-           + rangee(QStringLiteral("-h, --help"), {QStringLiteral("affiche cette aide et quitte")}, colonneProgramme)
-           + rangee(QStringLiteral("-v, --version"), {QStringLiteral("affiche la version et quitte")}, colonneProgramme);
+    return Textes::tr("\n%1 : temps de passage théoriques d'une course de natation.\n"
+                      "Sans option, ouvre la fenêtre de %2.\n\nOptions :\n")
+               .arg(QCoreApplication::translate("AideLigneCommande", sousTitre), QLatin1String(lanepace::nomApplication))
+           + rangee(QStringLiteral("-h, --help"), Textes::tr("affiche cette aide et quitte"), colonneProgramme)
+           + rangee(QStringLiteral("-v, --version"), Textes::tr("affiche la version et quitte"), colonneProgramme);
 }
 
 // The four values of a race, each with the start value of the window when it is left out.
 QString valeursCourse()
 {
     const ListesCourse depart;
-    const QString distances = QStringLiteral("une distance de la liste : %1, puis %2")
-                                  .arg(distancesFixesAcceptees(), distancesLonguesAcceptees());
-    const QStringList temps{
-        QStringLiteral("[[h:]m:]s[,cc] : heures %1, minutes et secondes de 0").arg(heuresAcceptees()),
-        QStringLiteral("à 59, centièmes en deux chiffres au plus, après une"),
-        QStringLiteral("virgule ou un point (4:30,50 ou 4:30.50)")};
-    return QStringLiteral("\nCalcul sans fenêtre ni affichage (une option absente prend la valeur de départ\n"
-                          "de la fenêtre : %1 m, bassin de %2, temps nul, %3 %) :\n")
+    const QString distances =
+        Textes::tr("une distance de la liste : %1, puis %2").arg(distancesFixesAcceptees(), distancesLonguesAcceptees());
+    const QString temps = Textes::tr("[[h:]m:]s[,cc] : heures %1, minutes et secondes de 0\n"
+                                     "à 59, centièmes en deux chiffres au plus, après une\n"
+                                     "virgule ou un point (4:30,50 ou 4:30.50)")
+                              .arg(heuresAcceptees());
+    return Textes::tr("\nCalcul sans fenêtre ni affichage (une option absente prend la valeur de départ\n"
+                      "de la fenêtre : %1 m, bassin de %2, temps nul, %3 %) :\n")
                .arg(depart.distance, QString::number(depart.bassin), depart.pourcentage)
            + rangee(QStringLiteral("--distance D"), replier(distances, largeurAide - colonneCalcul), colonneCalcul)
-           + rangee(QStringLiteral("--bassin B"), {bassinsAcceptes()}, colonneCalcul)
+           + rangee(QStringLiteral("--bassin B"), bassinsAcceptes(), colonneCalcul)
            + rangee(QStringLiteral("--temps T"), temps, colonneCalcul)
-           + rangee(QStringLiteral("--pourcentage P"), {pourcentagesAcceptes()}, colonneCalcul);
+           + rangee(QStringLiteral("--pourcentage P"), pourcentagesAcceptes(), colonneCalcul);
 }
 
 QString sortiesCourse()
 {
-    const QList<std::pair<QString, QStringList>> rangees{
+    const QString fichier = Textes::tr("FICHIER");
+    const QList<std::pair<QString, QString>> rangees{
         {QStringLiteral("--oui"),
-         {QStringLiteral("répond OK aux questions des contrôles 3 à 5 (pourcentage"),
-          QStringLiteral("au-delà de 110, temps trop rapide ou trop lent)")}},
+         Textes::tr("répond OK aux questions des contrôles 3 à 5 (pourcentage\n"
+                    "au-delà de 110, temps trop rapide ou trop lent)")},
         {QStringLiteral("--format F"),
-         {QStringLiteral("texte (par défaut), csv (tableur en français), json ou"),
-          QStringLiteral("xlsx (classeur, avec --sortie)")}},
-        {QStringLiteral("--sortie FICHIER"), {QStringLiteral("écrit le tableau dans FICHIER au lieu de la sortie standard")}},
-        {QStringLiteral("--pdf FICHIER"),
-         {QStringLiteral("écrit le rapport imprimable, une ou deux pages, en PDF ;"),
-          QStringLiteral("seul, il n'écrit pas le tableau sur la sortie standard")}},
+         Textes::tr("texte (par défaut), csv (tableur en français), json ou\n"
+                    "xlsx (classeur, avec --sortie)")},
+        {QStringLiteral("--sortie ") + fichier, Textes::tr("écrit le tableau dans FICHIER au lieu de la sortie standard")},
+        {QStringLiteral("--pdf ") + fichier,
+         Textes::tr("écrit le rapport imprimable, une ou deux pages, en PDF ;\n"
+                    "seul, il n'écrit pas le tableau sur la sortie standard")},
     };
     QString texte;
-    for (const auto &[option, lignes] : rangees)
-        texte += rangee(option, lignes, colonneCalcul);
+    for (const auto &[option, description] : rangees)
+        texte += rangee(option, description, colonneCalcul);
     return texte;
 }
 
 QString optionsLot()
 {
-    return QStringLiteral("\nFeuilles d'un groupe, un PDF par nageur :\n")
-           + rangee(QStringLiteral("--lot GROUPE.csv"),
-                    {QStringLiteral("en UTF-8, une ligne d'en-tête nom;distance;bassin;temps;"),
-                     QStringLiteral("pourcentage puis un nageur par ligne (« ; » ou « , »)")},
+    return Textes::tr("\nFeuilles d'un groupe, un PDF par nageur :\n")
+           + rangee(QStringLiteral("--lot ") + Textes::tr("GROUPE.csv"),
+                    Textes::tr("en UTF-8, une ligne d'en-tête nom;distance;bassin;temps;\n"
+                               "pourcentage puis un nageur par ligne (« ; » ou « , »)"),
                     colonneCalcul)
-           + rangee(QStringLiteral("--dossier DOSSIER"), {QStringLiteral("écrit « <nom> - <distance> m.pdf » dans DOSSIER")},
-                    colonneCalcul)
-           + rangee(QStringLiteral("--remplacer"), {QStringLiteral("remplace les fichiers qui existent déjà")}, colonneCalcul);
+           + rangee(QStringLiteral("--dossier ") + Textes::tr("DOSSIER"),
+                    Textes::tr("écrit « <nom> - <distance> m.pdf » dans DOSSIER"), colonneCalcul)
+           + rangee(QStringLiteral("--remplacer"), Textes::tr("remplace les fichiers qui existent déjà"), colonneCalcul);
 }
 
 QString codesRetour()
 {
-    return QStringLiteral("\nCodes de retour d'un calcul : %1 tout est écrit ; %2 un fichier n'a pas pu être lu\n"
-                          "ou écrit, ou une ligne du groupe est en erreur ; %3 option ou valeur refusée ;\n"
-                          "%4 calcul arrêté par un contrôle (message sur la sortie d'erreur).\n")
+    return Textes::tr("\nCodes de retour d'un calcul : %1 tout est écrit ; %2 un fichier n'a pas pu être lu\n"
+                      "ou écrit, ou une ligne du groupe est en erreur ; %3 option ou valeur refusée ;\n"
+                      "%4 calcul arrêté par un contrôle (message sur la sortie d'erreur).\n")
         .arg(QString::number(statuts::ok), QString::number(statuts::echec), QString::number(statuts::usage),
              QString::number(statuts::controle));
 }

@@ -7,6 +7,7 @@
 #include "tableau.h"
 #include "temps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +19,11 @@
 #include <optional>
 
 namespace {
+
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Classeur)
+};
 
 // The library's functions, once classeur() has found them loaded.
 const BibliothequeXlsx &xlsx()
@@ -56,6 +62,11 @@ lxw_color_t couleurXlsx(const QColor &couleur)
     return lxw_color_t((couleur.red() << 16) | (couleur.green() << 8) | couleur.blue());
 }
 
+QString raisonClasseur(const QString &raison)
+{
+    return Textes::tr("le classeur n'a pas pu être produit : %1").arg(raison);
+}
+
 // libxlsxwriter's failures in the user's words, its own message after them for whoever is
 // asked to help.
 QString raisonXlsx(lxw_error erreur)
@@ -63,14 +74,14 @@ QString raisonXlsx(lxw_error erreur)
     QString raison;
     switch (erreur) {
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
-        raison = QStringLiteral("mémoire insuffisante");
+        raison = Textes::tr("mémoire insuffisante");
         break;
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
-        raison = QStringLiteral("un fichier de travail n'a pas pu être créé dans le dossier temporaire (disque plein ?)");
+        raison = Textes::tr("un fichier de travail n'a pas pu être créé dans le dossier temporaire (disque plein ?)");
         break;
     case LXW_ERROR_READING_TMPFILE:
-        raison = QStringLiteral("un fichier de travail n'a pas pu être relu");
+        raison = Textes::tr("un fichier de travail n'a pas pu être relu");
         break;
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_PARAMETER_ERROR:
@@ -78,19 +89,13 @@ QString raisonXlsx(lxw_error erreur)
     case LXW_ERROR_ZIP_INTERNAL_ERROR:
     case LXW_ERROR_ZIP_FILE_ADD:
     case LXW_ERROR_ZIP_CLOSE:
-        raison = QStringLiteral("le fichier n'a pas pu être compressé dans le dossier temporaire (disque plein ?)");
+        raison = Textes::tr("le fichier n'a pas pu être compressé dans le dossier temporaire (disque plein ?)");
         break;
     default:
-        raison = QStringLiteral("une valeur a été refusée");
+        raison = Textes::tr("une valeur a été refusée");
         break;
     }
-    return QStringLiteral("le classeur n'a pas pu être produit : %1 (libxlsxwriter : %2)")
-        .arg(raison, QString::fromUtf8(xlsx().lxw_strerror(erreur)));
-}
-
-QString raisonClasseur(const QString &raison)
-{
-    return QStringLiteral("le classeur n'a pas pu être produit : ") + raison;
+    return raisonClasseur(Textes::tr("%1 (libxlsxwriter : %2)").arg(raison, QString::fromUtf8(xlsx().lxw_strerror(erreur))));
 }
 
 // The cell formats of the sheet, made once per workbook.
@@ -238,19 +243,19 @@ public:
         const ResumeRapport resume = resumeRapport(feuille);
         texte(ligneTitre, colonneLibelle, resume.course, m_formats.titre);
         lxw_row_t ligne = premiereLigneCourse;
-        libelle(ligne, QStringLiteral("Distance"));
+        libelle(ligne, Textes::tr("Distance"));
         nombre(ligne++, feuille.listes.distance.toDouble(), m_formats.metres);
-        libelle(ligne, QStringLiteral("Bassin"));
+        libelle(ligne, Textes::tr("Bassin"));
         nombre(ligne++, feuille.listes.bassin, m_formats.metres);
-        libelle(ligne, QStringLiteral("Longueurs"));
+        libelle(ligne, Textes::tr("Longueurs"));
         texte(ligne++, colonneValeur, feuille.longueurs, m_formats.texte);
-        libelle(ligne, QStringLiteral("Temps de référence"));
+        libelle(ligne, Textes::tr("Temps de référence"));
         temps(ligne++, colonneValeur, texteTempsReference(feuille.listes), m_formats.reference);
-        libelle(ligne, QStringLiteral("Pourcentage"));
+        libelle(ligne, Textes::tr("Pourcentage"));
         nombre(ligne++, feuille.listes.pourcentage.toInt(), m_formats.pourcentage);
-        libelle(ligne, QStringLiteral("Nager à ") + feuille.listes.pourcentage + QStringLiteral(" %"));
+        libelle(ligne, Textes::tr("Nager à %1 %").arg(feuille.listes.pourcentage));
         temps(ligne++, colonneValeur, feuille.tempsCible, m_formats.nager);
-        libelle(ligne, QStringLiteral("Date"));
+        libelle(ligne, Textes::tr("Date"));
         // To the second, as the workbook's creation date is kept.
         const QDateTime seconde = date.addMSecs(-date.time().msec());
         lxw_datetime moment{seconde.date().year(), seconde.date().month(), seconde.date().day(),
@@ -297,7 +302,8 @@ public:
         xlsx().worksheet_fit_to_pages(m_feuille, 1, 0);
         xlsx().worksheet_center_horizontally(m_feuille);
         xlsx().worksheet_set_margins(m_feuille, 0.5, 0.5, 0.6, 0.6);
-        verifier(xlsx().worksheet_set_footer(m_feuille, "&CPage &P sur &N"));
+        // Codes of the spreadsheet's own: &C centres, &P and &N are the page and the count.
+        verifier(xlsx().worksheet_set_footer(m_feuille, Textes::tr("&CPage &P sur &N").toUtf8().constData()));
     }
 
 private:
@@ -342,8 +348,8 @@ lxw_error remplir(lxw_workbook *document, const FeuilleCourse &feuille, const QD
     // The title a file manager or the spreadsheet's properties show, and the date of the
     // block as the creation date, so that the same sheet at the same second gives the same
     // bytes.
-    QByteArray titre = QStringLiteral("LANEPACEv1 - %1 m à %2 %").arg(feuille.listes.distance, feuille.listes.pourcentage).toUtf8();
-    QByteArray sujet = QStringLiteral("Temps de passage théoriques").toUtf8();
+    QByteArray titre = Textes::tr("LANEPACEv1 - %1 m à %2 %").arg(feuille.listes.distance, feuille.listes.pourcentage).toUtf8();
+    QByteArray sujet = Textes::tr("Temps de passage théoriques").toUtf8();
     lxw_doc_properties proprietes{};
     proprietes.title = titre.data();
     proprietes.subject = sujet.data();
@@ -351,7 +357,8 @@ lxw_error remplir(lxw_workbook *document, const FeuilleCourse &feuille, const QD
     if (const lxw_error erreur = xlsx().workbook_set_properties(document, &proprietes); erreur != LXW_NO_ERROR)
         return erreur;
 
-    lxw_worksheet *feuilleXlsx = xlsx().workbook_add_worksheet(document, "Tableau");
+    const QByteArray nomFeuille = Textes::tr("Tableau").toUtf8();
+    lxw_worksheet *feuilleXlsx = xlsx().workbook_add_worksheet(document, nomFeuille.constData());
     const std::optional<Formats> formats = feuilleXlsx ? creerFormats(document) : std::nullopt;
     if (!formats)
         return LXW_ERROR_MEMORY_MALLOC_FAILED;
@@ -400,10 +407,10 @@ Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
     // place through the checked write, as every other file.
     QString raisonChargement;
     if (!bibliothequeXlsx(&raisonChargement))
-        return {{}, raisonClasseur(QStringLiteral("la bibliothèque libxlsxwriter n'a pas pu être chargée (%1)").arg(raisonChargement))};
+        return {{}, raisonClasseur(Textes::tr("la bibliothèque libxlsxwriter n'a pas pu être chargée (%1)").arg(raisonChargement))};
     QTemporaryDir dossier(QDir::tempPath() + QStringLiteral("/lanepacev1-classeur-XXXXXX"));
     if (!dossier.isValid())
-        return {{}, raisonClasseur(QStringLiteral("aucun dossier de travail n'a pu être créé dans « %1 » (%2)")
+        return {{}, raisonClasseur(Textes::tr("aucun dossier de travail n'a pu être créé dans « %1 » (%2)")
                                        .arg(QDir::toNativeSeparators(QDir::tempPath()), dossier.errorString()))};
     const QString chemin = dossier.filePath(QStringLiteral("classeur.xlsx"));
     const QByteArray cheminLocal = QFile::encodeName(chemin);
@@ -422,11 +429,11 @@ Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
 
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        return {{}, raisonClasseur(QStringLiteral("il n'a pas pu être relu (%1)").arg(fichier.errorString()))};
+        return {{}, raisonClasseur(Textes::tr("il n'a pas pu être relu (%1)").arg(fichier.errorString()))};
     QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError || octets.isEmpty() || octets.size() != fichier.size())
-        return {{}, raisonClasseur(QStringLiteral("il n'a pas pu être relu en entier"))};
+        return {{}, raisonClasseur(Textes::tr("il n'a pas pu être relu en entier"))};
     if (!partiesEntieres(octets))
-        return {{}, raisonClasseur(QStringLiteral("une de ses parties a été coupée dans le dossier temporaire (disque plein ?)"))};
+        return {{}, raisonClasseur(Textes::tr("une de ses parties a été coupée dans le dossier temporaire (disque plein ?)"))};
     return {octets, {}};
 }

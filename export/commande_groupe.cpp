@@ -13,7 +13,7 @@ namespace {
 
 QString titreGroupe()
 {
-    return titreBoite(u"Feuilles d'un groupe");
+    return titreBoite(CommandeGroupe::tr("Feuilles d'un groupe"));
 }
 
 QString affiche(const QString &chemin)
@@ -23,7 +23,7 @@ QString affiche(const QString &chemin)
 
 QString nomFeuille(const NageurGroupe &nageur)
 {
-    return QStringLiteral("ligne %1, %2, %3 m").arg(nageur.numero).arg(visible(nageur.nom), nageur.distance);
+    return CommandeGroupe::tr("ligne %1, %2, %3 m").arg(nageur.numero).arg(visible(nageur.nom), nageur.distance);
 }
 
 bool existe(const QString &chemin)
@@ -38,15 +38,17 @@ QStringList lignesSansFeuille(const QList<NageurGroupe> &nageurs, const BilanGro
     QStringList lignes;
     for (const NageurGroupe &nageur : nageurs) {
         if (!nageur.refus.isEmpty())
-            lignes << QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus);
+            lignes << CommandeGroupe::tr("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus);
     }
     for (const FeuilleEcrite &feuille : bilan.feuilles) {
         const auto nageur = std::find_if(nageurs.cbegin(), nageurs.cend(), [&](const NageurGroupe &n) { return n.numero == feuille.numero; });
         const QString fichier = affiche(QFileInfo(nageur->fichier).fileName());
         if (feuille.issue.genre() == Issue::Genre::NomPris)
-            lignes << QStringLiteral("ligne %1 : le fichier « %2 » existe déjà, il est gardé").arg(feuille.numero).arg(fichier);
+            lignes << CommandeGroupe::tr("ligne %1 : le fichier « %2 » existe déjà, il est gardé").arg(feuille.numero).arg(fichier);
         else if (!feuille.issue.ok())
-            lignes << QStringLiteral("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3").arg(feuille.numero).arg(fichier, feuille.issue.raison());
+            lignes << CommandeGroupe::tr("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3")
+                          .arg(feuille.numero)
+                          .arg(fichier, feuille.issue.raison());
     }
     return lignes;
 }
@@ -58,25 +60,30 @@ QString texteFichierGroupe(const BilanGroupe &bilan, const QString &groupe)
     if (groupe.isEmpty())
         return {};
     if (bilan.annule)
-        return QStringLiteral("Le fichier du groupe entier n'est pas écrit.");
+        return CommandeGroupe::tr("Le fichier du groupe entier n'est pas écrit.");
     if (bilan.groupe.ok())
-        return QStringLiteral("Le groupe entier, pour l'imprimer en une fois : « %1 »").arg(nom);
+        return CommandeGroupe::tr("Le groupe entier, pour l'imprimer en une fois : « %1 »").arg(nom);
     if (bilan.groupe.genre() == Issue::Genre::NomPris)
-        return QStringLiteral("Le fichier du groupe entier « %1 » existe déjà, il est gardé.").arg(nom);
-    return QStringLiteral("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.groupe.raison());
+        return CommandeGroupe::tr("Le fichier du groupe entier « %1 » existe déjà, il est gardé.").arg(nom);
+    return CommandeGroupe::tr("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.groupe.raison());
 }
 
 Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe)
 {
     const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); });
-    const QString debut = bilan.annule ? QStringLiteral("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :")
-                                       : QStringLiteral("%1 feuille(s) écrite(s) sur %2 dans le dossier :");
-    QString texte = debut.arg(ecrites).arg(nageurs.size()) + retourChariot + affiche(dossier);
+    // The count chooses the English plural: the sheets written when stopped, else the total.
+    const QString debut =
+        bilan.annule ? CommandeGroupe::tr("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :", nullptr, int(ecrites))
+                           .arg(ecrites)
+                     : CommandeGroupe::tr("%1 feuille(s) écrite(s) sur %2 dans le dossier :", nullptr, int(nageurs.size()))
+                           .arg(ecrites)
+                           .arg(nageurs.size());
+    QString texte = debut + retourChariot + affiche(dossier);
     if (const QString fichier = texteFichierGroupe(bilan, groupe); !fichier.isEmpty())
         texte += QString(2, retourChariot) + fichier;
     const QStringList sansFeuille = lignesSansFeuille(nageurs, bilan);
     if (!sansFeuille.isEmpty())
-        texte += QString(2, retourChariot) + QStringLiteral("Lignes sans feuille :") + retourChariot
+        texte += QString(2, retourChariot) + CommandeGroupe::tr("Lignes sans feuille :") + retourChariot
                  + sansFeuille.join(retourChariot);
     const auto enEchec = [](const Issue &issue) { return issue.genre() == Issue::Genre::Echec; };
     const bool echec = std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [&](const FeuilleEcrite &f) { return enEchec(f.issue); })
@@ -113,7 +120,7 @@ bool CommandeGroupe::choisir(QString &fichierLot, QString &dossier, Lot &lot)
     if (fichierLot.isEmpty())
         return false;
     if (const Issue lu = lireFichierLot(fichierLot, lot); !lu.ok()) {
-        m_dialogues.afficher(Boite{QStringLiteral("Le fichier du groupe ne peut pas servir :") + retourChariot + lu.raison(),
+        m_dialogues.afficher(Boite{tr("Le fichier du groupe ne peut pas servir :") + retourChariot + lu.raison(),
                                    titreGroupe(), Icone::Critique, Boutons::Ok, Reponse::Ok});
         return false;
     }
@@ -127,22 +134,22 @@ bool CommandeGroupe::poserQuestions(QList<NageurGroupe> &nageurs)
     for (const NageurGroupe &nageur : nageurs) {
         if (nageur.refus.isEmpty()) {
             for (const QString &question : nageur.questions)
-                lignes << nomFeuille(nageur) + QStringLiteral(" : ") + question;
+                lignes << tr("%1 : %2").arg(nomFeuille(nageur), question);
         }
     }
     if (lignes.isEmpty())
         return true;
     // One box for the whole group, not one a line: OK as the window's OK to each question.
     const Reponse reponse = m_dialogues.afficher(
-        Boite{QStringLiteral("Les contrôles posent une question pour ces lignes :") + retourChariot + retourChariot
+        Boite{tr("Les contrôles posent une question pour ces lignes :") + retourChariot + retourChariot
                   + lignes.join(retourChariot) + retourChariot + retourChariot
-                  + QStringLiteral("OK : écrire aussi leurs feuilles.") + retourChariot
-                  + QStringLiteral("Annuler : passer ces lignes."),
+                  + tr("OK : écrire aussi leurs feuilles.") + retourChariot
+                  + tr("Annuler : passer ces lignes."),
               titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok});
     if (reponse == Reponse::Annuler) {
         for (NageurGroupe &nageur : nageurs) {
             if (nageur.refus.isEmpty() && !nageur.questions.isEmpty())
-                nageur.refus = QStringLiteral("passée : ") + nageur.questions.constFirst();
+                nageur.refus = tr("passée : %1").arg(nageur.questions.constFirst());
         }
     }
     return true;
@@ -163,12 +170,13 @@ bool CommandeGroupe::demanderRemplacement(const QList<NageurGroupe> &nageurs, co
     constexpr qsizetype montres = 12;
     QString liste = QStringList(existants.mid(0, montres)).join(retourChariot);
     if (existants.size() > montres)
-        liste += retourChariot + QStringLiteral("… et %1 autre(s)").arg(existants.size() - montres);
+        liste += retourChariot + tr("… et %1 autre(s)", nullptr, int(existants.size() - montres)).arg(existants.size() - montres);
     return m_dialogues.afficher(
-               Boite{QStringLiteral("%1 fichier(s) existe(nt) déjà dans le dossier :").arg(existants.size()) + retourChariot
+               Boite{tr("%1 fichier(s) existe(nt) déjà dans le dossier :", nullptr, int(existants.size())).arg(existants.size())
+                         + retourChariot
                          + affiche(dossier) + retourChariot + retourChariot + liste + retourChariot + retourChariot
-                         + QStringLiteral("OK : les remplacer.") + retourChariot
-                         + QStringLiteral("Annuler : les garder (ces feuilles-là ne sont pas écrites)."),
+                         + tr("OK : les remplacer.") + retourChariot
+                         + tr("Annuler : les garder (ces feuilles-là ne sont pas écrites)."),
                      titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Annuler})
            == Reponse::Ok;
 }
@@ -215,8 +223,7 @@ void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const QImage &lo
         if (!nageur.refus.isEmpty())
             return true;
         const int fait = faits->fetch_add(1);
-        const QString texte = (groupe ? QStringLiteral("Fichier du groupe entier : %1 (%2 sur %3)…")
-                                      : QStringLiteral("Feuille de %1 (%2 sur %3)…"))
+        const QString texte = (groupe ? tr("Fichier du groupe entier : %1 (%2 sur %3)…") : tr("Feuille de %1 (%2 sur %3)…"))
                                   .arg(visible(nageur.nom))
                                   .arg(fait + 1)
                                   .arg(total);

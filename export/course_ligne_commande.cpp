@@ -52,7 +52,7 @@ std::optional<int> calculer(const DemandeCalcul &demande, Terminal &terminal, Fe
     try {
         feuille = feuilleCourse(demande.course, repondre, QLocale());
     } catch (const ErreurOutil &e) {
-        terminal.erreur(QStringLiteral("Erreur N° %1 : %2").arg(e.numero()).arg(e.description()));
+        terminal.erreur(erreurSurUneLigne(e));
         return statuts::echec;
     }
     if (feuille.arretee)

@@ -6,12 +6,18 @@
 #include "tableau.h"
 #include "temps.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
+
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Ecritures)
+};
 
 // The three items of the printed page's summary box, in its words.
 QString ligneAlignee(const RangeeFeuille &cellules, const std::array<qsizetype, colonnesGrille> &largeurs)
@@ -152,6 +158,11 @@ QString surUneLigne(const QString &texte)
     static const QRegularExpression sauts(QStringLiteral("[\r\n]+"));
     QString t = texte;
     return t.replace(sauts, QStringLiteral(" "));
+}
+
+QString erreurSurUneLigne(const ErreurOutil &erreur)
+{
+    return Textes::tr("Erreur N° %1 : %2").arg(erreur.numero()).arg(erreur.description());
 }
 
 Issue ajouterAuPdf(PdfRapport &pdf, const FeuilleCourse &feuille, const QImage &logo, const QString &nageur)

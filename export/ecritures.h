@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 
+class ErreurOutil;
 class PdfRapport;
 class QIODevice;
 
@@ -39,3 +40,7 @@ Issue ajouterAuPdf(PdfRapport &pdf, const FeuilleCourse &feuille, const QImage &
 // A text of several lines (a box's, a check's) on one line, as a report line gives it:
 // each run of line breaks becomes one blank.
 QString surUneLigne(const QString &texte);
+
+// An error of the calculation on one line, "Erreur N° 6 : Dépassement de capacité", as a
+// terminal or a squad's summary tells it.
+QString erreurSurUneLigne(const ErreurOutil &erreur);

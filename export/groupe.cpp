@@ -5,6 +5,7 @@
 #include "pdf_rapport.h"
 #include "valeurs_course.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,11 @@
 
 namespace {
 
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Groupe)
+};
+
 // The swimmer's name as a file name and the race's four inputs, from the line's fields;
 // the refusal of the first that is wrong.
 std::optional<QString> lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
@@ -26,7 +32,7 @@ std::optional<QString> lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
         return ligne.refus;
     nageur.nom = ligne.champs.at(0);
     if (nomDeFichier(nageur.nom).isEmpty())
-        return QStringLiteral("le nom « %1 » ne donne aucun nom de fichier").arg(visible(nageur.nom));
+        return Textes::tr("le nom « %1 » ne donne aucun nom de fichier").arg(visible(nageur.nom));
     ListesCourse course;
     qsizetype champ = 1;
     for (const auto &[option, lire] : lecteursCourse) {
@@ -55,7 +61,7 @@ std::optional<QString> calculer(NageurGroupe &nageur, const QLocale &locale)
     try {
         nageur.feuille = feuilleCourse(nageur.feuille.listes, repondre, locale);
     } catch (const ErreurOutil &e) {
-        return QStringLiteral("Erreur N° %1 : %2").arg(e.numero()).arg(e.description());
+        return erreurSurUneLigne(e);
     }
     if (nageur.feuille.arretee)
         return arret;
@@ -108,7 +114,7 @@ QString fichierFeuille(const QString &dossier, const QString &nom, const QString
 QString fichierGroupe(const QString &dossier, const QString &fichierLot)
 {
     const QString nom = nomDeFichier(QFileInfo(fichierLot).completeBaseName());
-    return QDir(dossier).filePath((nom.isEmpty() ? QStringLiteral("groupe") : nom) + QStringLiteral(" - feuilles.pdf"));
+    return QDir(dossier).filePath(Textes::tr("%1 - feuilles.pdf").arg(nom.isEmpty() ? Textes::tr("groupe") : nom));
 }
 
 Issue lireFichierLot(const QString &chemin, Lot &lot)
@@ -118,12 +124,12 @@ Issue lireFichierLot(const QString &chemin, Lot &lot)
     QFile fichier;
     const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
     if (descripteur < 0 || !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return Issue::echec(QStringLiteral("le fichier « %1 » n'a pas pu être lu : %2").arg(nom, raisonSysteme(errno)));
+        return Issue::echec(Textes::tr("le fichier « %1 » n'a pas pu être lu : %2").arg(nom, raisonSysteme(errno)));
     lot = lireLot(fichier.readAll());
     if (!lot.refus.isEmpty())
-        return Issue::echec(QStringLiteral("« %1 » : %2").arg(nom, lot.refus));
+        return Issue::echec(Textes::tr("« %1 » : %2").arg(nom, lot.refus));
     if (lot.lignes.isEmpty())
-        return Issue::echec(QStringLiteral("« %1 » ne donne aucun nageur").arg(nom));
+        return Issue::echec(Textes::tr("« %1 » ne donne aucun nageur").arg(nom));
     return Issue::faite();
 }
 
@@ -140,7 +146,7 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
             nageur.note = noteLectureTemps(nageur.temps);
             nageur.fichier = fichierFeuille(dossier, nageur.nom, nageur.distance);
             if (const auto premiere = fichiers.constFind(nageur.fichier); premiere != fichiers.cend())
-                nageur.refus = QStringLiteral("même fichier « %1 » que la ligne %2")
+                nageur.refus = Textes::tr("même fichier « %1 » que la ligne %2")
                                    .arg(visible(QDir::toNativeSeparators(nageur.fichier)))
                                    .arg(*premiere);
             else if (std::optional<QString> refus = calculer(nageur, locale))

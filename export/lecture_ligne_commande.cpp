@@ -5,6 +5,7 @@
 #include "valeurs_course.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -13,7 +14,13 @@
 
 namespace {
 
-// An option the program declares; `valeur` names the value it takes, none for a switch.
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(LigneCommande)
+};
+
+// An option the program declares; `valeur` names the value it takes, none for a switch, as
+// the help names it (a word, in the user's language; a letter stays).
 struct OptionDeclaree
 {
     const char *nom;
@@ -23,8 +30,9 @@ struct OptionDeclaree
 // A calculation's options.
 constexpr OptionDeclaree optionsCalcul[] = {
     {"distance", "D"},  {"bassin", "B"},        {"temps", "T"},        {"pourcentage", "P"},
-    {"oui", nullptr},   {"format", "F"},        {"sortie", "FICHIER"}, {"pdf", "FICHIER"},
-    {"lot", "GROUPE"},  {"dossier", "DOSSIER"}, {"remplacer", nullptr},
+    {"oui", nullptr},   {"format", "F"},        {"sortie", QT_TRANSLATE_NOOP("LigneCommande", "FICHIER")},
+    {"pdf", QT_TRANSLATE_NOOP("LigneCommande", "FICHIER")}, {"lot", QT_TRANSLATE_NOOP("LigneCommande", "GROUPE")},
+    {"dossier", QT_TRANSLATE_NOOP("LigneCommande", "DOSSIER")}, {"remplacer", nullptr},
 };
 
 // The options of one race, which a squad file gives line by line instead. --pdf is the
@@ -136,7 +144,8 @@ bool demandeCalcul(const QCommandLineParser &analyseur)
 
 QString demandeValeur(const OptionDeclaree &option)
 {
-    return QStringLiteral("l'option --%1 demande une valeur (%2)").arg(QLatin1String(option.nom), QLatin1String(option.valeur));
+    return Textes::tr("l'option --%1 demande une valeur (%2)")
+        .arg(QLatin1String(option.nom), QCoreApplication::translate("LigneCommande", option.valeur));
 }
 
 // In a calculation, an option it does not know, Qt's included: the first one typed.
@@ -148,7 +157,7 @@ std::optional<QString> refusInconnue(const QCommandLineParser &analyseur, const 
                  [](const QString &nom) { return chercher(optionsQt, nom) != nullptr; });
     if (inconnues.isEmpty())
         return std::nullopt;
-    return QStringLiteral("option inconnue dans un calcul « %1 »").arg(visible(saisie(arguments, inconnues)));
+    return Textes::tr("option inconnue dans un calcul « %1 »").arg(visible(saisie(arguments, inconnues)));
 }
 
 // What else the parser refuses in a calculation: a switch given a value, a value missing at
@@ -158,11 +167,11 @@ QString refusAnalyse(const QStringList &arguments)
     for (const QString &argument : arguments.mid(1)) {
         const OptionDeclaree *option = argument.indexOf(u'=') > 0 ? optionCalcul(nomOption(argument)) : nullptr;
         if (option && !option->valeur)
-            return QStringLiteral("l'option --%1 ne prend pas de valeur").arg(QLatin1String(option->nom));
+            return Textes::tr("l'option --%1 ne prend pas de valeur").arg(QLatin1String(option->nom));
     }
     if (const OptionDeclaree *option = optionCalcul(nomOption(arguments.constLast())); option && option->valeur)
         return demandeValeur(*option);
-    return QStringLiteral("ligne de commande incorrecte (valeur manquante après une option)");
+    return Textes::tr("ligne de commande incorrecte (valeur manquante après une option)");
 }
 
 // A value left empty or taken from the next option; a word of no option; an option twice.
@@ -177,10 +186,10 @@ std::optional<QString> refusForme(const QCommandLineParser &analyseur)
             return demandeValeur(*option);
     }
     if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty())
-        return QStringLiteral("argument inattendu « %1 »").arg(visible(restes.constFirst()));
+        return Textes::tr("argument inattendu « %1 »").arg(visible(restes.constFirst()));
     for (const QString &nom : donnees) {
         if (donnees.count(nom) > 1)
-            return QStringLiteral("l'option --%1 est donnée deux fois").arg(nom);
+            return Textes::tr("l'option --%1 est donnée deux fois").arg(nom);
     }
     return std::nullopt;
 }
@@ -192,14 +201,15 @@ std::optional<QString> refusMelange(const QCommandLineParser &analyseur)
     if (donnee("lot")) {
         for (const char *nom : optionsCourse) {
             if (donnee(nom))
-                return QStringLiteral("--lot ne s'emploie pas avec --%1 : chaque ligne du groupe donne sa course").arg(QLatin1String(nom));
+                return Textes::tr("--lot ne s'emploie pas avec --%1 : chaque ligne du groupe donne sa course")
+                    .arg(QLatin1String(nom));
         }
         if (!donnee("dossier"))
-            return QStringLiteral("--lot demande --dossier DOSSIER, où écrire les feuilles");
+            return Textes::tr("--lot demande --dossier DOSSIER, où écrire les feuilles");
     } else {
         for (const char *nom : {"dossier", "remplacer"}) {
             if (donnee(nom))
-                return QStringLiteral("--%1 ne s'emploie qu'avec --lot").arg(QLatin1String(nom));
+                return Textes::tr("--%1 ne s'emploie qu'avec --lot").arg(QLatin1String(nom));
         }
     }
     return std::nullopt;
@@ -211,8 +221,7 @@ QString formatsAcceptes()
     QStringList noms;
     for (const FormatNomme &format : formatsResultat)
         noms << QLatin1String(format.nom);
-    const QString dernier = noms.takeLast();
-    return noms.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + dernier;
+    return listeOu(noms);
 }
 
 std::optional<QString> lireFormat(const QString &nom, DemandeCalcul &demande)
@@ -220,7 +229,7 @@ std::optional<QString> lireFormat(const QString &nom, DemandeCalcul &demande)
     const auto *trouve = std::find_if(std::begin(formatsResultat), std::end(formatsResultat),
                                       [&](const FormatNomme &f) { return nom == QLatin1String(f.nom); });
     if (trouve == std::end(formatsResultat))
-        return QStringLiteral("format « %1 » refusé : %2").arg(visible(nom), formatsAcceptes());
+        return Textes::tr("format « %1 » refusé : %2").arg(visible(nom), formatsAcceptes());
     demande.format = trouve->format;
     demande.formatDemande = true;
     return std::nullopt;
@@ -237,9 +246,9 @@ std::optional<QString> lireFichiers(const QCommandLineParser &analyseur, Demande
     // A workbook is a binary file: on a terminal it would be noise, and a script that pipes
     // it gets no checked, whole file.
     if (demande.format == FormatResultat::Classeur && demande.sortie.isEmpty())
-        return QStringLiteral("le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER");
+        return Textes::tr("le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER");
     if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty() && memeFichier(demande.sortie, demande.pdf))
-        return QStringLiteral("--sortie et --pdf nomment le même fichier « %1 »").arg(cheminCite(demande.sortie));
+        return Textes::tr("--sortie et --pdf nomment le même fichier « %1 »").arg(cheminCite(demande.sortie));
     return std::nullopt;
 }
 
@@ -283,18 +292,18 @@ void lireHorsCalcul(const QCommandLineParser &analyseur, bool lu, const QStringL
     const QStringList inconnues = analyseur.unknownOptionNames();
     const QStringList restes = analyseur.positionalArguments();
     if (!lu && !inconnues.isEmpty())
-        ligne.refus = QStringLiteral("option inconnue « %1 »").arg(saisie(arguments, {inconnues.constFirst()}));
+        ligne.refus = Textes::tr("option inconnue « %1 »").arg(saisie(arguments, {inconnues.constFirst()}));
     else if (!lu)
         // Qt's own wording of the remaining faults (a value missing or in excess) is English;
         // the user only needs to know which argument to look at.
-        ligne.refus = QStringLiteral("ligne de commande incorrecte (valeur manquante ou en trop après une option)");
+        ligne.refus = Textes::tr("ligne de commande incorrecte (valeur manquante ou en trop après une option)");
     else if (analyseur.isSet(aide))
         ligne.demande = Demande::Aide;
     else if (analyseur.isSet(version))
         ligne.demande = Demande::Version;
     else if (!restes.isEmpty())
         // The tool opens no file: a word left over is a mistake, not something to ignore.
-        ligne.refus = QStringLiteral("argument inattendu « %1 »").arg(restes.constFirst());
+        ligne.refus = Textes::tr("argument inattendu « %1 »").arg(restes.constFirst());
     if (!ligne.refus.isEmpty()) {
         ligne.demande = Demande::Refus;
         ligne.renvoiAide = true;

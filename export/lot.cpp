@@ -1,10 +1,16 @@
 #include "lot.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <optional>
 
 namespace {
+
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(Groupe)
+};
 
 QStringList enteteAttendue()
 {
@@ -69,9 +75,9 @@ LigneLot lireLigneLot(const QString &texte, int numero, QChar separateur, const 
     LigneLot ligne;
     ligne.numero = numero;
     if (!decouper(texte, separateur, ligne.champs))
-        ligne.refus = QStringLiteral("guillemet non refermé");
+        ligne.refus = Textes::tr("guillemet non refermé");
     else if (ligne.champs.size() != champsLot)
-        ligne.refus = QStringLiteral("%1 champs au lieu de %2 (%3)")
+        ligne.refus = Textes::tr("%1 champs au lieu de %2 (%3)", nullptr, int(ligne.champs.size()))
                           .arg(ligne.champs.size())
                           .arg(champsLot)
                           .arg(tete.join(separateur));
@@ -87,7 +93,7 @@ Lot lireLot(const QByteArray &octets)
     Lot lot;
     const std::optional<QStringList> lignes = lignesDuFichier(octets);
     if (!lignes) {
-        lot.refus = QStringLiteral("le fichier n'est pas écrit en UTF-8");
+        lot.refus = Textes::tr("le fichier n'est pas écrit en UTF-8");
         return lot;
     }
 
@@ -98,7 +104,7 @@ Lot lireLot(const QByteArray &octets)
     for (QString &champ : champs)
         champ = champ.toLower();
     if (champs != enteteAttendue() && champs != enteteAnglaise()) {
-        lot.refus = QStringLiteral("ligne 1 : l'en-tête attendu est « %1 » (ou séparé par des virgules)")
+        lot.refus = Textes::tr("ligne 1 : l'en-tête attendu est « %1 » (ou séparé par des virgules)")
                         .arg(enteteAttendue().join(QLatin1Char(';')));
         return lot;
     }

@@ -4,11 +4,17 @@
 #include "groupe.h"
 #include "valeurs_course.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <optional>
 
 namespace {
+
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(LigneCommande)
+};
 
 // The group's file read, with at least one swimmer, and its folder made; nothing when the
 // group cannot run, which has been told.
@@ -20,7 +26,8 @@ std::optional<Lot> ouvrirLot(const DemandeCalcul &demande, Terminal &terminal)
         return std::nullopt;
     }
     if (const Issue cree = creerDossier(demande.dossier); !cree.ok()) {
-        terminal.erreur(QStringLiteral("le dossier « %1 » n'a pas pu être créé : %2").arg(cheminCite(demande.dossier), cree.raison()));
+        terminal.erreur(
+            Textes::tr("le dossier « %1 » n'a pas pu être créé : %2").arg(cheminCite(demande.dossier), cree.raison()));
         return std::nullopt;
     }
     return lot;
@@ -41,13 +48,13 @@ void refuserQuestions(QList<NageurGroupe> &nageurs)
 void direLigne(const NageurGroupe &nageur, Terminal &terminal)
 {
     if (!nageur.refus.isEmpty()) {
-        terminal.message(QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus));
+        terminal.message(Textes::tr("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus));
         return;
     }
     for (const QString &question : nageur.questions)
-        terminal.message(QStringLiteral("ligne %1 : %2 → répondu OK (--oui)").arg(nageur.numero).arg(question));
+        terminal.message(Textes::tr("ligne %1 : %2 → répondu OK (--oui)").arg(nageur.numero).arg(question));
     if (!nageur.note.isEmpty())
-        terminal.message(QStringLiteral("ligne %1 : temps « %2 » %3").arg(nageur.numero).arg(visible(nageur.temps), nageur.note));
+        terminal.message(Textes::tr("ligne %1 : temps « %2 » %3").arg(nageur.numero).arg(visible(nageur.temps), nageur.note));
 }
 
 struct Compte
@@ -65,11 +72,11 @@ void direFeuille(const NageurGroupe &nageur, const FeuilleEcrite &feuille, Termi
         return;
     }
     if (feuille.issue.genre() == Issue::Genre::NomPris)
-        terminal.message(QStringLiteral("ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
+        terminal.message(Textes::tr("ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
                              .arg(nageur.numero)
                              .arg(cible));
     else
-        terminal.message(QStringLiteral("ligne %1 : %2").arg(nageur.numero).arg(fichierNonEcrit(nageur.fichier, feuille.issue.raison())));
+        terminal.message(Textes::tr("ligne %1 : %2").arg(nageur.numero).arg(fichierNonEcrit(nageur.fichier, feuille.issue.raison())));
     ++compte.echecs;
 }
 

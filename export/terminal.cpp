@@ -3,11 +3,21 @@
 #include "boite.h"
 #include "valeurs_course.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
 
 #include <unistd.h>
+
+namespace {
+
+struct Textes
+{
+    Q_DECLARE_TR_FUNCTIONS(LigneCommande)
+};
+
+} // namespace
 
 FluxStandard::FluxStandard(int descripteur) : m_descripteur(descripteur)
 {
@@ -24,7 +34,7 @@ qint64 FluxStandard::writeData(const char *donnees, qint64 taille)
         if (n <= 0) {
             const int erreur = n == 0 ? EIO : errno;
             m_fermee = erreur == EBADF;
-            setErrorString(m_fermee ? QStringLiteral("la sortie est fermée") : raisonSysteme(erreur));
+            setErrorString(m_fermee ? Textes::tr("la sortie est fermée") : raisonSysteme(erreur));
             return -1;
         }
         fait += n;
@@ -42,7 +52,7 @@ bool Terminal::resultat(const QByteArray &octets)
     if (!m_sortieEnEchec && m_sortie.write(octets) == octets.size())
         return true;
     if (!m_sortieEnEchec)
-        erreur(QStringLiteral("la sortie standard n'a pas pu être écrite : %1").arg(m_sortie.errorString()));
+        erreur(Textes::tr("la sortie standard n'a pas pu être écrite : %1").arg(m_sortie.errorString()));
     m_sortieEnEchec = true;
     return false;
 }
@@ -52,14 +62,15 @@ bool Terminal::reponse(const QByteArray &octets)
     if (m_sortie.write(octets) == octets.size())
         return true;
     const auto *flux = dynamic_cast<const FluxStandard *>(&m_sortie);
-    const QString raison = flux && flux->fermee() ? QStringLiteral("la sortie standard est fermée") : m_sortie.errorString();
-    erreur(QStringLiteral("erreur d'écriture : %1").arg(raison));
+    const QString raison = flux && flux->fermee() ? Textes::tr("la sortie standard est fermée") : m_sortie.errorString();
+    erreur(Textes::tr("erreur d'écriture : %1").arg(raison));
     return false;
 }
 
 void Terminal::erreur(const QString &texte)
 {
-    message(m_commande + QStringLiteral(" : ") + texte);
+    // French sets its colon apart, English does not.
+    message(Textes::tr("%1 : %2").arg(m_commande, texte));
 }
 
 void Terminal::message(const QString &texte)
@@ -81,10 +92,10 @@ QString cheminCite(const QString &fichier)
 
 QString fichierNonEcrit(const QString &fichier, const QString &raison)
 {
-    return QStringLiteral("le fichier « %1 » n'a pas pu être écrit : %2").arg(cheminCite(fichier), raison);
+    return Textes::tr("le fichier « %1 » n'a pas pu être écrit : %2").arg(cheminCite(fichier), raison);
 }
 
 QString reponseOui()
 {
-    return QStringLiteral("(relancez avec --oui pour y répondre OK)");
+    return Textes::tr("(relancez avec --oui pour y répondre OK)");
 }

@@ -3,13 +3,15 @@
 #include "listes.h"
 #include "nombres.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 
 QString distancesAcceptees()
 {
-    return listes::distancesFixes().join(QStringLiteral(", ")) + QStringLiteral(", puis ") + distancesLonguesAcceptees();
+    return QCoreApplication::translate("ValeursCourse", "%1, puis %2")
+        .arg(listes::distancesFixes().join(QStringLiteral(", ")), distancesLonguesAcceptees());
 }
 
 } // namespace
@@ -18,7 +20,15 @@ QString distancesLonguesAcceptees()
 {
     const QStringList longues = listes::distancesLongues();
     const QString pas = QString::number(longues.at(1).toInt() - longues.at(0).toInt());
-    return QStringLiteral("de %1 à %2 de %3 en %3").arg(longues.constFirst(), longues.constLast(), pas);
+    return QCoreApplication::translate("ValeursCourse", "de %1 à %2 de %3 en %3").arg(longues.constFirst(), longues.constLast(), pas);
+}
+
+QString listeOu(QStringList valeurs)
+{
+    const QString derniere = valeurs.takeLast();
+    if (valeurs.isEmpty())
+        return derniere;
+    return QCoreApplication::translate("ValeursCourse", "%1 ou %2").arg(valeurs.join(QStringLiteral(", ")), derniere);
 }
 
 QString bassinsAcceptes()
@@ -26,13 +36,13 @@ QString bassinsAcceptes()
     QStringList longueurs;
     for (const int longueur : listes::longueursBassin)
         longueurs << QString::number(longueur);
-    return longueurs.join(QStringLiteral(" ou "));
+    return listeOu(longueurs);
 }
 
 QString pourcentagesAcceptes()
 {
     const QStringList items = listes::pourcentages();
-    return QStringLiteral("de %1 à %2, sauf %3")
+    return QCoreApplication::translate("ValeursCourse", "de %1 à %2, sauf %3")
         .arg(items.constFirst(), items.constLast(), listes::pourcentagesComplets().at(listes::positionRetiree));
 }
 
@@ -49,7 +59,8 @@ std::optional<QString> lireDistance(ListesCourse &course, const QString &texte)
             return std::nullopt;
         }
     }
-    return QStringLiteral("distance « %1 » refusée : une distance de la liste, %2 (12,5 ou 12.5 pour 12.50)")
+    return QCoreApplication::translate("ValeursCourse",
+                                       "distance « %1 » refusée : une distance de la liste, %2 (12,5 ou 12.5 pour 12.50)")
         .arg(visible(texte), distancesAcceptees());
 }
 
@@ -61,7 +72,7 @@ std::optional<QString> lireBassin(ListesCourse &course, const QString &texte)
             return std::nullopt;
         }
     }
-    return QStringLiteral("bassin « %1 » refusé : %2").arg(visible(texte), bassinsAcceptes());
+    return QCoreApplication::translate("ValeursCourse", "bassin « %1 » refusé : %2").arg(visible(texte), bassinsAcceptes());
 }
 
 namespace {
@@ -115,13 +126,14 @@ std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
     const std::optional<TempsLu> t = decouperTemps(texte);
     const QStringList heuresOffertes = listes::heuresListe();
     if (!t || t->minutes > listes::dernieresMinutes || t->secondes > listes::dernieresSecondes) {
-        return QStringLiteral("temps « %1 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et les secondes "
-                              "de 0 à 59, les centièmes en deux chiffres au plus après une virgule ou un point "
-                              "(4:30,50 ou 4:30.50)")
+        return QCoreApplication::translate("ValeursCourse",
+                                           "temps « %1 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et "
+                                           "les secondes de 0 à 59, les centièmes en deux chiffres au plus après une "
+                                           "virgule ou un point (4:30,50 ou 4:30.50)")
             .arg(visible(texte));
     }
     if (t->heures >= heuresOffertes.size()) {
-        const QString lu = QStringLiteral("temps « %1 » refusé : il se lit %2, et les heures vont de 0 à %3")
+        const QString lu = QCoreApplication::translate("ValeursCourse", "temps « %1 » refusé : il se lit %2, et les heures vont de 0 à %3")
                                .arg(visible(texte), enClair(*t), QString::number(heuresOffertes.size() - 1));
         // Hours that a minute count can stand for: the text is most likely "m:ss" taken
         // for hours and minutes, and saying so is what lets the user write it again.
@@ -129,11 +141,12 @@ std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
             const QString minutes = QString::number(t->heures);
             const QString secondes = format00(t->minutes);
             return lu
-                   + QStringLiteral(" ; un tableur écrit ainsi « %1:%2 » tapé dans une cellule, qu'il prend pour "
-                                    "%1 h %2 min : pour %1 min %2 s, écrivez %1:%2,00 ou 0:%3:%2")
+                   + QCoreApplication::translate("ValeursCourse",
+                                                 " ; un tableur écrit ainsi « %1:%2 » tapé dans une cellule, qu'il prend "
+                                                 "pour %1 h %2 min : pour %1 min %2 s, écrivez %1:%2,00 ou 0:%3:%2")
                          .arg(minutes, secondes, format00(t->heures));
         }
-        return lu + QStringLiteral(" : %1:59:59,99 au plus").arg(QString::number(heuresOffertes.size() - 1));
+        return lu + QCoreApplication::translate("ValeursCourse", " : %1:59:59,99 au plus").arg(QString::number(heuresOffertes.size() - 1));
     }
     course.heures = heuresOffertes.at(t->heures);
     course.minutes = format00(t->minutes);
@@ -147,14 +160,14 @@ QString noteLectureTemps(const QString &texte)
     const std::optional<TempsLu> t = decouperTemps(texte);
     if (!t || !formeTableur(*t) || t->heures >= listes::heuresListe().size() || t->minutes > listes::dernieresMinutes)
         return {};
-    return QStringLiteral("lu : ") + enClair(*t);
+    return QCoreApplication::translate("ValeursCourse", "lu : %1").arg(enClair(*t));
 }
 
 std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte)
 {
     const QString lu = texte.trimmed();
     if (!listes::pourcentages().contains(lu))
-        return QStringLiteral("pourcentage « %1 » refusé : un nombre entier %2").arg(visible(texte), pourcentagesAcceptes());
+        return QCoreApplication::translate("ValeursCourse", "pourcentage « %1 » refusé : un nombre entier %2").arg(visible(texte), pourcentagesAcceptes());
     course.pourcentage = lu;
     return std::nullopt;
 }

@@ -9,7 +9,7 @@
 
 // A race's values as a command line or a squad file writes them, taken only where the
 // lists offer them. Each sets its field of the race and answers nothing, or answers the
-// French reason it refuses the text, naming what it accepts; the race is then unchanged.
+// reason it refuses the text, naming what it accepts; the race is then unchanged.
 // Blanks around the text are ignored, and the decimal comma of a French spreadsheet reads
 // as the point.
 //
@@ -19,7 +19,7 @@
 // spreadsheet writes a duration. Hours of 2 or more are refused with how the text was read
 // and, when it has the shape of "m:ss" that a spreadsheet took for hours and minutes
 // ("02:31:00"), what to write for the minutes and seconds meant. Percentage: an item of the
-// list.
+// list. The reasons are in the user's language once a catalogue is installed.
 std::optional<QString> lireDistance(ListesCourse &course, const QString &texte);
 std::optional<QString> lireBassin(ListesCourse &course, const QString &texte);
 std::optional<QString> lireTemps(ListesCourse &course, const QString &texte);
@@ -29,6 +29,8 @@ std::optional<QString> lirePourcentage(ListesCourse &course, const QString &text
 // long distances "de 150 à 1500 de 50 en 50", the pools "25 ou 50", the percentages "de 0 à
 // 200, sauf 100".
 QString distancesLonguesAcceptees();
+// "25 ou 50", "texte, csv, json ou xlsx": the last value after "ou" in the user's language.
+QString listeOu(QStringList valeurs);
 QString bassinsAcceptes();
 QString pourcentagesAcceptes();
 
