@@ -53,8 +53,7 @@ QStringList textes(const Boite &boite)
 void TestCalcAnglais::initTestCase()
 {
     QVERIFY(installerTraductions(Langue::Anglais));
-    m_francais = sourcesFrancaises(QStringLiteral(LANEPACE_CATALOGUE_ANGLAIS),
-                                   {u"Listes"_s, u"TableauTemps"_s, u"LibelleLongueurs"_s, u"Controles"_s,
+    m_francais = sourcesFrancaises({u"Listes"_s, u"TableauTemps"_s, u"LibelleLongueurs"_s, u"Controles"_s,
                                     u"AvertissementResultats"_s, u"ErreurOutil"_s, u"GardeErreur"_s});
     QVERIFY(m_francais.size() > 20);
 }

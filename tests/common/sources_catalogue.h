@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QFile>
+#include "catalogue_lu.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 // The French texts of the English catalogue, for finding any of them left in what the program
 // shows in English. Each is a pattern that finds the text inside a longer one (a box joins
@@ -45,30 +45,14 @@ inline bool ditUneLangue(const QString &source)
 } // namespace sources_catalogue
 
 // The catalogue's texts of `contextes`; empty when the catalogue cannot be read.
-inline QList<SourceFrancaise> sourcesFrancaises(const QString &catalogue, const QStringList &contextes)
+inline QList<SourceFrancaise> sourcesFrancaises(const QStringList &contextes)
 {
-    QFile fichier(catalogue);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return {};
     QList<SourceFrancaise> sources;
-    QXmlStreamReader xml(&fichier);
-    QString contexte;
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name") {
-            contexte = xml.readElementText();
-        } else if (xml.name() == u"source") {
-            source = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            const QString traduction = xml.readElementText();
-            if (contextes.contains(contexte) && traduction != source && sources_catalogue::ditUneLangue(source))
-                sources.append({contexte, source, sources_catalogue::motifDe(source)});
-        }
+    for (const EntreeCatalogue &e : lireCatalogue()) {
+        if (contextes.contains(e.contexte) && e.traduction != e.source && sources_catalogue::ditUneLangue(e.source))
+            sources.append({e.contexte, e.source, sources_catalogue::motifDe(e.source)});
     }
-    return xml.hasError() ? QList<SourceFrancaise>{} : sources;
+    return sources;
 }
 
 // The French texts `texte` shows, as "[context] source"; empty when it shows none.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFile>
+#include "catalogue_lu.h"
+
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -18,19 +18,12 @@
 inline const QStringList &fragmentsFrancais()
 {
     static const QStringList fragments = [] {
+        const QList<EntreeCatalogue> entrees = lireCatalogue();
         QStringList sources;
         QStringList traductions;
-        QFile fichier(QStringLiteral(LANEPACE_CATALOGUE_EN));
-        if (!fichier.open(QIODevice::ReadOnly))
-            return QStringList();
-        QXmlStreamReader xml(&fichier);
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == u"source")
-                sources << xml.readElementText();
-            else if (xml.name() == u"translation")
-                traductions << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        for (const EntreeCatalogue &entree : entrees) {
+            sources << entree.source;
+            traductions << entree.traduction;
         }
         static const QRegularExpression coupures(QStringLiteral("%(?:\\d+|n)|[\\n\\r]"));
         static const QRegularExpression marques(QStringLiteral("^[\\s«»:;,.()'\"…?!-]+|[\\s«»:;,.()'\"…?!-]+$"));

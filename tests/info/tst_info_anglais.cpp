@@ -32,7 +32,7 @@ void TestInfoAnglais::initTestCase()
 {
     m_langue = std::make_unique<LangueTest>(Langue::Anglais);
     QVERIFY(m_langue->anglais());
-    m_francais = sourcesTraduites(QStringLiteral(LANEPACE_CATALOGUE_ANGLAIS));
+    m_francais = sourcesTraduites();
     QVERIFY(m_francais.contains(u"L'auteur de LANEPACEv1"_s));
 }
 

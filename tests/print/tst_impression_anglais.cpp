@@ -86,8 +86,7 @@ void TestImpressionAnglais::initTestCase()
     substituerPoliceRapport();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QVERIFY(installerTraductions(Langue::Anglais));
-    m_francais = sourcesFrancaises(QStringLiteral(LANEPACE_CATALOGUE_ANGLAIS),
-                                   {u"BoitesImpression"_s, u"CommandeImprimer"_s, u"EcritureVerifiee"_s, u"Enregistrement"_s,
+    m_francais = sourcesFrancaises({u"BoitesImpression"_s, u"CommandeImprimer"_s, u"EcritureVerifiee"_s, u"Enregistrement"_s,
                                     u"GardeErreur"_s, u"ErreurOutil"_s, u"PdfRapport"_s, u"Rapport"_s, u"ServiceCups"_s,
                                     u"Travaux"_s});
     QVERIFY(m_francais.size() > 50);

@@ -59,8 +59,7 @@ void TestRapportAnglais::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QVERIFY(installerTraductions(Langue::Anglais));
     QVERIFY(m_dossier.isValid());
-    m_francais = sourcesFrancaises(QStringLiteral(LANEPACE_CATALOGUE_ANGLAIS),
-                                   {u"Rapport"_s, u"TableauTemps"_s, u"Listes"_s, u"LibelleLongueurs"_s, u"AvertissementResultats"_s});
+    m_francais = sourcesFrancaises({u"Rapport"_s, u"TableauTemps"_s, u"Listes"_s, u"LibelleLongueurs"_s, u"AvertissementResultats"_s});
     QVERIFY(m_francais.size() > 15);
 }
 

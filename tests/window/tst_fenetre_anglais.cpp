@@ -104,7 +104,7 @@ void TestFenetreAnglais::initTestCase()
 {
     m_langue = std::make_unique<LangueTest>(Langue::Anglais);
     QVERIFY(m_langue->anglais());
-    m_francais = sourcesTraduites(QStringLiteral(LANEPACE_CATALOGUE_ANGLAIS));
+    m_francais = sourcesTraduites();
     // Read, with the window's texts in it.
     QVERIFY(m_francais.contains(u"Masquer tout les ..."_s));
     QVERIFY(m_francais.contains(u"Quitter LANEPACEv1 !"_s));
