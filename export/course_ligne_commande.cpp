@@ -14,7 +14,7 @@
 namespace {
 
 // The sheet's bytes in the format asked for; the reason when they could not be made.
-std::optional<QString> donnees(const FeuilleCourse &feuille, FormatResultat format, QByteArray &octets)
+Issue donnees(const FeuilleCourse &feuille, FormatResultat format, QByteArray &octets)
 {
     switch (format) {
     case FormatResultat::Texte:
@@ -29,12 +29,12 @@ std::optional<QString> donnees(const FeuilleCourse &feuille, FormatResultat form
     case FormatResultat::Classeur: {
         Classeur fichier = classeur(feuille, QDateTime::currentDateTime());
         if (fichier.octets.isEmpty())
-            return fichier.raison;
+            return Issue::echec(fichier.raison);
         octets = std::move(fichier.octets);
         break;
     }
     }
-    return std::nullopt;
+    return Issue::faite();
 }
 
 // The sheet once the checks are answered; the exit status when there is none.
@@ -64,9 +64,9 @@ std::optional<int> calculer(const DemandeCalcul &demande, Terminal &terminal, Fe
 int sortirTableau(const DemandeCalcul &demande, const FeuilleCourse &feuille, Terminal &terminal)
 {
     QByteArray octets;
-    if (const std::optional<QString> raison = donnees(feuille, demande.format, octets)) {
+    if (const Issue faites = donnees(feuille, demande.format, octets); !faites.ok()) {
         // Only a workbook can fail here, and it always has a file to go to.
-        terminal.erreur(fichierNonEcrit(demande.sortie, *raison));
+        terminal.erreur(fichierNonEcrit(demande.sortie, faites.raison()));
         return statuts::echec;
     }
     if (!demande.sortie.isEmpty()) {

@@ -26,28 +26,28 @@ struct Textes
 
 // The swimmer's name as a file name and the race's four inputs, from the line's fields;
 // the refusal of the first that is wrong.
-std::optional<QString> lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
+Issue lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
 {
     if (!ligne.refus.isEmpty())
-        return ligne.refus;
+        return Issue::echec(ligne.refus);
     nageur.nom = ligne.champs.at(0);
     if (nomDeFichier(nageur.nom).isEmpty())
-        return Textes::tr("le nom « %1 » ne donne aucun nom de fichier").arg(visible(nageur.nom));
+        return Issue::echec(Textes::tr("le nom « %1 » ne donne aucun nom de fichier").arg(visible(nageur.nom)));
     ListesCourse course;
     qsizetype champ = 1;
     for (const auto &[option, lire] : lecteursCourse) {
-        if (std::optional<QString> refus = lire(course, ligne.champs.at(champ++)))
-            return refus;
+        if (Issue lu = lire(course, ligne.champs.at(champ++)); !lu.ok())
+            return lu;
     }
     nageur.feuille.listes = course;
     nageur.distance = course.distance;
     nageur.temps = ligne.champs.at(3);
-    return std::nullopt;
+    return Issue::faite();
 }
 
 // The race calculated, every question answered OK and kept; the text of a check that stops
 // it, or of the error that did.
-std::optional<QString> calculer(NageurGroupe &nageur, const QLocale &locale)
+Issue calculer(NageurGroupe &nageur, const QLocale &locale)
 {
     QString arret;
     const RepondreControle repondre = [&](const Controle &controle) {
@@ -61,11 +61,11 @@ std::optional<QString> calculer(NageurGroupe &nageur, const QLocale &locale)
     try {
         nageur.feuille = feuilleCourse(nageur.feuille.listes, repondre, locale);
     } catch (const ErreurOutil &e) {
-        return erreurSurUneLigne(e);
+        return Issue::echec(erreurSurUneLigne(e));
     }
     if (nageur.feuille.arretee)
-        return arret;
-    return std::nullopt;
+        return Issue::echec(arret);
+    return Issue::faite();
 }
 
 // Whether the sheets' writing said how it ended, and how: true when it went to its end.
@@ -140,8 +140,8 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
     for (const LigneLot &ligne : lot.lignes) {
         NageurGroupe nageur;
         nageur.numero = ligne.numero;
-        if (std::optional<QString> refus = lireLigne(ligne, nageur)) {
-            nageur.refus = *refus;
+        if (const Issue lue = lireLigne(ligne, nageur); !lue.ok()) {
+            nageur.refus = lue.raison();
         } else {
             nageur.note = noteLectureTemps(nageur.temps);
             nageur.fichier = fichierFeuille(dossier, nageur.nom, nageur.distance);
@@ -149,8 +149,8 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
                 nageur.refus = Textes::tr("même fichier « %1 » que la ligne %2")
                                    .arg(visible(QDir::toNativeSeparators(nageur.fichier)))
                                    .arg(*premiere);
-            else if (std::optional<QString> refus = calculer(nageur, locale))
-                nageur.refus = *refus;
+            else if (const Issue calcul = calculer(nageur, locale); !calcul.ok())
+                nageur.refus = calcul.raison();
             fichiers.insert(nageur.fichier, nageur.numero);
         }
         nageurs.append(nageur);

@@ -149,15 +149,15 @@ QString demandeValeur(const OptionDeclaree &option)
 }
 
 // In a calculation, an option it does not know, Qt's included: the first one typed.
-std::optional<QString> refusInconnue(const QCommandLineParser &analyseur, const QStringList &arguments)
+Issue refusInconnue(const QCommandLineParser &analyseur, const QStringList &arguments)
 {
     QStringList inconnues = analyseur.unknownOptionNames();
     const QStringList donnees = analyseur.optionNames();
     std::copy_if(donnees.begin(), donnees.end(), std::back_inserter(inconnues),
                  [](const QString &nom) { return chercher(optionsQt, nom) != nullptr; });
     if (inconnues.isEmpty())
-        return std::nullopt;
-    return Textes::tr("option inconnue dans un calcul « %1 »").arg(visible(saisie(arguments, inconnues)));
+        return Issue::faite();
+    return Issue::echec(Textes::tr("option inconnue dans un calcul « %1 »").arg(visible(saisie(arguments, inconnues))));
 }
 
 // What else the parser refuses in a calculation: a switch given a value, a value missing at
@@ -175,7 +175,7 @@ QString refusAnalyse(const QStringList &arguments)
 }
 
 // A value left empty or taken from the next option; a word of no option; an option twice.
-std::optional<QString> refusForme(const QCommandLineParser &analyseur)
+Issue refusForme(const QCommandLineParser &analyseur)
 {
     const QStringList donnees = analyseur.optionNames();
     for (const QString &nom : donnees) {
@@ -183,36 +183,36 @@ std::optional<QString> refusForme(const QCommandLineParser &analyseur)
         if (!option || !option->valeur)
             continue;
         if (const QString valeur = analyseur.value(nom); valeur.isEmpty() || nommeOptionCalcul(valeur))
-            return demandeValeur(*option);
+            return Issue::echec(demandeValeur(*option));
     }
     if (const QStringList restes = analyseur.positionalArguments(); !restes.isEmpty())
-        return Textes::tr("argument inattendu « %1 »").arg(visible(restes.constFirst()));
+        return Issue::echec(Textes::tr("argument inattendu « %1 »").arg(visible(restes.constFirst())));
     for (const QString &nom : donnees) {
         if (donnees.count(nom) > 1)
-            return Textes::tr("l'option --%1 est donnée deux fois").arg(nom);
+            return Issue::echec(Textes::tr("l'option --%1 est donnée deux fois").arg(nom));
     }
-    return std::nullopt;
+    return Issue::faite();
 }
 
 // A group's options with a single race's, or a group's without the group.
-std::optional<QString> refusMelange(const QCommandLineParser &analyseur)
+Issue refusMelange(const QCommandLineParser &analyseur)
 {
     const auto donnee = [&](const char *nom) { return analyseur.isSet(QLatin1String(nom)); };
     if (donnee("lot")) {
         for (const char *nom : optionsCourse) {
             if (donnee(nom))
-                return Textes::tr("--lot ne s'emploie pas avec --%1 : chaque ligne du groupe donne sa course")
-                    .arg(QLatin1String(nom));
+                return Issue::echec(Textes::tr("--lot ne s'emploie pas avec --%1 : chaque ligne du groupe donne sa course")
+                    .arg(QLatin1String(nom)));
         }
         if (!donnee("dossier"))
-            return Textes::tr("--lot demande --dossier DOSSIER, où écrire les feuilles");
+            return Issue::echec(Textes::tr("--lot demande --dossier DOSSIER, où écrire les feuilles"));
     } else {
         for (const char *nom : {"dossier", "remplacer"}) {
             if (donnee(nom))
-                return Textes::tr("--%1 ne s'emploie qu'avec --lot").arg(QLatin1String(nom));
+                return Issue::echec(Textes::tr("--%1 ne s'emploie qu'avec --lot").arg(QLatin1String(nom)));
         }
     }
-    return std::nullopt;
+    return Issue::faite();
 }
 
 // "texte, csv, json ou xlsx"
@@ -224,19 +224,19 @@ QString formatsAcceptes()
     return listeOu(noms);
 }
 
-std::optional<QString> lireFormat(const QString &nom, DemandeCalcul &demande)
+Issue lireFormat(const QString &nom, DemandeCalcul &demande)
 {
     const auto *trouve = std::find_if(std::begin(formatsResultat), std::end(formatsResultat),
                                       [&](const FormatNomme &f) { return nom == QLatin1String(f.nom); });
     if (trouve == std::end(formatsResultat))
-        return Textes::tr("format « %1 » refusé : %2").arg(visible(nom), formatsAcceptes());
+        return Issue::echec(Textes::tr("format « %1 » refusé : %2").arg(visible(nom), formatsAcceptes()));
     demande.format = trouve->format;
     demande.formatDemande = true;
-    return std::nullopt;
+    return Issue::faite();
 }
 
 // The files the calculation writes, which must not be one another.
-std::optional<QString> lireFichiers(const QCommandLineParser &analyseur, DemandeCalcul &demande)
+Issue lireFichiers(const QCommandLineParser &analyseur, DemandeCalcul &demande)
 {
     const auto valeur = [&](const char *nom) { return analyseur.value(QLatin1String(nom)); };
     demande.sortie = valeur("sortie");
@@ -246,23 +246,23 @@ std::optional<QString> lireFichiers(const QCommandLineParser &analyseur, Demande
     // A workbook is a binary file: on a terminal it would be noise, and a script that pipes
     // it gets no checked, whole file.
     if (demande.format == FormatResultat::Classeur && demande.sortie.isEmpty())
-        return Textes::tr("le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER");
+        return Issue::echec(Textes::tr("le format xlsx s'écrit dans un fichier : ajoutez --sortie FICHIER"));
     if (!demande.sortie.isEmpty() && !demande.pdf.isEmpty() && memeFichier(demande.sortie, demande.pdf))
-        return Textes::tr("--sortie et --pdf nomment le même fichier « %1 »").arg(cheminCite(demande.sortie));
-    return std::nullopt;
+        return Issue::echec(Textes::tr("--sortie et --pdf nomment le même fichier « %1 »").arg(cheminCite(demande.sortie)));
+    return Issue::faite();
 }
 
 // Reads the values of the options into `demande`; the refusal of the first that is wrong.
-std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, DemandeCalcul &demande)
+Issue lireValeurs(const QCommandLineParser &analyseur, DemandeCalcul &demande)
 {
     if (analyseur.isSet(QStringLiteral("format"))) {
-        if (std::optional<QString> refus = lireFormat(analyseur.value(QStringLiteral("format")), demande))
+        if (Issue refus = lireFormat(analyseur.value(QStringLiteral("format")), demande); !refus.ok())
             return refus;
     }
     for (const auto &[nom, lire] : lecteursCourse) {
         if (!analyseur.isSet(QLatin1String(nom)))
             continue;
-        if (std::optional<QString> refus = lire(demande.course, analyseur.value(QLatin1String(nom))))
+        if (Issue refus = lire(demande.course, analyseur.value(QLatin1String(nom))); !refus.ok())
             return refus;
     }
     demande.oui = analyseur.isSet(QStringLiteral("oui"));
@@ -270,19 +270,17 @@ std::optional<QString> lireValeurs(const QCommandLineParser &analyseur, DemandeC
     return lireFichiers(analyseur, demande);
 }
 
-std::optional<QString> refusCalcul(const QCommandLineParser &analyseur, bool lu, const QStringList &arguments,
-                                   DemandeCalcul &demande)
+Issue refusCalcul(const QCommandLineParser &analyseur, bool lu, const QStringList &arguments, DemandeCalcul &demande)
 {
-    std::optional<QString> refus = refusInconnue(analyseur, arguments);
-    if (!refus && !lu)
-        refus = refusAnalyse(arguments);
-    if (!refus)
-        refus = refusForme(analyseur);
-    if (!refus)
-        refus = refusMelange(analyseur);
-    if (!refus)
-        refus = lireValeurs(analyseur, demande);
-    return refus;
+    if (Issue refus = refusInconnue(analyseur, arguments); !refus.ok())
+        return refus;
+    if (!lu)
+        return Issue::echec(refusAnalyse(arguments));
+    for (const auto &verifier : {refusForme, refusMelange}) {
+        if (Issue refus = verifier(analyseur); !refus.ok())
+            return refus;
+    }
+    return lireValeurs(analyseur, demande);
 }
 
 // Outside a calculation: what the parser refused; then --help, --version, or the window.
@@ -323,8 +321,8 @@ LigneCommande lireLigneCommande(const QStringList &arguments)
         lireHorsCalcul(analyseur, lu, arguments, ligne);
         return ligne;
     }
-    const std::optional<QString> refus = refusCalcul(analyseur, lu, arguments, ligne.calcul);
-    ligne.demande = refus ? LigneCommande::Demande::Refus : LigneCommande::Demande::Calcul;
-    ligne.refus = refus.value_or(QString());
+    const Issue refus = refusCalcul(analyseur, lu, arguments, ligne.calcul);
+    ligne.demande = refus.ok() ? LigneCommande::Demande::Calcul : LigneCommande::Demande::Refus;
+    ligne.refus = refus.raison();
     return ligne;
 }

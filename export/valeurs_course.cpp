@@ -46,7 +46,7 @@ QString pourcentagesAcceptes()
         .arg(items.constFirst(), items.constLast(), listes::pourcentagesComplets().at(listes::positionRetiree));
 }
 
-std::optional<QString> lireDistance(ListesCourse &course, const QString &texte)
+Issue lireDistance(ListesCourse &course, const QString &texte)
 {
     const QStringList items = listes::distancesFixes() + listes::distancesLongues();
     // A French spreadsheet writes "12,5": the comma reads as the list's point.
@@ -56,23 +56,23 @@ std::optional<QString> lireDistance(ListesCourse &course, const QString &texte)
     for (const QString &essai : {lu, lu + QLatin1Char('0')}) {
         if (items.contains(essai) && (essai == lu || lu.endsWith(QStringLiteral(".5")))) {
             course.distance = essai;
-            return std::nullopt;
+            return Issue::faite();
         }
     }
-    return QCoreApplication::translate("ValeursCourse",
+    return Issue::echec(QCoreApplication::translate("ValeursCourse",
                                        "distance « %1 » refusée : une distance de la liste, %2 (12,5 ou 12.5 pour 12.50)")
-        .arg(visible(texte), distancesAcceptees());
+        .arg(visible(texte), distancesAcceptees()));
 }
 
-std::optional<QString> lireBassin(ListesCourse &course, const QString &texte)
+Issue lireBassin(ListesCourse &course, const QString &texte)
 {
     for (const int longueur : listes::longueursBassin) {
         if (texte.trimmed() == QString::number(longueur)) {
             course.bassin = longueur;
-            return std::nullopt;
+            return Issue::faite();
         }
     }
-    return QCoreApplication::translate("ValeursCourse", "bassin « %1 » refusé : %2").arg(visible(texte), bassinsAcceptes());
+    return Issue::echec(QCoreApplication::translate("ValeursCourse", "bassin « %1 » refusé : %2").arg(visible(texte), bassinsAcceptes()));
 }
 
 namespace {
@@ -121,16 +121,16 @@ bool formeTableur(const TempsLu &t)
 
 } // namespace
 
-std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
+Issue lireTemps(ListesCourse &course, const QString &texte)
 {
     const std::optional<TempsLu> t = decouperTemps(texte);
     const QStringList heuresOffertes = listes::heuresListe();
     if (!t || t->minutes > listes::dernieresMinutes || t->secondes > listes::dernieresSecondes) {
-        return QCoreApplication::translate("ValeursCourse",
+        return Issue::echec(QCoreApplication::translate("ValeursCourse",
                                            "temps « %1 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et "
                                            "les secondes de 0 à 59, les centièmes en deux chiffres au plus après une "
                                            "virgule ou un point (4:30,50 ou 4:30.50)")
-            .arg(visible(texte));
+            .arg(visible(texte)));
     }
     if (t->heures >= heuresOffertes.size()) {
         const QString lu = QCoreApplication::translate("ValeursCourse", "temps « %1 » refusé : il se lit %2, et les heures vont de 0 à %3")
@@ -140,19 +140,19 @@ std::optional<QString> lireTemps(ListesCourse &course, const QString &texte)
         if (formeTableur(*t) && t->heures <= 59) {
             const QString minutes = QString::number(t->heures);
             const QString secondes = format00(t->minutes);
-            return lu
+            return Issue::echec(lu
                    + QCoreApplication::translate("ValeursCourse",
                                                  " ; un tableur écrit ainsi « %1:%2 » tapé dans une cellule, qu'il prend "
                                                  "pour %1 h %2 min : pour %1 min %2 s, écrivez %1:%2,00 ou 0:%3:%2")
-                         .arg(minutes, secondes, format00(t->heures));
+                         .arg(minutes, secondes, format00(t->heures)));
         }
-        return lu + QCoreApplication::translate("ValeursCourse", " : %1:59:59,99 au plus").arg(QString::number(heuresOffertes.size() - 1));
+        return Issue::echec(lu + QCoreApplication::translate("ValeursCourse", " : %1:59:59,99 au plus").arg(QString::number(heuresOffertes.size() - 1)));
     }
     course.heures = heuresOffertes.at(t->heures);
     course.minutes = format00(t->minutes);
     course.secondes = format00(t->secondes);
     course.centiemes = format00(t->centiemes);
-    return std::nullopt;
+    return Issue::faite();
 }
 
 QString noteLectureTemps(const QString &texte)
@@ -163,13 +163,13 @@ QString noteLectureTemps(const QString &texte)
     return QCoreApplication::translate("ValeursCourse", "lu : %1").arg(enClair(*t));
 }
 
-std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte)
+Issue lirePourcentage(ListesCourse &course, const QString &texte)
 {
     const QString lu = texte.trimmed();
     if (!listes::pourcentages().contains(lu))
-        return QCoreApplication::translate("ValeursCourse", "pourcentage « %1 » refusé : un nombre entier %2").arg(visible(texte), pourcentagesAcceptes());
+        return Issue::echec(QCoreApplication::translate("ValeursCourse", "pourcentage « %1 » refusé : un nombre entier %2").arg(visible(texte), pourcentagesAcceptes()));
     course.pourcentage = lu;
-    return std::nullopt;
+    return Issue::faite();
 }
 
 QString visible(const QString &texte)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feuille.h"
+#include "issue.h"
 
 #include <QString>
 
@@ -8,8 +9,8 @@
 #include <utility>
 
 // A race's values as a command line or a squad file writes them, taken only where the
-// lists offer them. Each sets its field of the race and answers nothing, or answers the
-// reason it refuses the text, naming what it accepts; the race is then unchanged.
+// lists offer them. Each sets its field of the race and answers Issue::faite(), or refuses
+// the text with a reason that names what it accepts; the race is then unchanged.
 // Blanks around the text are ignored, and the decimal comma of a French spreadsheet reads
 // as the point.
 //
@@ -20,10 +21,10 @@
 // and, when it has the shape of "m:ss" that a spreadsheet took for hours and minutes
 // ("02:31:00"), what to write for the minutes and seconds meant. Percentage: an item of the
 // list. The reasons are in the user's language once a catalogue is installed.
-std::optional<QString> lireDistance(ListesCourse &course, const QString &texte);
-std::optional<QString> lireBassin(ListesCourse &course, const QString &texte);
-std::optional<QString> lireTemps(ListesCourse &course, const QString &texte);
-std::optional<QString> lirePourcentage(ListesCourse &course, const QString &texte);
+Issue lireDistance(ListesCourse &course, const QString &texte);
+Issue lireBassin(ListesCourse &course, const QString &texte);
+Issue lireTemps(ListesCourse &course, const QString &texte);
+Issue lirePourcentage(ListesCourse &course, const QString &texte);
 
 // What those values may be, as the refusals above and the command line's help say it: the
 // long distances "de 150 à 1500 de 50 en 50", the pools "25 ou 50", the percentages "de 0 à
@@ -36,7 +37,7 @@ QString pourcentagesAcceptes();
 
 // How a race's four inputs are read: from their options, and in this order from a squad
 // line's fields after the swimmer's name.
-using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
+using Lecteur = Issue (*)(ListesCourse &, const QString &);
 inline constexpr std::pair<const char *, Lecteur> lecteursCourse[] = {
     {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
 

@@ -257,14 +257,14 @@ void TestCalculEnLigne::controles()
     for (qsizetype i = 0; i + 1 < course.size(); i += 2) {
         const QString &option = course.at(i);
         const QString &valeur = course.at(i + 1);
-        std::optional<QString> refus;
+        Issue lu;
         if (option == u"--distance")
-            refus = lireDistance(listes, valeur);
+            lu = lireDistance(listes, valeur);
         else if (option == u"--temps")
-            refus = lireTemps(listes, valeur);
+            lu = lireTemps(listes, valeur);
         else
-            refus = lirePourcentage(listes, valeur);
-        QVERIFY(!refus);
+            lu = lirePourcentage(listes, valeur);
+        QVERIFY2(lu.ok(), qPrintable(lu.raison()));
     }
     QHash<int, QString> boites;
     (void)feuilleCourse(listes, [&](const Controle &c) { boites.insert(c.numero, c.boite.texte); return Reponse::Ok; },

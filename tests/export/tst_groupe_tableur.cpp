@@ -118,15 +118,14 @@ void TestGroupeTableur::ligne()
 
     ListesCourse l;
     const QString &temps = ecrits.at(3);
-    for (const std::optional<QString> &r : {lireDistance(l, ecrits.at(1)), lireBassin(l, ecrits.at(2)),
-                                            lirePourcentage(l, ecrits.at(4))})
-        QVERIFY2(!r, qPrintable(r.value_or(QString())));
-    const std::optional<QString> refusTemps = lireTemps(l, temps);
+    for (const Issue &r : {lireDistance(l, ecrits.at(1)), lireBassin(l, ecrits.at(2)), lirePourcentage(l, ecrits.at(4))})
+        QVERIFY2(r.ok(), qPrintable(r.raison()));
+    const Issue lu = lireTemps(l, temps);
     if (refus.isEmpty()) {
-        QVERIFY2(!refusTemps, qPrintable(refusTemps.value_or(QString())));
+        QVERIFY2(lu.ok(), qPrintable(lu.raison()));
         QCOMPARE(champs(l), course);
     } else {
-        QCOMPARE(refusTemps, std::optional<QString>(refus));
+        QCOMPARE(lu, Issue::echec(refus));
     }
     QCOMPARE(noteLectureTemps(temps), note);
 }

@@ -22,7 +22,7 @@ private slots:
 
 namespace {
 
-using Lecteur = std::optional<QString> (*)(ListesCourse &, const QString &);
+using Lecteur = Issue (*)(ListesCourse &, const QString &);
 
 // The fields of a race as one text, to compare whole races.
 QString champs(const ListesCourse &l)
@@ -88,8 +88,8 @@ void TestValeurs::acceptees()
     const QHash<QString, Lecteur> lecteurs{
         {u"distance"_s, &lireDistance}, {u"bassin"_s, &lireBassin}, {u"temps"_s, &lireTemps}, {u"pourcentage"_s, &lirePourcentage}};
     ListesCourse l;
-    const std::optional<QString> refus = lecteurs.value(option)(l, texte);
-    QVERIFY2(!refus, qPrintable(refus.value_or(QString())));
+    const Issue lu = lecteurs.value(option)(l, texte);
+    QVERIFY2(lu.ok(), qPrintable(lu.raison()));
     QCOMPARE(champs(l), course);
 }
 
@@ -166,7 +166,7 @@ void TestValeurs::refusees()
         {u"distance"_s, &lireDistance}, {u"bassin"_s, &lireBassin}, {u"temps"_s, &lireTemps}, {u"pourcentage"_s, &lirePourcentage}};
     ListesCourse l;
     const QString avant = champs(l);
-    QCOMPARE(lecteurs.value(option)(l, texte), std::optional<QString>(message));
+    QCOMPARE(lecteurs.value(option)(l, texte), Issue::echec(message));
     QCOMPARE(champs(l), avant);
 }
 
