@@ -1,44 +1,16 @@
 #include "bibliotheque_xlsx.h"
 
-#include <QLibrary>
-
-namespace {
-
-struct Chargement
-{
-    BibliothequeXlsx fonctions;
-    bool complete = false;
-    QString raison;
-};
-
-Chargement charger()
-{
-    Chargement chargement;
-    // The soname the program was built against: a libxlsxwriter of another ABI is not taken.
-    QLibrary bibliotheque(QStringLiteral("xlsxwriter"), 4);
-    if (!bibliotheque.load()) {
-        chargement.raison = bibliotheque.errorString();
-        return chargement;
-    }
-#define LANEPACE_RESOUDRE(fonction)                                                                                         \
-    chargement.fonctions.fonction = reinterpret_cast<decltype(&::fonction)>(bibliotheque.resolve(#fonction));              \
-    if (!chargement.fonctions.fonction) {                                                                                  \
-        chargement.raison = bibliotheque.errorString();                                                                    \
-        return chargement;                                                                                                 \
-    }
-    LANEPACE_FONCTIONS_XLSX(LANEPACE_RESOUDRE)
-#undef LANEPACE_RESOUDRE
-    // Never unloaded: loading it again for each workbook would cost what it saves.
-    chargement.complete = true;
-    return chargement;
-}
-
-} // namespace
+#include "chargement_bibliotheque.h"
 
 const BibliothequeXlsx *bibliothequeXlsx(QString *raison)
 {
-    static const Chargement chargement = charger();
-    if (!chargement.complete && raison)
-        *raison = chargement.raison;
-    return chargement.complete ? &chargement.fonctions : nullptr;
+    // Loaded once: loading it again for each workbook would cost what leaving it out of the
+    // start saves.
+    static const BibliothequeChargee<BibliothequeXlsx> chargee = chargerBibliotheque<BibliothequeXlsx>(
+        QStringLiteral("xlsxwriter"), 4, [](QLibrary &bibliotheque, BibliothequeXlsx &table) {
+#define LANEPACE_RESOUDRE(fonction) resoudre(bibliotheque, table.fonction, #fonction) &&
+            return LANEPACE_FONCTIONS_XLSX(LANEPACE_RESOUDRE) true;
+#undef LANEPACE_RESOUDRE
+        });
+    return chargee.table(raison);
 }
