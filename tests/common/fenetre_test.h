@@ -137,4 +137,23 @@ struct FenetreTest
             dialogues.boites.removeLast();
         return demande;
     }
+
+    // The squad's sheets through the File menu, `lot` and `dossier` given to the choosers,
+    // until its summary, the last box, has shown (titled `titre`) and the command is free
+    // again; false when that does not come within 30 s.
+    bool feuillesGroupe(const QString &lot, const QString &dossier, const QString &titre)
+    {
+        choixFichier.reponseGroupe = lot;
+        choixFichier.reponseDossier = dossier;
+        const qsizetype avant = dialogues.boites.size();
+        QAction *commande = action(QStringLiteral("actionFeuillesGroupe"));
+        commande->trigger();
+        return QTest::qWaitFor(
+                   [&] {
+                       return dialogues.boites.size() > avant && dialogues.boites.constLast().boutons == Boutons::Ok
+                           && dialogues.boites.constLast().titre == titre;
+                   },
+                   30000)
+            && QTest::qWaitFor([&] { return commande->isEnabled(); }, 5000);
+    }
 };

@@ -33,7 +33,6 @@ private slots:
 
 private:
     // Chooses the squad file and the folder, then waits for the summary box.
-    void lancer(FenetreTest &f);
     QString feuilles() const { return m_dossier->filePath(u"feuilles"_s); }
     QStringList contenu() const
     {
@@ -81,19 +80,6 @@ void TestFeuillesGroupe::init()
     QSettings().clear();
 }
 
-void TestFeuillesGroupe::lancer(FenetreTest &f)
-{
-    f.choixFichier.reponseGroupe = m_lot;
-    f.choixFichier.reponseDossier = feuilles();
-    const qsizetype avant = f.dialogues.boites.size();
-    f.action(u"actionFeuillesGroupe"_s)->trigger();
-    // The summary is the last box; nothing more is asked after it.
-    QTRY_VERIFY_WITH_TIMEOUT(f.dialogues.boites.size() > avant && f.dialogues.boites.constLast().boutons == Boutons::Ok
-                                 && f.dialogues.boites.constLast().titre == titre,
-                             30000);
-    QTRY_VERIFY(f.action(u"actionFeuillesGroupe"_s)->isEnabled());
-}
-
 void TestFeuillesGroupe::menu()
 {
     // After "Exporter le tableau…" in the File menu, its mnemonic free there.
@@ -118,7 +104,7 @@ void TestFeuillesGroupe::groupeEcrit()
     f.dialogues.reponses = {Reponse::Ok};
     Pouls pouls;
     pouls.demarrer();
-    lancer(f);
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
     pouls.arreter();
 
     // The choosers start where the user would look.
@@ -178,7 +164,7 @@ void TestFeuillesGroupe::questionsPassees()
 {
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Annuler};
-    lancer(f);
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
     QCOMPARE(contenu(), (QStringList{u"Hugo Petit - 200 m.pdf"_s, u"Léa Martin - 1500 m.pdf"_s, u"Zoé - 50 m.pdf"_s,
                                      u"nageurs - feuilles.pdf"_s}));
     QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"nageurs - feuilles.pdf"_s)).size(), 4);
@@ -208,7 +194,7 @@ void TestFeuillesGroupe::annulerEnCours()
                 f.choixFichier.annulerProgression();
         };
     }
-    lancer(f);
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
     // The sheets written before stay, in the file's order; the one in hand and the group's
     // file are not put in place, and nothing half-written is left (no temporary file either).
     // How far the work went before the cancel reached it depends on the machine, unless it
@@ -244,7 +230,7 @@ void TestFeuillesGroupe::fichiersExistants()
 
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Ok, reponse};
-    lancer(f);
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
     // One question for the whole run, naming the file.
     QCOMPARE(f.dialogues.boites.size(), 3);
     const Boite &question = f.dialogues.boites.at(1);

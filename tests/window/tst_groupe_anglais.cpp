@@ -36,7 +36,6 @@ private slots:
 
 private:
     // Chooses the squad file and the folder, then waits for the summary box.
-    void lancer(FenetreTest &f);
     QString feuilles() const { return m_dossier->filePath(u"sheets"_s); }
 
     std::unique_ptr<QTemporaryDir> m_dossier;
@@ -90,23 +89,11 @@ void TestGroupeAnglais::init()
     QSettings().clear();
 }
 
-void TestGroupeAnglais::lancer(FenetreTest &f)
-{
-    f.choixFichier.reponseGroupe = m_lot;
-    f.choixFichier.reponseDossier = feuilles();
-    const qsizetype avant = f.dialogues.boites.size();
-    f.action(u"actionFeuillesGroupe"_s)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(f.dialogues.boites.size() > avant && f.dialogues.boites.constLast().boutons == Boutons::Ok
-                                 && f.dialogues.boites.constLast().titre == titre,
-                             30000);
-    QTRY_VERIFY(f.action(u"actionFeuillesGroupe"_s)->isEnabled());
-}
-
 void TestGroupeAnglais::groupeEcrit()
 {
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Ok};
-    lancer(f);
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
 
     QCOMPARE(f.dialogues.boites.size(), 2);
     const Boite &question = f.dialogues.boites.at(0);
@@ -162,7 +149,7 @@ void TestGroupeAnglais::fichiersExistants()
     }
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Annuler, Reponse::Annuler};
-    lancer(f);
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
 
     QCOMPARE(f.dialogues.boites.size(), 3);
     const Boite &remplacer = f.dialogues.boites.at(1);
@@ -184,7 +171,7 @@ void TestGroupeAnglais::annuleAuDebut()
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Ok};
     f.choixFichier.auDebutProgression = [&] { f.choixFichier.annulerProgression(); };
-    lancer(f);
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
     const Boite &bilan = f.dialogues.boites.constLast();
     QCOMPARE(bilan.texte, u"Stopped: 0 sheets written to the folder:"_s + cr + feuilles() + cr + cr
                               + u"The whole squad's file is not written."_s + cr + cr + u"Lines without a sheet:"_s + cr
