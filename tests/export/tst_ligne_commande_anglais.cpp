@@ -1,6 +1,7 @@
 #include "archive_zip.h"
 #include "dossier_refusant.h"
 #include "textes_classeur.h"
+#include "programme_lance.h"
 #include "textes_francais.h"
 
 #include <QDir>
@@ -39,12 +40,6 @@ private slots:
     void classeurNonProduit();
 
 private:
-    struct Execution
-    {
-        int statut = -1;
-        QString sortie;
-        QString erreurs;
-    };
     // `sortie`: a file the standard output goes to, instead of the test.
     Execution lancer(const QStringList &arguments, const QString &sortie = {}) const;
     QString chemin(const QString &nom) const { return m_dossier->filePath(nom); }
@@ -127,7 +122,7 @@ void TestLigneCommandeAnglais::init()
     m_temporaire.clear();
 }
 
-TestLigneCommandeAnglais::Execution TestLigneCommandeAnglais::lancer(const QStringList &arguments,
+Execution TestLigneCommandeAnglais::lancer(const QStringList &arguments,
                                                                      const QString &sortie) const
 {
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
@@ -137,19 +132,7 @@ TestLigneCommandeAnglais::Execution TestLigneCommandeAnglais::lancer(const QStri
     environnement.insert(u"XDG_RUNTIME_DIR"_s, m_dossier->path());
     if (!m_temporaire.isEmpty())
         environnement.insert(u"TMPDIR"_s, m_temporaire);
-    QProcess processus;
-    processus.setProcessEnvironment(environnement);
-    processus.setWorkingDirectory(m_dossier->path());
-    if (!sortie.isEmpty())
-        processus.setStandardOutputFile(sortie);
-    processus.start(QStringLiteral(LANEPACE_PROGRAMME), arguments);
-    Execution r;
-    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.statut = processus.exitCode();
-    r.sortie = QString::fromUtf8(processus.readAllStandardOutput());
-    r.erreurs = QString::fromUtf8(processus.readAllStandardError());
-    return r;
+    return executerProgramme(QStringLiteral(LANEPACE_PROGRAMME), arguments, environnement, m_dossier->path(), sortie);
 }
 
 bool TestLigneCommandeAnglais::ecrire(const QString &nom, const QByteArray &contenu) const

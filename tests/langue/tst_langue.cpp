@@ -1,6 +1,7 @@
 #include "archive_zip.h"
 #include "langue.h"
 #include "ligne_commande.h"
+#include "programme_lance.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -47,12 +48,6 @@ const QString renvoiAnglais = u"Try 'lanepacev1 --help' for more information."_s
 // The variables a locale is read from: each case sets its own, from none.
 constexpr const char *variablesLocale[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "LC_CTYPE", "LC_NUMERIC"};
 
-struct Execution
-{
-    int statut = -1;
-    QString sortie;
-    QString erreurs;
-};
 
 // The real program with no display and only the locale variables given ("NAME=value").
 Execution lancer(const QStringList &locale, const QStringList &arguments, const QString &dossier)
@@ -65,16 +60,7 @@ Execution lancer(const QStringList &locale, const QStringList &arguments, const 
     for (const QString &variable : locale)
         environnement.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     environnement.insert(u"XDG_RUNTIME_DIR"_s, dossier);
-    QProcess processus;
-    processus.setProcessEnvironment(environnement);
-    processus.start(QStringLiteral(LANEPACE_PROGRAMME), arguments);
-    Execution r;
-    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.statut = processus.exitCode();
-    r.sortie = QString::fromUtf8(processus.readAllStandardOutput());
-    r.erreurs = QString::fromUtf8(processus.readAllStandardError());
-    return r;
+    return executerProgramme(QStringLiteral(LANEPACE_PROGRAMME), arguments, environnement);
 }
 
 } // namespace
