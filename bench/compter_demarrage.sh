@@ -19,7 +19,7 @@ compter() {   # compter <program>: the count of instructions, in millions
         LC_ALL="$locale" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$execution" \
         QT_QPA_GENERIC_PLUGINS=quitterapresaffichage QT_PLUGIN_PATH="$construction/bench/greffons" \
         valgrind --tool=callgrind --callgrind-out-file="$sortie" "$1" >/dev/null 2>&1
-    awk '/^summary:/ { printf "%.1f\n", $2 / 1e6 }' "$sortie"
+    awk '/^summary:/ { printf "%.2f\n", $2 / 1e6 }' "$sortie"
     rm -f "$sortie" "$execution"/lanepacev1.lock
 }
 
