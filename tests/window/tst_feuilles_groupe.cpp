@@ -1,4 +1,5 @@
 #include "fenetre_test.h"
+#include "langue_test.h"
 #include "lecture_pdf.h"
 #include "pouls.h"
 
@@ -29,6 +30,7 @@ private slots:
     void annulerEnCours();
     void fichiersExistants_data();
     void fichiersExistants();
+    void fichierInutilisable_data();
     void fichierInutilisable();
 
 private:
@@ -250,8 +252,26 @@ void TestFeuillesGroupe::fichiersExistants()
     }
 }
 
+void TestFeuillesGroupe::fichierInutilisable_data()
+{
+    QTest::addColumn<Langue>("langue");
+    QTest::addColumn<QString>("titreBoite");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("français") << Langue::Francais << titre
+                              << u"ligne 1 : l'en-tête attendu est « nom;distance;bassin;temps;pourcentage »"_s;
+    QTest::newRow("English") << Langue::Anglais << u"LANEPACEv1 - Squad sheets"_s
+                             << u"The squad file cannot be used:\n'%1': line 1: the heading expected is "
+                                u"'name;distance;pool;time;percentage', or in French "
+                                u"'nom;distance;bassin;temps;pourcentage' (commas may stand for the semicolons)"_s;
+}
+
 void TestFeuillesGroupe::fichierInutilisable()
 {
+    QFETCH(Langue, langue);
+    QFETCH(QString, titreBoite);
+    QFETCH(QString, raison);
+    const LangueTest enCours(langue);
+    QCOMPARE(enCours.anglais(), langue == Langue::Anglais);
     QFile f0(m_lot);
     QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write("name;distance\nA;50\n") > 0);
     f0.close();
@@ -261,10 +281,10 @@ void TestFeuillesGroupe::fichierInutilisable()
     // Said at once, and no folder asked for.
     QCOMPARE(f.dialogues.boites.size(), 1);
     const Boite &boite = f.dialogues.boites.first();
-    QCOMPARE(boite.titre, titre);
+    QCOMPARE(boite.titre, titreBoite);
     QCOMPARE(boite.icone, Icone::Critique);
-    QVERIFY2(boite.texte.contains(u"ligne 1 : l'en-tête attendu est « nom;distance;bassin;temps;pourcentage »"_s),
-             qPrintable(boite.texte));
+    const QString attendue = QString(raison).replace(u'\n', retourChariot).arg(m_lot);
+    QVERIFY2(boite.texte.contains(attendue), qPrintable(boite.texte));
     QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
     QCOMPARE(contenu(), QStringList{});
 }

@@ -30,7 +30,6 @@ private slots:
     void fichiersExistants_data();
     void fichiersExistants();
     void annuleAuDebut();
-    void fichierInutilisable();
     void tableau_data();
     void tableau();
 
@@ -178,23 +177,6 @@ void TestGroupeAnglais::annuleAuDebut()
                               + bilan.texte.section(cr, 6));
     QVERIFY2(bilan.texte.section(cr, 6).startsWith(u"line 4: distance '13' refused: "_s), qPrintable(bilan.texte));
     QVERIFY2(francaisMontre(f).isEmpty(), qPrintable(francaisMontre(f).join(u'\n')));
-}
-
-void TestGroupeAnglais::fichierInutilisable()
-{
-    QFile lot(m_lot);
-    QVERIFY(lot.open(QIODevice::WriteOnly) && lot.write("name;distance\nA;50\n") > 0);
-    lot.close();
-    FenetreTest f;
-    f.choixFichier.reponseGroupe = m_lot;
-    f.action(u"actionFeuillesGroupe"_s)->trigger();
-    QCOMPARE(f.dialogues.boites.size(), 1);
-    const Boite &boite = f.dialogues.boites.first();
-    QCOMPARE(boite.titre, titre);
-    QCOMPARE(boite.texte, u"The squad file cannot be used:"_s + cr + u"'"_s + m_lot
-                              + u"': line 1: the heading expected is 'name;distance;pool;time;percentage', or in French "
-                                u"'nom;distance;bassin;temps;pourcentage' (commas may stand for the semicolons)"_s);
-    QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
 }
 
 void TestGroupeAnglais::tableau_data()
