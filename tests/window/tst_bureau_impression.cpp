@@ -1,5 +1,6 @@
 #include "bureau_impression_qt.h"
 #include "dialogue_pilote.h"
+#include "langue_test.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -93,28 +94,43 @@ void TestBureauImpression::attenteBreve()
 
 void TestBureauImpression::choixSortie_data()
 {
+    QTest::addColumn<Langue>("langue");
     QTest::addColumn<int>("ligne");        // the entry chosen; -1: the dialog closed
     QTest::addColumn<ChoixSortie::Sortie>("sortie");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("entreePdf");
 
-    QTest::newRow("the second queue") << 1 << ChoixSortie::Sortie::File << u"lanepace_test"_s;
-    QTest::newRow("the PDF, the last entry") << 2 << ChoixSortie::Sortie::Pdf << QString();
-    QTest::newRow("closed: nothing") << -1 << ChoixSortie::Sortie::Aucune << QString();
+    const QString titre = u"LANEPACEv1 - Impression"_s;
+    const QString pdf = u"Enregistrer le rapport dans un fichier PDF"_s;
+    QTest::newRow("the second queue") << Langue::Francais << 1 << ChoixSortie::Sortie::File << u"lanepace_test"_s << titre << pdf;
+    QTest::newRow("the PDF, the last entry") << Langue::Francais << 2 << ChoixSortie::Sortie::Pdf << QString() << titre << pdf;
+    QTest::newRow("closed: nothing") << Langue::Francais << -1 << ChoixSortie::Sortie::Aucune << QString() << titre << pdf;
+    // The PDF entry is told from the queues by its place, whatever its words.
+    QTest::newRow("English: the PDF") << Langue::Anglais << 2 << ChoixSortie::Sortie::Pdf << QString()
+                                      << u"LANEPACEv1 - Printing"_s << u"Save the report as a PDF file"_s;
 }
 
 void TestBureauImpression::choixSortie()
 {
+    QFETCH(Langue, langue);
     QFETCH(int, ligne);
     QFETCH(ChoixSortie::Sortie, sortie);
     QFETCH(QString, file);
+    QFETCH(QString, titre);
+    QFETCH(QString, entreePdf);
+    const LangueTest enCours(langue);
+    QCOMPARE(enCours.anglais(), langue == Langue::Anglais);
 
     QMainWindow fenetre;
     fenetre.show();
     BureauImpressionQt bureau(&fenetre);
     QStringList entrees;
     QString libelle;
+    QString titreVu;
     quandOuvert<QInputDialog>(&fenetre, [&](QInputDialog &d) {
         libelle = d.labelText();
+        titreVu = d.windowTitle();
         auto *liste = d.findChild<QComboBox *>();
         if (!liste)
             return;
@@ -129,8 +145,9 @@ void TestBureauImpression::choixSortie()
     const ChoixSortie choix = bureau.choisirSortie(u"Aucune imprimante par défaut n'est choisie."_s + QChar(13) + u"Choisissez :"_s,
                                                    {u"lanepace_autre"_s, u"lanepace_test"_s});
 
-    QCOMPARE(entrees, (QStringList{u"lanepace_autre"_s, u"lanepace_test"_s, u"Enregistrer le rapport dans un fichier PDF"_s}));
+    QCOMPARE(entrees, (QStringList{u"lanepace_autre"_s, u"lanepace_test"_s, entreePdf}));
     QCOMPARE(libelle, u"Aucune imprimante par défaut n'est choisie.\nChoisissez :"_s);
+    QCOMPARE(titreVu, titre);
     QCOMPARE(choix.sortie, sortie);
     QCOMPARE(choix.file, file);
 }

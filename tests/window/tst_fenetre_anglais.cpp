@@ -34,7 +34,6 @@ private slots:
     void boites();
     void dialoguesFichier_data();
     void dialoguesFichier();
-    void choixSortie();
     void attentes();
     void sansAffichage();
     void sansAffichageProgramme();
@@ -251,30 +250,6 @@ void TestFenetreAnglais::dialoguesFichier()
     // A folder chooser offers no filter to speak of.
     if (!filtres.isEmpty())
         QCOMPARE(filtresVus, filtres);
-}
-
-void TestFenetreAnglais::choixSortie()
-{
-    // The PDF entry, in English, is still told from the queues.
-    QMainWindow fenetre;
-    fenetre.show();
-    BureauImpressionQt bureau(&fenetre);
-    QStringList entrees;
-    QString titre;
-    quandOuvert<QInputDialog>(&fenetre, [&](QInputDialog &d) {
-        titre = d.windowTitle();
-        auto *liste = d.findChild<QComboBox *>();
-        if (!liste)
-            return;
-        for (int i = 0; i < liste->count(); ++i)
-            entrees << liste->itemText(i);
-        liste->setCurrentIndex(liste->count() - 1);
-        d.accept();
-    });
-    const ChoixSortie choix = bureau.choisirSortie(u"Choose:"_s, {u"lanepace_test"_s});
-    QCOMPARE(titre, u"LANEPACEv1 - Printing"_s);
-    QCOMPARE(entrees, (QStringList{u"lanepace_test"_s, u"Save the report as a PDF file"_s}));
-    QCOMPARE(choix.sortie, ChoixSortie::Sortie::Pdf);
 }
 
 void TestFenetreAnglais::attentes()
