@@ -171,7 +171,9 @@ void TestFenetreCupsGel::quitterPendantLaRemise()
     }
     // The late cancel's 3 s, and some room for a loaded machine.
     QVERIFY2(montre.elapsed() < 8000, qPrintable(QString::number(montre.elapsed())));
-    QCOMPARE(filsEnCours(), filsAvant);
+    // A thread of Qt's own may take a moment to end after its work; one still inside libcups
+    // with the service frozen never would.
+    QTRY_COMPARE_WITH_TIMEOUT(filsEnCours(), filsAvant, 3000);
     QCOMPARE(travaux.entryList(motif, QDir::Files), QStringList{});
 }
 
