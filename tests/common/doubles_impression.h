@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -130,6 +131,12 @@ inline QStringList pagesRemises(const ServiceScript &service, const QString &dos
 class ChoixScript : public BureauImpression
 {
 public:
+    ChoixScript()
+    {
+        m_annulation.setSingleShot(true);
+        m_annulation.callOnTimeout([this] { annulerAttente(); });
+    }
+
     QString fichierPdf(const QString &propose) override
     {
         proposes.append(propose);
@@ -210,6 +217,20 @@ public:
         if (const std::function<void()> annuler = std::exchange(m_annuler, nullptr))
             annuler();
     }
+    // The user's Cancel `delai` from now, on the timer of this double: it goes with the
+    // double, so a wait that ended first never leaves it to fire on a destroyed test bench.
+    void annulerDans(std::chrono::milliseconds delai)
+    {
+        m_annulation.start(delai);
+    }
+    // The user's Cancel `delai` after the wait whose text starts with `debut` has shown.
+    void annulerAttenteApres(const QString &debut, std::chrono::milliseconds delai)
+    {
+        pendantAttente = [this, debut, delai](const QString &texte) {
+            if (texte.startsWith(debut))
+                annulerDans(delai);
+        };
+    }
 
     QStringList proposes;
     QStringList proposesTableau;
@@ -235,5 +256,6 @@ public:
 
 private:
     std::function<void()> m_annuler;
+    QTimer m_annulation;
     std::function<void()> m_annulerProgression;
 };

@@ -682,10 +682,7 @@ void TestCommande::serviceQuiSeTait()
     const QString attendue = pendantRemise ? QStringLiteral("Envoi de la page 1 sur 2 à l'imprimante « Imprimante de test »…")
                                            : QStringLiteral("Recherche des imprimantes…");
     if (annuler) {
-        banc.choix.pendantAttente = [&](const QString &texte) {
-            if (texte == attendue)
-                QTimer::singleShot(100ms, this, [&] { banc.choix.annulerAttente(); });
-        };
+        banc.choix.annulerAttenteApres(attendue, 100ms);
     }
     // OK to the question, then Annuler to the PDF offer.
     banc.dialogues.reponses = pendantRemise ? QList<Reponse>{Reponse::Ok, Reponse::Annuler} : QList<Reponse>{Reponse::Annuler};
@@ -736,10 +733,7 @@ void TestCommande::finAttendLesTaches()
             finie->store(true);
             return Issue::abandonnee();
         };
-        banc.choix.pendantAttente = [&](const QString &texte) {
-            if (texte.startsWith(QStringLiteral("Envoi de la page 1")))
-                QTimer::singleShot(100ms, this, [&] { banc.choix.annulerAttente(); });
-        };
+        banc.choix.annulerAttenteApres(QStringLiteral("Envoi de la page 1"), 100ms);
         banc.dialogues.reponses = {Reponse::Ok};
         banc.imprimer(feuilleTest(QStringLiteral("100"), 0, 1, 1, 23, 90));
         QCOMPARE(banc.service.remises.size(), 1);

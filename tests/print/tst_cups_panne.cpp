@@ -182,10 +182,7 @@ void TestCupsPanne::annulerPendantLeGel()
         if (banc.dialogues.boites.size() == 1)
             degel.emplace(geler());
     };
-    banc.choix.pendantAttente = [&](const QString &texte) {
-        if (texte.startsWith(QStringLiteral("Envoi de la page 1 sur 2")))
-            QTimer::singleShot(300ms, this, [&] { banc.choix.annulerAttente(); });
-    };
+    banc.choix.annulerAttenteApres(QStringLiteral("Envoi de la page 1 sur 2"), 300ms);
     banc.dialogues.reponses = {Reponse::Ok};
     const QStringList avant = travaux();
     QElapsedTimer montre;

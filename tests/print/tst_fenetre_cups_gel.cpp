@@ -102,10 +102,7 @@ void TestFenetreCupsGel::annulerLaRemise()
         if (f.dialogues.boites.size() == 1)
             degel.emplace(geler());
     };
-    f.choixFichier.pendantAttente = [&](const QString &texte) {
-        if (texte.startsWith(u"Envoi de la page 1 sur 2"_s))
-            QTimer::singleShot(300ms, f.fenetre.get(), [&] { f.choixFichier.annulerAttente(); });
-    };
+    f.choixFichier.annulerAttenteApres(u"Envoi de la page 1 sur 2"_s, 300ms);
     f.dialogues.reponses = {Reponse::Ok};
     QElapsedTimer montre;
     montre.start();
@@ -162,7 +159,7 @@ void TestFenetreCupsGel::quitterPendantLaRemise()
             if (!texte.startsWith(u"Envoi de la page 1 sur 1"_s))
                 return;
             travailPresent = travaux.entryList(motif, QDir::Files).size() == 1;
-            QTimer::singleShot(300ms, f.fenetre.get(), [&] { f.choixFichier.annulerAttente(); });
+            f.choixFichier.annulerDans(300ms);
         };
         f.dialogues.reponses = {Reponse::Ok};
         f.cliquer(u"boutonImprimer"_s);
