@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -132,11 +131,16 @@ bool formeTableur(const TempsLu &t, qsizetype heuresOffertes)
            && (t.heures >= heuresOffertes || !t.avecFraction);
 }
 
+struct PourcentageLu
+{
+    QString entier;          // the digits before any decimal separator
+    bool fraction = false;   // decimals other than zeros follow
+};
+
 // A percentage as a spreadsheet's percentage cell saves it: its "%" after the number,
 // straight or after a blank (a no-break one in French), and decimals when its format shows
-// some ("90,00 %"). The whole number, and whether the decimals held more than zeros;
-// nothing when the text is no number at all.
-std::optional<std::pair<QString, bool>> decouperPourcentage(const QString &texte)
+// some ("90,00 %"). Nothing when the text is no number at all.
+std::optional<PourcentageLu> decouperPourcentage(const QString &texte)
 {
     QString lu = texte.trimmed();
     if (lu.endsWith(QLatin1Char('%')))
@@ -150,7 +154,7 @@ std::optional<std::pair<QString, bool>> decouperPourcentage(const QString &texte
     if (!chiffres(entier) || (virgule >= 0 && !chiffres(decimales)))
         return std::nullopt;
     const bool fraction = std::any_of(decimales.cbegin(), decimales.cend(), [](QChar c) { return c != u'0'; });
-    return std::pair{entier.toString(), fraction};
+    return PourcentageLu{entier.toString(), fraction};
 }
 
 } // namespace
@@ -200,15 +204,15 @@ Issue lirePourcentage(ListesCourse &course, const QString &texte)
     if (texte.trimmed().isEmpty())
         return Issue::echec(QCoreApplication::translate("ValeursCourse", "pourcentage vide"));
     const auto lu = decouperPourcentage(texte);
-    if (lu && lu->second) {
+    if (lu && lu->fraction) {
         return Issue::echec(QCoreApplication::translate("ValeursCourse",
                                                         "pourcentage « %1 » refusé : les pourcentages sont des nombres "
                                                         "entiers, comme dans la liste de la fenêtre, %2")
                                 .arg(visible(texte), pourcentagesAcceptes()));
     }
-    if (!lu || !listes::pourcentages().contains(lu->first))
+    if (!lu || !listes::pourcentages().contains(lu->entier))
         return Issue::echec(QCoreApplication::translate("ValeursCourse", "pourcentage « %1 » refusé : un nombre entier %2").arg(visible(texte), pourcentagesAcceptes()));
-    course.pourcentage = lu->first;
+    course.pourcentage = lu->entier;
     return Issue::faite();
 }
 
