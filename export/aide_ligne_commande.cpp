@@ -106,15 +106,19 @@ QString valeursCourse()
         Textes::tr("une distance de la liste : %1, puis %2").arg(distancesFixesAcceptees(), distancesLonguesAcceptees());
     const QString temps = Textes::tr("[[h:]m:]s[,cc] : heures %1, minutes et secondes de 0\n"
                                      "à 59, centièmes en deux chiffres au plus, après une\n"
-                                     "virgule ou un point (4:30,50 ou 4:30.50)")
+                                     "virgule ou un point (4:30,50 ou 4:30.50) ; une heure\n"
+                                     "ou plus s'écrit avec ses centièmes (1:05:00,00)")
                               .arg(heuresAcceptees());
+    const QString pourcentages = Textes::tr("un nombre entier %1, comme la liste\n"
+                                            "de la fenêtre (90, 90 % ou 90,00 % d'un tableur)")
+                                     .arg(pourcentagesAcceptes());
     return Textes::tr("\nCalcul sans fenêtre ni affichage (une option absente prend la valeur de départ\n"
                       "de la fenêtre : %1 m, bassin de %2, temps nul, %3 %) :\n")
                .arg(depart.distance, QString::number(depart.bassin), depart.pourcentage)
            + rangee(QStringLiteral("--distance D"), replier(distances, largeurAide - colonneCalcul), colonneCalcul)
            + rangee(QStringLiteral("--bassin B"), bassinsAcceptes(), colonneCalcul)
            + rangee(QStringLiteral("--temps T"), temps, colonneCalcul)
-           + rangee(QStringLiteral("--pourcentage P"), pourcentagesAcceptes(), colonneCalcul);
+           + rangee(QStringLiteral("--pourcentage P"), pourcentages, colonneCalcul);
 }
 
 QString sortiesCourse()
@@ -142,11 +146,14 @@ QString optionsLot()
 {
     return Textes::tr("\nFeuilles d'un groupe, un PDF par nageur :\n")
            + rangee(QStringLiteral("--lot ") + Textes::tr("GROUPE.csv"),
-                    Textes::tr("en UTF-8, une ligne d'en-tête nom;distance;bassin;temps;\n"
-                               "pourcentage puis un nageur par ligne (« ; » ou « , »)"),
+                    Textes::tr("une ligne d'en-tête nom;distance;bassin;temps;\n"
+                               "pourcentage puis un nageur par ligne (« ; », « , » ou\n"
+                               "tabulation), en UTF-8, UTF-16 ou Windows-1252 (Excel)"),
                     colonneCalcul)
            + rangee(QStringLiteral("--dossier ") + Textes::tr("DOSSIER"),
-                    Textes::tr("écrit « <nom> - <distance> m.pdf » dans DOSSIER"), colonneCalcul)
+                    Textes::tr("écrit « <nom> - <distance> m à <pourcentage> %.pdf »\n"
+                               "dans DOSSIER"),
+                    colonneCalcul)
            + rangee(QStringLiteral("--remplacer"), Textes::tr("remplace les fichiers qui existent déjà"), colonneCalcul);
 }
 

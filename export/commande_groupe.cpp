@@ -38,17 +38,17 @@ QStringList lignesSansFeuille(const QList<NageurGroupe> &nageurs, const BilanGro
     QStringList lignes;
     for (const NageurGroupe &nageur : nageurs) {
         if (!nageur.refus.isEmpty())
-            lignes << CommandeGroupe::tr("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus);
+            lignes << CommandeGroupe::tr("%1 : %2").arg(ligneNommee(nageur), nageur.refus);
     }
     for (const FeuilleEcrite &feuille : bilan.feuilles) {
         const auto nageur = std::find_if(nageurs.cbegin(), nageurs.cend(), [&](const NageurGroupe &n) { return n.numero == feuille.numero; });
         const QString fichier = affiche(QFileInfo(nageur->fichier).fileName());
         if (feuille.issue.genre() == Issue::Genre::NomPris)
-            lignes << CommandeGroupe::tr("ligne %1 : le fichier « %2 » existe déjà, il est gardé").arg(feuille.numero).arg(fichier);
+            lignes << CommandeGroupe::tr("%1 : le fichier « %2 » existe déjà, il est gardé")
+                          .arg(ligneNommee(*nageur), fichier);
         else if (!feuille.issue.ok())
-            lignes << CommandeGroupe::tr("ligne %1 : le fichier « %2 » n'a pas pu être écrit : %3")
-                          .arg(feuille.numero)
-                          .arg(fichier, feuille.issue.raison());
+            lignes << CommandeGroupe::tr("%1 : le fichier « %2 » n'a pas pu être écrit : %3")
+                          .arg(ligneNommee(*nageur), fichier, feuille.issue.raison());
     }
     return lignes;
 }
@@ -68,7 +68,8 @@ QString texteFichierGroupe(const BilanGroupe &bilan, const QString &groupe)
     return CommandeGroupe::tr("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.groupe.raison());
 }
 
-Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe)
+Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe,
+                 const QString &lecture)
 {
     const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); });
     // The count chooses the English plural: the sheets written when stopped, else the total.
@@ -81,6 +82,7 @@ Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, c
     QString texte = debut + retourChariot + affiche(dossier);
     if (const QString fichier = texteFichierGroupe(bilan, groupe); !fichier.isEmpty())
         texte += QString(2, retourChariot) + fichier;
+    texte += QString(2, retourChariot) + lecture;
     const QStringList sansFeuille = lignesSansFeuille(nageurs, bilan);
     if (!sansFeuille.isEmpty())
         texte += QString(2, retourChariot) + CommandeGroupe::tr("Lignes sans feuille :") + retourChariot
@@ -200,6 +202,7 @@ void CommandeGroupe::executer(const QImage &logo)
     options.modeGroupe = ModeEcriture{ModeEcriture::Nom::Dossier, options.remplacer, false};
     m_dossier = dossier;
     m_fichierGroupe = groupe;
+    m_lecture = texteEncodage(lot.encodage, affiche(QFileInfo(fichierLot).fileName()));
     ecrire(nageurs, logo, options);
 }
 
@@ -242,6 +245,6 @@ void CommandeGroupe::termine()
     m_bureau.finProgression();
     if (std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); }))
         retenirDossier(m_dossier);
-    m_dialogues.afficher(boiteBilan(m_nageurs, bilan, m_dossier, m_fichierGroupe));
+    m_dialogues.afficher(boiteBilan(m_nageurs, bilan, m_dossier, m_fichierGroupe, m_lecture));
     setEnCours(false);
 }

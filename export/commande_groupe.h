@@ -48,6 +48,7 @@ private:
     QString m_dossier;
     QList<NageurGroupe> m_nageurs;
     QString m_fichierGroupe;
+    QString m_lecture;   // which text the squad file was read as, said in the summary
     std::shared_ptr<std::atomic<bool>> m_arret;
     QFutureWatcher<BilanGroupe> m_travail;
 };

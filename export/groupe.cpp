@@ -16,6 +16,8 @@
 #include <future>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,8 +33,10 @@ Issue lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
     if (!ligne.refus.isEmpty())
         return Issue::echec(ligne.refus);
     nageur.nom = ligne.champs.at(0);
+    if (nageur.nom.trimmed().isEmpty())
+        return Issue::echec(Textes::tr("nom vide"));
     if (nomDeFichier(nageur.nom).isEmpty())
-        return Issue::echec(Textes::tr("le nom « %1 » ne donne aucun nom de fichier").arg(visible(nageur.nom)));
+        return Issue::echec(Textes::tr("ce nom ne donne aucun nom de fichier"));
     ListesCourse course;
     qsizetype champ = 1;
     for (const auto &[option, lire] : lecteursCourse) {
@@ -41,7 +45,7 @@ Issue lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
     }
     nageur.feuille.listes = course;
     nageur.distance = course.distance;
-    nageur.temps = ligne.champs.at(3);
+    nageur.pourcentage = course.pourcentage;
     return Issue::faite();
 }
 
@@ -104,11 +108,87 @@ bool existe(const QString &chemin)
     return info.exists() || info.isSymLink();
 }
 
+// What a file that is not a regular one is, as the refusal names it.
+QString genreFichier(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return Textes::tr("un dossier");
+    if (S_ISFIFO(mode))
+        return Textes::tr("un tube nommé");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Textes::tr("un périphérique");
+    return Textes::tr("un fichier spécial");
+}
+
+// Closes a descriptor when it goes.
+struct Fermeture
+{
+    explicit Fermeture(int d) : descripteur(d) {}
+    Fermeture(const Fermeture &) = delete;
+    Fermeture &operator=(const Fermeture &) = delete;
+    ~Fermeture() { ::close(descripteur); }
+    const int descripteur;
+};
+
+// The squad file's bytes, from a regular file of at most tailleMaxLot bytes; otherwise why
+// not, naming the file as `nom`. Opened here rather than by QFile, whose reasons are in
+// English, and without waiting: a FIFO nobody writes to would hold the open until a writer
+// came.
+Issue lireOctetsLot(const QString &chemin, const QString &nom, QByteArray &octets)
+{
+    const auto illisible = [&](int erreur) {
+        return Issue::echec(Textes::tr("le fichier « %1 » n'a pas pu être lu : %2").arg(nom, raisonSysteme(erreur)));
+    };
+    const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descripteur < 0)
+        return illisible(errno);
+    const Fermeture fermeture(descripteur);
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0)
+        return illisible(errno);
+    if (!S_ISREG(etat.st_mode))
+        return Issue::echec(Textes::tr("« %1 » n'est pas un fichier ordinaire mais %2 : un groupe se lit dans un fichier CSV")
+                                .arg(nom, genreFichier(etat.st_mode)));
+    const auto tropGros = [&] {
+        return Issue::echec(Textes::tr("« %1 » dépasse %2 Mo, bien plus que le fichier CSV de tout groupe")
+                                .arg(nom)
+                                .arg(tailleMaxLot / 1'000'000));
+    };
+    if (etat.st_size > tailleMaxLot)
+        return tropGros();
+    // The size said is only a hint (a file still being written grows, one of /proc says 0):
+    // what is read is bounded by itself, one byte past the bound telling that it is exceeded.
+    octets.clear();
+    octets.reserve(qsizetype(etat.st_size));
+    char tampon[64 * 1024];
+    while (octets.size() <= tailleMaxLot) {
+        const auto voulus = std::min<qint64>(sizeof tampon, tailleMaxLot + 1 - octets.size());
+        const ssize_t lus = ::read(descripteur, tampon, size_t(voulus));
+        if (lus < 0 && errno == EINTR)
+            continue;
+        if (lus < 0)
+            return illisible(errno);
+        if (lus == 0)
+            break;
+        octets.append(tampon, lus);
+    }
+    if (octets.size() > tailleMaxLot)
+        return tropGros();
+    return Issue::faite();
+}
+
 } // namespace
 
-QString fichierFeuille(const QString &dossier, const QString &nom, const QString &distance)
+QString ligneNommee(const NageurGroupe &nageur)
 {
-    return QDir(dossier).filePath(nomDeFichier(nom) + QStringLiteral(" - ") + distance + QStringLiteral(" m.pdf"));
+    if (nageur.nom.trimmed().isEmpty())
+        return Textes::tr("ligne %1").arg(nageur.numero);
+    return Textes::tr("ligne %1, %2").arg(nageur.numero).arg(visible(nageur.nom.trimmed()));
+}
+
+QString fichierFeuille(const QString &dossier, const QString &nom, const QString &distance, const QString &pourcentage)
+{
+    return QDir(dossier).filePath(Textes::tr("%1 - %2 m à %3 %.pdf").arg(nomDeFichier(nom), distance, pourcentage));
 }
 
 QString fichierGroupe(const QString &dossier, const QString &fichierLot)
@@ -120,12 +200,10 @@ QString fichierGroupe(const QString &dossier, const QString &fichierLot)
 Issue lireFichierLot(const QString &chemin, Lot &lot)
 {
     const QString nom = visible(QDir::toNativeSeparators(chemin));
-    // Opened here rather than by QFile, whose reasons are in English.
-    QFile fichier;
-    const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
-    if (descripteur < 0 || !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return Issue::echec(Textes::tr("le fichier « %1 » n'a pas pu être lu : %2").arg(nom, raisonSysteme(errno)));
-    lot = lireLot(fichier.readAll());
+    QByteArray octets;
+    if (const Issue lu = lireOctetsLot(chemin, nom, octets); !lu.ok())
+        return lu;
+    lot = lireLot(octets);
     if (!lot.refus.isEmpty())
         return Issue::echec(Textes::tr("« %1 » : %2").arg(nom, lot.refus));
     if (lot.lignes.isEmpty())
@@ -143,8 +221,7 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
         if (const Issue lue = lireLigne(ligne, nageur); !lue.ok()) {
             nageur.refus = lue.raison();
         } else {
-            nageur.note = noteLectureTemps(nageur.temps);
-            nageur.fichier = fichierFeuille(dossier, nageur.nom, nageur.distance);
+            nageur.fichier = fichierFeuille(dossier, nageur.nom, nageur.distance, nageur.pourcentage);
             if (const auto premiere = fichiers.constFind(nageur.fichier); premiere != fichiers.cend())
                 nageur.refus = Textes::tr("même fichier « %1 » que la ligne %2")
                                    .arg(visible(QDir::toNativeSeparators(nageur.fichier)))

@@ -24,24 +24,34 @@ struct NageurGroupe
     int numero = 0;          // the line in the file, the head line being 1
     QString nom;             // as the file gives it
     QString distance;        // the distance list's text
+    QString pourcentage;     // the percentage list's text
     QString fichier;         // the sheet's path in the folder; empty when refused before
     FeuilleCourse feuille;   // calculated with every question answered OK
     QStringList questions;   // what those questions asked, one line each
-    QString temps;           // the time as the file gives it
-    QString note;            // how an unusual time was read, for the coach to see
     QString refus;           // why no sheet can be written: a value, a check that stops, a name
 };
 
+// How every message about a swimmer's line begins: "ligne 5, Inès Roy", or "ligne 5" alone
+// for a line too broken to give a name.
+QString ligneNommee(const NageurGroupe &nageur);
+
+// Far above any club's squad (a line is some forty bytes): a file past it is not a squad,
+// and reading it would only fill the memory.
+inline constexpr qint64 tailleMaxLot = 10'000'000;
+
 // The squad file at `chemin` read into `lot`, with at least one swimmer; otherwise why not,
-// naming the file, in words for the user.
+// naming the file, in words for the user. Only a regular file of at most tailleMaxLot bytes
+// is read; a folder, a device or a FIFO is refused at once, without waiting on it.
 Issue lireFichierLot(const QString &chemin, Lot &lot);
 
-// Every line of `lot`, in order, with its sheet named "<nom> - <distance> m.pdf" in
-// `dossier`. A line whose file an earlier line already names is refused.
+// Every line of `lot`, in order, with its sheet named "<nom> - <distance> m à <pourcentage>
+// %.pdf" in `dossier`. A line whose file an earlier line already names is refused.
 QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const QLocale &locale);
 
-// The name of a sheet's file in `dossier`, or of the whole group's file beside them.
-QString fichierFeuille(const QString &dossier, const QString &nom, const QString &distance);
+// The name of a sheet's file in `dossier`, or of the whole group's file beside them. A sheet's
+// names its race as the window proposes a report's, so that one swimmer at two paces gets
+// two sheets.
+QString fichierFeuille(const QString &dossier, const QString &nom, const QString &distance, const QString &pourcentage);
 QString fichierGroupe(const QString &dossier, const QString &fichierLot);
 
 // What became of one sheet: written, kept because a file had its name (NomPris), or not

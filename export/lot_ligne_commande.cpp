@@ -16,8 +16,8 @@ struct Textes
     Q_DECLARE_TR_FUNCTIONS(LigneCommande)
 };
 
-// The group's file read, with at least one swimmer, and its folder made; nothing when the
-// group cannot run, which has been told.
+// The group's file read, with at least one swimmer, and its folder made, then which text the
+// file was read as said; nothing when the group cannot run, which has been told.
 std::optional<Lot> ouvrirLot(const DemandeCalcul &demande, Terminal &terminal)
 {
     Lot lot;
@@ -30,6 +30,7 @@ std::optional<Lot> ouvrirLot(const DemandeCalcul &demande, Terminal &terminal)
             Textes::tr("le dossier « %1 » n'a pas pu être créé : %2").arg(cheminCite(demande.dossier), cree.raison()));
         return std::nullopt;
     }
+    terminal.message(texteEncodage(lot.encodage, cheminCite(demande.lot)));
     return lot;
 }
 
@@ -44,17 +45,15 @@ void refuserQuestions(QList<NageurGroupe> &nageurs)
 }
 
 // Nothing a check says goes unsaid: a refused line says why; a line written says how its
-// questions were answered (--oui) and how an unusual time was read.
+// questions were answered (--oui).
 void direLigne(const NageurGroupe &nageur, Terminal &terminal)
 {
     if (!nageur.refus.isEmpty()) {
-        terminal.message(Textes::tr("ligne %1 : %2").arg(nageur.numero).arg(nageur.refus));
+        terminal.message(Textes::tr("%1 : %2").arg(ligneNommee(nageur), nageur.refus));
         return;
     }
     for (const QString &question : nageur.questions)
-        terminal.message(Textes::tr("ligne %1 : %2 → répondu OK (--oui)").arg(nageur.numero).arg(question));
-    if (!nageur.note.isEmpty())
-        terminal.message(Textes::tr("ligne %1 : temps « %2 » %3").arg(nageur.numero).arg(visible(nageur.temps), nageur.note));
+        terminal.message(Textes::tr("%1 : %2 → répondu OK (--oui)").arg(ligneNommee(nageur), question));
 }
 
 struct Compte
@@ -72,11 +71,10 @@ void direFeuille(const NageurGroupe &nageur, const FeuilleEcrite &feuille, Termi
         return;
     }
     if (feuille.issue.genre() == Issue::Genre::NomPris)
-        terminal.message(Textes::tr("ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
-                             .arg(nageur.numero)
-                             .arg(cible));
+        terminal.message(Textes::tr("%1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)")
+                             .arg(ligneNommee(nageur), cible));
     else
-        terminal.message(Textes::tr("ligne %1 : %2").arg(nageur.numero).arg(fichierNonEcrit(nageur.fichier, feuille.issue.raison())));
+        terminal.message(Textes::tr("%1 : %2").arg(ligneNommee(nageur), fichierNonEcrit(nageur.fichier, feuille.issue.raison())));
     ++compte.echecs;
 }
 

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 QString distancesAcceptees()
@@ -48,6 +51,8 @@ QString pourcentagesAcceptes()
 
 Issue lireDistance(ListesCourse &course, const QString &texte)
 {
+    if (texte.trimmed().isEmpty())
+        return Issue::echec(QCoreApplication::translate("ValeursCourse", "distance vide"));
     const QStringList items = listes::distancesFixes() + listes::distancesLongues();
     // A French spreadsheet writes "12,5": the comma reads as the list's point.
     QString lu = texte.trimmed();
@@ -66,6 +71,8 @@ Issue lireDistance(ListesCourse &course, const QString &texte)
 
 Issue lireBassin(ListesCourse &course, const QString &texte)
 {
+    if (texte.trimmed().isEmpty())
+        return Issue::echec(QCoreApplication::translate("ValeursCourse", "bassin vide"));
     for (const int longueur : listes::longueursBassin) {
         if (texte.trimmed() == QString::number(longueur)) {
             course.bassin = longueur;
@@ -79,7 +86,8 @@ namespace {
 
 struct TempsLu
 {
-    bool avecHeures = false;   // the text has an hours field, "h:m:s"
+    bool avecHeures = false;     // the text has an hours field, "h:m:s"
+    bool avecFraction = false;   // and a fraction of a second, "s,cc", even ",00"
     int heures = 0;
     int minutes = 0;
     int secondes = 0;
@@ -96,6 +104,7 @@ std::optional<TempsLu> decouperTemps(const QString &texte)
         return std::nullopt;
     TempsLu t;
     t.avecHeures = m.hasCaptured(1);
+    t.avecFraction = m.hasCaptured(4);
     t.heures = m.captured(1).toInt();
     t.minutes = m.captured(2).toInt();
     t.secondes = m.captured(3).toInt();
@@ -113,16 +122,47 @@ QString enClair(const TempsLu &t)
 }
 
 // What a spreadsheet writes for "m:ss" typed in a cell: it takes the text for hours and
-// minutes and shows the duration as "hh:mm:ss", so the seconds and hundredths are zero.
-bool formeTableur(const TempsLu &t)
+// minutes and shows the duration as "hh:mm:ss", so the seconds are zero, and no fraction is
+// written unless the cell's format asks for one. With hours the list offers, a fraction
+// written says the hours are meant: "1:05:00,00" is an hour and five minutes.
+bool formeTableur(const TempsLu &t, qsizetype heuresOffertes)
 {
-    return t.avecHeures && t.heures != 0 && t.secondes == 0 && t.centiemes == 0;
+    return t.avecHeures && t.heures != 0 && t.heures <= 59 && t.secondes == 0 && t.centiemes == 0
+           && (t.heures >= heuresOffertes || !t.avecFraction);
+}
+
+struct PourcentageLu
+{
+    QString entier;          // the digits before any decimal separator
+    bool fraction = false;   // decimals other than zeros follow
+};
+
+// A percentage as a spreadsheet's percentage cell saves it: its "%" after the number,
+// straight or after a blank (a no-break one in French), and decimals when its format shows
+// some ("90,00 %"). Nothing when the text is no number at all.
+std::optional<PourcentageLu> decouperPourcentage(const QString &texte)
+{
+    QString lu = texte.trimmed();
+    if (lu.endsWith(QLatin1Char('%')))
+        lu = lu.chopped(1).trimmed();
+    const auto chiffres = [](QStringView t) {
+        return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const qsizetype virgule = std::max(lu.indexOf(QLatin1Char(',')), lu.indexOf(QLatin1Char('.')));
+    const QStringView entier = QStringView(lu).left(virgule < 0 ? lu.size() : virgule);
+    const QStringView decimales = virgule < 0 ? QStringView() : QStringView(lu).sliced(virgule + 1);
+    if (!chiffres(entier) || (virgule >= 0 && !chiffres(decimales)))
+        return std::nullopt;
+    const bool fraction = std::any_of(decimales.cbegin(), decimales.cend(), [](QChar c) { return c != u'0'; });
+    return PourcentageLu{entier.toString(), fraction};
 }
 
 } // namespace
 
 Issue lireTemps(ListesCourse &course, const QString &texte)
 {
+    if (texte.trimmed().isEmpty())
+        return Issue::echec(QCoreApplication::translate("ValeursCourse", "temps vide"));
     const std::optional<TempsLu> t = decouperTemps(texte);
     const QStringList heuresOffertes = listes::heuresListe();
     if (!t || t->minutes > listes::dernieresMinutes || t->secondes > listes::dernieresSecondes) {
@@ -132,21 +172,25 @@ Issue lireTemps(ListesCourse &course, const QString &texte)
                                            "virgule ou un point (4:30,50 ou 4:30.50)")
             .arg(visible(texte)));
     }
+    const QString derniereHeure = QString::number(heuresOffertes.size() - 1);
+    // Minutes and seconds that a spreadsheet took for hours and minutes, whether those hours
+    // fit the list or not: one refusal, with what was most likely meant, and how a time of an
+    // hour or more is written on purpose.
+    if (formeTableur(*t, heuresOffertes.size())) {
+        const QString minutes = QString::number(t->heures);
+        const QString secondes = format00(t->minutes);
+        return Issue::echec(QCoreApplication::translate("ValeursCourse",
+                                                        "temps « %1 » refusé : un tableur écrit ainsi « %2:%3 » tapé "
+                                                        "dans une cellule, qu'il prend pour %2 h %3 min : pour %2 min "
+                                                        "%3 s, écrivez %2:%3,00 ou 0:%4:%3 ; une durée d'une heure ou "
+                                                        "plus s'écrit avec ses centièmes, de 1:00:00,00 à %5:59:59,99")
+                                .arg(visible(texte), minutes, secondes, format00(t->heures), derniereHeure));
+    }
     if (t->heures >= heuresOffertes.size()) {
-        const QString lu = QCoreApplication::translate("ValeursCourse", "temps « %1 » refusé : il se lit %2, et les heures vont de 0 à %3")
-                               .arg(visible(texte), enClair(*t), QString::number(heuresOffertes.size() - 1));
-        // Hours that a minute count can stand for: the text is most likely "m:ss" taken
-        // for hours and minutes, and saying so is what lets the user write it again.
-        if (formeTableur(*t) && t->heures <= 59) {
-            const QString minutes = QString::number(t->heures);
-            const QString secondes = format00(t->minutes);
-            return Issue::echec(lu
-                   + QCoreApplication::translate("ValeursCourse",
-                                                 " ; un tableur écrit ainsi « %1:%2 » tapé dans une cellule, qu'il prend "
-                                                 "pour %1 h %2 min : pour %1 min %2 s, écrivez %1:%2,00 ou 0:%3:%2")
-                         .arg(minutes, secondes, format00(t->heures)));
-        }
-        return Issue::echec(lu + QCoreApplication::translate("ValeursCourse", " : %1:59:59,99 au plus").arg(QString::number(heuresOffertes.size() - 1)));
+        return Issue::echec(QCoreApplication::translate("ValeursCourse",
+                                                        "temps « %1 » refusé : il se lit %2, et les heures vont de 0 à "
+                                                        "%3 : %3:59:59,99 au plus")
+                                .arg(visible(texte), enClair(*t), derniereHeure));
     }
     course.heures = heuresOffertes.at(t->heures);
     course.minutes = format00(t->minutes);
@@ -155,20 +199,20 @@ Issue lireTemps(ListesCourse &course, const QString &texte)
     return Issue::faite();
 }
 
-QString noteLectureTemps(const QString &texte)
-{
-    const std::optional<TempsLu> t = decouperTemps(texte);
-    if (!t || !formeTableur(*t) || t->heures >= listes::heuresListe().size() || t->minutes > listes::dernieresMinutes)
-        return {};
-    return QCoreApplication::translate("ValeursCourse", "lu : %1").arg(enClair(*t));
-}
-
 Issue lirePourcentage(ListesCourse &course, const QString &texte)
 {
-    const QString lu = texte.trimmed();
-    if (!listes::pourcentages().contains(lu))
+    if (texte.trimmed().isEmpty())
+        return Issue::echec(QCoreApplication::translate("ValeursCourse", "pourcentage vide"));
+    const auto lu = decouperPourcentage(texte);
+    if (lu && lu->fraction) {
+        return Issue::echec(QCoreApplication::translate("ValeursCourse",
+                                                        "pourcentage « %1 » refusé : les pourcentages sont des nombres "
+                                                        "entiers, comme dans la liste de la fenêtre, %2")
+                                .arg(visible(texte), pourcentagesAcceptes()));
+    }
+    if (!lu || !listes::pourcentages().contains(lu->entier))
         return Issue::echec(QCoreApplication::translate("ValeursCourse", "pourcentage « %1 » refusé : un nombre entier %2").arg(visible(texte), pourcentagesAcceptes()));
-    course.pourcentage = lu;
+    course.pourcentage = lu->entier;
     return Issue::faite();
 }
 

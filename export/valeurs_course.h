@@ -10,17 +10,20 @@
 
 // A race's values as a command line or a squad file writes them, taken only where the
 // lists offer them. Each sets its field of the race and answers Issue::faite(), or refuses
-// the text with a reason that names what it accepts; the race is then unchanged.
-// Blanks around the text are ignored, and the decimal comma of a French spreadsheet reads
-// as the point.
+// the text with a reason that names what it accepts (or, for a blank text, which value is
+// empty); the race is then unchanged. Blanks around the text are ignored, and the decimal
+// comma of a French spreadsheet reads as the point.
 //
 // Distance: an item of the list, the half-metre ones also with one decimal ("12.5", "12,5").
 // Pool: 25 or 50. Time: [[h:]m:]s[.cc|,cc], hours 0 or 1, minutes and seconds 0 to 59, at
 // most two digits of hundredths ("4:30,5" is 50 hundredths); "h:mm:ss,cc" is how a
-// spreadsheet writes a duration. Hours of 2 or more are refused with how the text was read
-// and, when it has the shape of "m:ss" that a spreadsheet took for hours and minutes
-// ("02:31:00"), what to write for the minutes and seconds meant. Percentage: an item of the
-// list. The reasons are in the user's language once a catalogue is installed.
+// spreadsheet writes a duration. The shape a spreadsheet gives "m:ss" typed in a cell, taken
+// for hours and minutes ("02:31:00", "01:05:00": hours, zero seconds, no fraction) is
+// refused with the minutes and seconds it most likely meant; an hour meant is written with
+// its hundredths ("1:05:00,00"). Other hours of 2 or more are refused with how the text was
+// read. Percentage: a whole item of the list, also as a percentage cell saves it ("90 %",
+// "90,00 %"); one with a fraction ("92,5") is refused as not whole. The reasons are in the
+// user's language once a catalogue is installed.
 Issue lireDistance(ListesCourse &course, const QString &texte);
 Issue lireBassin(ListesCourse &course, const QString &texte);
 Issue lireTemps(ListesCourse &course, const QString &texte);
@@ -40,13 +43,6 @@ QString pourcentagesAcceptes();
 using Lecteur = Issue (*)(ListesCourse &, const QString &);
 inline constexpr std::pair<const char *, Lecteur> lecteursCourse[] = {
     {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
-
-// How an accepted time was read, "lu : 1 h 05 min 00 s", when its text has that shape of
-// "m:ss" taken for hours and minutes: a non-zero hours field, and seconds and hundredths
-// zero ("01:05:00", "1:05:00,00"). Empty for any other text, refused ones included. A
-// squad's line shows it beside its result, so that a 1 h 05 min typed as "1:05" is seen
-// even when no check stops the calculation.
-QString noteLectureTemps(const QString &texte);
 
 // Outside text (a value, a field, a path) as a message quotes it: control characters, and
 // the marks that reorder a line on screen, written as escapes ("\x1B", "\u{202E}"), so that

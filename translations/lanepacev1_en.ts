@@ -81,14 +81,6 @@ Options:
         <translation>a distance from the list: %1, then %2</translation>
     </message>
     <message>
-        <source>[[h:]m:]s[,cc] : heures %1, minutes et secondes de 0
-à 59, centièmes en deux chiffres au plus, après une
-virgule ou un point (4:30,50 ou 4:30.50)</source>
-        <translation>[[h:]m:]s[,cc]: hours %1, minutes and seconds from 0
-to 59, at most two digits of hundredths, after a comma
-or a point (4:30,50 or 4:30.50)</translation>
-    </message>
-    <message>
         <source>
 Calcul sans fenêtre ni affichage (une option absente prend la valeur de départ
 de la fenêtre : %1 m, bassin de %2, temps nul, %3 %) :
@@ -137,18 +129,8 @@ A squad&apos;s sheets, one PDF per swimmer:
         <translation>SQUAD.csv</translation>
     </message>
     <message>
-        <source>en UTF-8, une ligne d&apos;en-tête nom;distance;bassin;temps;
-pourcentage puis un nageur par ligne (« ; » ou « , »)</source>
-        <translation>in UTF-8, a heading line name;distance;pool;time;
-percentage then one swimmer per line (&apos;;&apos; or &apos;,&apos;)</translation>
-    </message>
-    <message>
         <source>DOSSIER</source>
         <translation>FOLDER</translation>
-    </message>
-    <message>
-        <source>écrit « &lt;nom&gt; - &lt;distance&gt; m.pdf » dans DOSSIER</source>
-        <translation>writes &apos;&lt;name&gt; - &lt;distance&gt; m.pdf&apos; in FOLDER</translation>
     </message>
     <message>
         <source>remplace les fichiers qui existent déjà</source>
@@ -165,6 +147,36 @@ Exit codes of a calculation: %1 all written; %2 a file could not be read or
 written, or a squad line is in error; %3 option or value refused;
 %4 calculation stopped by a check (message on standard error).
 </translation>
+    </message>
+    <message>
+        <source>[[h:]m:]s[,cc] : heures %1, minutes et secondes de 0
+à 59, centièmes en deux chiffres au plus, après une
+virgule ou un point (4:30,50 ou 4:30.50) ; une heure
+ou plus s&apos;écrit avec ses centièmes (1:05:00,00)</source>
+        <translation>[[h:]m:]s[,cc]: hours %1, minutes and seconds from 0
+to 59, at most two digits of hundredths, after a comma
+or a point (4:30,50 or 4:30.50); an hour or more is
+written with its hundredths (1:05:00.00)</translation>
+    </message>
+    <message>
+        <source>un nombre entier %1, comme la liste
+de la fenêtre (90, 90 % ou 90,00 % d&apos;un tableur)</source>
+        <translation>a whole number, %1, as in the window&apos;s
+list (90, or a spreadsheet&apos;s 90 % or 90.00 %)</translation>
+    </message>
+    <message>
+        <source>une ligne d&apos;en-tête nom;distance;bassin;temps;
+pourcentage puis un nageur par ligne (« ; », « , » ou
+tabulation), en UTF-8, UTF-16 ou Windows-1252 (Excel)</source>
+        <translation>a heading line name;distance;pool;time;percentage
+then one swimmer per line (&apos;;&apos;, &apos;,&apos; or a tab), in
+UTF-8, UTF-16 or Windows-1252 (Excel)</translation>
+    </message>
+    <message>
+        <source>écrit « &lt;nom&gt; - &lt;distance&gt; m à &lt;pourcentage&gt; %.pdf »
+dans DOSSIER</source>
+        <translation>writes &apos;&lt;name&gt; - &lt;distance&gt; m at &lt;percentage&gt; %.pdf&apos;
+in FOLDER</translation>
     </message>
 </context>
 <context>
@@ -430,18 +442,6 @@ written, or a squad line is in error; %3 option or value refused;
         <translation>line %1, %2, %3 m</translation>
     </message>
     <message>
-        <source>ligne %1 : %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
-        <source>ligne %1 : le fichier « %2 » existe déjà, il est gardé</source>
-        <translation>line %1: the file &apos;%2&apos; already exists and is kept</translation>
-    </message>
-    <message>
-        <source>ligne %1 : le fichier « %2 » n&apos;a pas pu être écrit : %3</source>
-        <translation>line %1: the file &apos;%2&apos; could not be written: %3</translation>
-    </message>
-    <message>
         <source>Le fichier du groupe entier n&apos;est pas écrit.</source>
         <translation>The whole squad&apos;s file is not written.</translation>
     </message>
@@ -528,6 +528,14 @@ written, or a squad line is in error; %3 option or value refused;
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : le fichier « %2 » existe déjà, il est gardé</source>
+        <translation>%1: the file &apos;%2&apos; already exists and is kept</translation>
+    </message>
+    <message>
+        <source>%1 : le fichier « %2 » n&apos;a pas pu être écrit : %3</source>
+        <translation>%1: the file &apos;%2&apos; could not be written: %3</translation>
     </message>
 </context>
 <context>
@@ -914,10 +922,6 @@ written, or a squad line is in error; %3 option or value refused;
 <context>
     <name>Groupe</name>
     <message>
-        <source>le nom « %1 » ne donne aucun nom de fichier</source>
-        <translation>the name &apos;%1&apos; gives no file name</translation>
-    </message>
-    <message>
         <source>%1 - feuilles.pdf</source>
         <translation>%1 - sheets.pdf</translation>
     </message>
@@ -953,12 +957,80 @@ written, or a squad line is in error; %3 option or value refused;
         </translation>
     </message>
     <message>
-        <source>le fichier n&apos;est pas écrit en UTF-8</source>
-        <translation>the file is not written in UTF-8</translation>
+        <source>nom vide</source>
+        <translation>empty name</translation>
     </message>
     <message>
-        <source>ligne 1 : l&apos;en-tête attendu est « %1 » (ou séparé par des virgules)</source>
-        <translation>line 1: the heading expected is &apos;name;distance;pool;time;percentage&apos;, or in French &apos;%1&apos; (commas may stand for the semicolons)</translation>
+        <source>ce nom ne donne aucun nom de fichier</source>
+        <translation>this name gives no file name</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>un fichier spécial</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un fichier ordinaire mais %2 : un groupe se lit dans un fichier CSV</source>
+        <translation>&apos;%1&apos; is not a regular file but %2: a squad is read from a CSV file</translation>
+    </message>
+    <message>
+        <source>« %1 » dépasse %2 Mo, bien plus que le fichier CSV de tout groupe</source>
+        <translation>&apos;%1&apos; is over %2 MB, far more than any squad&apos;s CSV file</translation>
+    </message>
+    <message>
+        <source>ligne %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>ligne %1, %2</source>
+        <translation>line %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2 m à %3 %.pdf</source>
+        <translation>%1 - %2 m at %3 %.pdf</translation>
+    </message>
+    <message>
+        <source>enregistrez-le en CSV UTF-8 depuis le tableur</source>
+        <translation>save it as CSV UTF-8 from the spreadsheet</translation>
+    </message>
+    <message>
+        <source>le fichier commence comme un texte UTF-16 mais n&apos;en est pas un : %1</source>
+        <translation>the file begins as UTF-16 text but is not: %1</translation>
+    </message>
+    <message>
+        <source>le fichier commence comme un texte UTF-8 mais n&apos;en est pas un : %1</source>
+        <translation>the file begins as UTF-8 text but is not: %1</translation>
+    </message>
+    <message>
+        <source>le fichier contient des caractères nuls, ce n&apos;est pas un texte CSV : %1</source>
+        <translation>the file holds null characters, it is no CSV text: %1</translation>
+    </message>
+    <message>
+        <source>ligne 1 : l&apos;en-tête attendu est « %1 » (ou séparé par des virgules ou des tabulations)</source>
+        <translation>line 1: the heading expected is &apos;name;distance;pool;time;percentage&apos;, or in French &apos;%1&apos; (commas or tabs may stand for the semicolons)</translation>
+    </message>
+    <message>
+        <source>« %1 » lu en UTF-8</source>
+        <translation>&apos;%1&apos; read as UTF-8</translation>
+    </message>
+    <message>
+        <source>« %1 » lu en UTF-16 (« Texte Unicode »)</source>
+        <translation>&apos;%1&apos; read as UTF-16 (&apos;Unicode Text&apos;)</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas en UTF-8 : lu en Windows-1252, comme l&apos;écrit un Excel en français ; si des lettres sont fausses, %2</source>
+        <translation>&apos;%1&apos; is not in UTF-8: read as Windows-1252, as a French Excel writes it; if letters are wrong, %2</translation>
     </message>
 </context>
 <context>
@@ -1079,22 +1151,6 @@ written, or a squad line is in error; %3 option or value refused;
         <translation>the folder &apos;%1&apos; could not be created: %2</translation>
     </message>
     <message>
-        <source>ligne %1 : %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
-        <source>ligne %1 : %2 → répondu OK (--oui)</source>
-        <translation>line %1: %2 → answered OK (--oui)</translation>
-    </message>
-    <message>
-        <source>ligne %1 : temps « %2 » %3</source>
-        <translation>line %1: time &apos;%2&apos; %3</translation>
-    </message>
-    <message>
-        <source>ligne %1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)</source>
-        <translation>line %1: the file &apos;%2&apos; already exists (--remplacer to replace it)</translation>
-    </message>
-    <message>
         <source>la sortie est fermée</source>
         <translation>the output is closed</translation>
     </message>
@@ -1121,6 +1177,14 @@ written, or a squad line is in error; %3 option or value refused;
     <message>
         <source>(relancez avec --oui pour y répondre OK)</source>
         <translation>(run again with --oui to answer OK)</translation>
+    </message>
+    <message>
+        <source>%1 : %2 → répondu OK (--oui)</source>
+        <translation>%1: %2 → answered OK (--oui)</translation>
+    </message>
+    <message>
+        <source>%1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)</source>
+        <translation>%1: the file &apos;%2&apos; already exists (--remplacer to replace it)</translation>
     </message>
 </context>
 <context>
@@ -1345,24 +1409,36 @@ which may not be changed in any way.</translation>
         <translation>time &apos;%1&apos; refused: [[h:]m:]s[,cc], hours 0 or 1, minutes and seconds from 0 to 59, at most two digits of hundredths after a comma or a point (4:30,50 or 4:30.50)</translation>
     </message>
     <message>
-        <source>temps « %1 » refusé : il se lit %2, et les heures vont de 0 à %3</source>
-        <translation>time &apos;%1&apos; refused: it reads as %2, and hours go from 0 to %3</translation>
-    </message>
-    <message>
-        <source> ; un tableur écrit ainsi « %1:%2 » tapé dans une cellule, qu&apos;il prend pour %1 h %2 min : pour %1 min %2 s, écrivez %1:%2,00 ou 0:%3:%2</source>
-        <translation>; that is how a spreadsheet writes &apos;%1:%2&apos; typed in a cell, taking it for %1 h %2 min: for %1 min %2 s, write %1:%2.00 or 0:%3:%2</translation>
-    </message>
-    <message>
-        <source> : %1:59:59,99 au plus</source>
-        <translation>: at most %1:59:59.99</translation>
-    </message>
-    <message>
-        <source>lu : %1</source>
-        <translation>read as %1</translation>
-    </message>
-    <message>
         <source>pourcentage « %1 » refusé : un nombre entier %2</source>
         <translation>percentage &apos;%1&apos; refused: a whole number, %2</translation>
+    </message>
+    <message>
+        <source>distance vide</source>
+        <translation>empty distance</translation>
+    </message>
+    <message>
+        <source>bassin vide</source>
+        <translation>empty pool</translation>
+    </message>
+    <message>
+        <source>temps vide</source>
+        <translation>empty time</translation>
+    </message>
+    <message>
+        <source>pourcentage vide</source>
+        <translation>empty percentage</translation>
+    </message>
+    <message>
+        <source>pourcentage « %1 » refusé : les pourcentages sont des nombres entiers, comme dans la liste de la fenêtre, %2</source>
+        <translation>percentage &apos;%1&apos; refused: percentages are whole numbers, as in the window&apos;s list, %2</translation>
+    </message>
+    <message>
+        <source>temps « %1 » refusé : un tableur écrit ainsi « %2:%3 » tapé dans une cellule, qu&apos;il prend pour %2 h %3 min : pour %2 min %3 s, écrivez %2:%3,00 ou 0:%4:%3 ; une durée d&apos;une heure ou plus s&apos;écrit avec ses centièmes, de 1:00:00,00 à %5:59:59,99</source>
+        <translation>time &apos;%1&apos; refused: that is how a spreadsheet writes &apos;%2:%3&apos; typed in a cell, taking it for %2 h %3 min: for %2 min %3 s, write %2:%3.00 or 0:%4:%3; a time of an hour or more is written with its hundredths, 1:00:00.00 to %5:59:59.99</translation>
+    </message>
+    <message>
+        <source>temps « %1 » refusé : il se lit %2, et les heures vont de 0 à %3 : %3:59:59,99 au plus</source>
+        <translation>time &apos;%1&apos; refused: it reads as %2, and hours go from 0 to %3: at most %3:59:59.99</translation>
     </message>
 </context>
 </TS>

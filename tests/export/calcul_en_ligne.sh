@@ -170,22 +170,45 @@ Faux;13;25;1:00;90
 CSV
 lancer --lot groupe.csv --dossier feuilles
 verifier "squad with a bad line: status 1 (got $statut)" egal "$statut" 1
-verifier "squad with a bad line: the line is named" contient "$dossier/erreurs" "ligne 6 : distance « 13 » refusée"
-verifier "squad with a bad line: nothing else on the error stream" lignes "$dossier/erreurs" 1
+verifier "squad with a bad line: the line is named with its swimmer" contient "$dossier/erreurs" "ligne 6, Faux : distance « 13 » refusée"
+verifier "squad: says which text the file was read as" contient "$dossier/erreurs" "« groupe.csv » lu en UTF-8"
+verifier "squad with a bad line: nothing else on the error stream" lignes "$dossier/erreurs" 2
 verifier "squad: the other lines are written, inside the folder" \
-    egal "$(ls -A feuilles | tr '\n' '|')" "Paul - 400 m.pdf|cache - 12.50 m.pdf|etc x - 50 m.pdf|x - 100 m.pdf|"
-verifier "squad: nothing outside the folder" test ! -e "../x - 100 m.pdf"
-verifier "squad: each PDF has its page" pages "feuilles/x - 100 m.pdf" 1
+    egal "$(ls -A feuilles | tr '\n' '|')" "Paul - 400 m à 90 %.pdf|cache - 12.50 m à 90 %.pdf|etc x - 50 m à 90 %.pdf|x - 100 m à 95 %.pdf|"
+verifier "squad: nothing outside the folder" test ! -e "../x - 100 m à 95 %.pdf"
+verifier "squad: each PDF has its page" pages "feuilles/x - 100 m à 95 %.pdf" 1
 lancer --lot groupe.csv --dossier feuilles
 verifier "squad again without --remplacer: status 1 (got $statut)" egal "$statut" 1
-verifier "squad again: an existing file is not replaced" contient "$dossier/erreurs" "ligne 2 : le fichier « feuilles/Paul - 400 m.pdf » existe déjà"
+verifier "squad again: an existing file is not replaced" contient "$dossier/erreurs" "ligne 2, Paul : le fichier « feuilles/Paul - 400 m à 90 %.pdf » existe déjà"
 
 head -n 2 groupe.csv >deux.csv
 env -u DISPLAY HOME="$dossier/maison" "$programme" --lot deux.csv --dossier pleine --remplacer >/dev/full 2>"$dossier/erreurs"
 statut=$?
 verifier "squad with a full output stream: status 1 (got $statut)" egal "$statut" 1
-verifier "squad with a full output stream: said once" lignes "$dossier/erreurs" 1
-verifier "squad with a full output stream: the sheet is written all the same" pages "pleine/Paul - 400 m.pdf" 1
+verifier "squad with a full output stream: said once" egal "$(grep -c "la sortie standard n'a pas pu être écrite" "$dossier/erreurs")" 1
+verifier "squad with a full output stream: nothing else but how the file was read" lignes "$dossier/erreurs" 2
+verifier "squad with a full output stream: the sheet is written all the same" pages "pleine/Paul - 400 m à 90 %.pdf" 1
+
+# Only a regular file is read, at once: an endless device and a FIFO nobody writes to are
+# refused in a line, well before the time limit.
+lancer --lot /dev/zero --dossier rien
+verifier "squad from /dev/zero: status 1 (got $statut)" egal "$statut" 1
+verifier "squad from /dev/zero: says what it is" contient "$dossier/erreurs" \
+    "lanepacev1 : « /dev/zero » n'est pas un fichier ordinaire mais un périphérique : un groupe se lit dans un fichier CSV"
+mkfifo tube.csv
+lancer --lot tube.csv --dossier rien
+verifier "squad from a FIFO: status 1 (got $statut)" egal "$statut" 1
+verifier "squad from a FIFO: says what it is" contient "$dossier/erreurs" \
+    "lanepacev1 : « tube.csv » n'est pas un fichier ordinaire mais un tube nommé : un groupe se lit dans un fichier CSV"
+verifier "squad not read: no folder made" test ! -e rien
+rm -f tube.csv
+
+# A French Excel's CSV: Windows-1252, CRLF, a percentage cell.
+printf 'nom;distance;bassin;temps;pourcentage\r\nIn\xe8s;100;25;1:05,20;90\xa0%%\r\n' >excel.csv
+lancer --lot excel.csv --dossier excel
+verifier "Windows-1252 squad: status 0 (got $statut)" egal "$statut" 0
+verifier "Windows-1252 squad: says how it was read" contient "$dossier/erreurs" "« excel.csv » n'est pas en UTF-8 : lu en Windows-1252"
+verifier "Windows-1252 squad: the sheet under its name" pages "excel/Inès - 100 m à 90 %.pdf" 1
 
 # Two squads at once into one folder, without --remplacer: each sheet is written by one of
 # them only, and holds the time of the run that says it wrote it.

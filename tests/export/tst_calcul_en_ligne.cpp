@@ -3,6 +3,7 @@
 #include "course_test.h"
 #include "dossier_refusant.h"
 #include "ecritures.h"
+#include "groupe.h"
 #include "lecture_pdf.h"
 #include "ligne_commande.h"
 #include "rapport.h"
@@ -62,7 +63,9 @@ private slots:
     void lotNomsHostilesEtLigneFausse();
     void lotSansRemplacer();
     void lotFichierGroupe();
-    void lotTempsLuEnHeures();
+    void lotTempsPrisPourDesHeures_data();
+    void lotTempsPrisPourDesHeures();
+    void lotExcelFrancais();
     void lotLienPlante_data();
     void lotLienPlante();
     void lotNomDansLeBandeau_data();
@@ -70,6 +73,8 @@ private slots:
     void lotVirgulesEtDoublons();
     void lotIllisible_data();
     void lotIllisible();
+    void lotPasUnFichier_data();
+    void lotPasUnFichier();
     void lotDossierImpossible();
 
 private:
@@ -108,6 +113,12 @@ QStringList contenuDossier(const QString &dossier)
 }
 
 const QString enteteLot = u"nom;distance;bassin;temps;pourcentage\n"_s;
+
+// The line that says which text a squad file was read as, first on the error stream.
+QString luEnUtf8(const QString &lot)
+{
+    return u"« "_s + lot + u" » lu en UTF-8\n"_s;
+}
 
 } // namespace
 
@@ -153,11 +164,19 @@ void TestCalculEnLigne::refus_data()
         << u"lanepacev1 : temps « 1:61 » refusé : [[h:]m:]s[,cc], les heures à 0 ou 1, les minutes et les secondes de 0 à "
            u"59, les centièmes en deux chiffres au plus après une virgule ou un point (4:30,50 ou 4:30.50)"_s;
     QTest::newRow("two hours") << QStringList{u"--temps"_s, u"2:00:00"_s}
-        << u"lanepacev1 : temps « 2:00:00 » refusé : il se lit 2 h 00 min 00 s, et les heures vont de 0 à 1 ; un tableur "
-           u"écrit ainsi « 2:00 » tapé dans une cellule, qu'il prend pour 2 h 00 min : pour 2 min 00 s, écrivez 2:00,00 "
-           u"ou 0:02:00"_s;
+        << u"lanepacev1 : temps « 2:00:00 » refusé : un tableur écrit ainsi « 2:00 » tapé dans une cellule, qu'il prend "
+           u"pour 2 h 00 min : pour 2 min 00 s, écrivez 2:00,00 ou 0:02:00 ; une durée d'une heure ou plus s'écrit avec "
+           u"ses centièmes, de 1:00:00,00 à 1:59:59,99"_s;
+    QTest::newRow("one hour five as a spreadsheet writes 1:05") << QStringList{u"--temps"_s, u"1:05:00"_s}
+        << u"lanepacev1 : temps « 1:05:00 » refusé : un tableur écrit ainsi « 1:05 » tapé dans une cellule, qu'il prend "
+           u"pour 1 h 05 min : pour 1 min 05 s, écrivez 1:05,00 ou 0:01:05 ; une durée d'une heure ou plus s'écrit avec "
+           u"ses centièmes, de 1:00:00,00 à 1:59:59,99"_s;
+    QTest::newRow("an empty time") << QStringList{u"--temps="_s + u' '} << u"lanepacev1 : temps vide"_s;
     QTest::newRow("100 %") << QStringList{u"--pourcentage"_s, u"100"_s}
         << u"lanepacev1 : pourcentage « 100 » refusé : un nombre entier de 0 à 200, sauf 100"_s;
+    QTest::newRow("a percentage not whole") << QStringList{u"--pourcentage"_s, u"92,5"_s}
+        << u"lanepacev1 : pourcentage « 92,5 » refusé : les pourcentages sont des nombres entiers, comme dans la liste de "
+           u"la fenêtre, de 0 à 200, sauf 100"_s;
     QTest::newRow("an unknown format") << QStringList{u"--distance"_s, u"400"_s, u"--format"_s, u"xml"_s}
         << u"lanepacev1 : format « xml » refusé : texte, csv, json ou xlsx"_s;
     QTest::newRow("a workbook to the terminal") << QStringList{u"--distance"_s, u"400"_s, u"--format"_s, u"xlsx"_s}
@@ -638,18 +657,22 @@ void TestCalculEnLigne::lotNomsHostilesEtLigneFausse()
     const QString feuilles = chemin(u"feuilles"_s);
     const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles});
     QCOMPARE(e.statut, statuts::echec);
+    // Each line's message names its swimmer.
     QCOMPARE(e.erreurs.split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{u"ligne 6 : distance « 13 » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, 75, "
-                          u"87.50, 100, puis de 150 à 1500 de 50 en 50 (12,5 ou 12.5 pour 12.50)"_s,
-                          u"ligne 7 : 00  :  03' :  06'':  01  ?   Pst ... Pst ...! un peu lent pour un 100m, non ? Voulez-vous "
-                          u"quand même afficher les résultats ? [Les calculs seront peut-être incohérents au regard de "
-                          u"l'épreuve proposée qui sera certainement irréalisable] (relancez avec --oui pour y répondre OK)"_s,
-                          u"ligne 8 : le nom « .. » ne donne aucun nom de fichier"_s}));
+             (QStringList{luEnUtf8(lot).chopped(1),
+                          u"ligne 6, Faux : distance « 13 » refusée : une distance de la liste, 12.50, 25, 37.50, 50, 62.50, "
+                          u"75, 87.50, 100, puis de 150 à 1500 de 50 en 50 (12,5 ou 12.5 pour 12.50)"_s,
+                          u"ligne 7, Trop lent : 00  :  03' :  06'':  01  ?   Pst ... Pst ...! un peu lent pour un 100m, non ? "
+                          u"Voulez-vous quand même afficher les résultats ? [Les calculs seront peut-être incohérents au "
+                          u"regard de l'épreuve proposée qui sera certainement irréalisable] (relancez avec --oui pour y "
+                          u"répondre OK)"_s,
+                          u"ligne 8, .. : ce nom ne donne aucun nom de fichier"_s}));
     // Every other line is written, and inside the folder only.
-    const QStringList attendus{u"Paul - 400 m.pdf"_s, u"cache - 12.50 m.pdf"_s, u"etc x - 50 m.pdf"_s, u"x - 100 m.pdf"_s};
+    const QStringList attendus{u"Paul - 400 m à 90 %.pdf"_s, u"cache - 12.50 m à 90 %.pdf"_s, u"etc x - 50 m à 90 %.pdf"_s,
+                               u"x - 100 m à 95 %.pdf"_s};
     QCOMPARE(contenuDossier(feuilles), attendus);
     QCOMPARE(contenuDossier(m_dossier->path()), QStringList{u"groupe.csv"_s});
-    QVERIFY(!QFileInfo::exists(u"/etc/x - 50 m.pdf"_s));
+    QVERIFY(!QFileInfo::exists(u"/etc/x - 50 m à 90 %.pdf"_s));
     QStringList ecrits = e.sortie.split(u'\n', Qt::SkipEmptyParts);
     ecrits.sort();
     QStringList cheminsAttendus;
@@ -657,7 +680,7 @@ void TestCalculEnLigne::lotNomsHostilesEtLigneFausse()
         cheminsAttendus << QDir(feuilles).filePath(nom);
     QCOMPARE(ecrits, cheminsAttendus);
 
-    const QString page = resserre(pagesPdf(QDir(feuilles).filePath(u"x - 100 m.pdf"_s)).value(0));
+    const QString page = resserre(pagesPdf(QDir(feuilles).filePath(u"x - 100 m à 95 %.pdf"_s)).value(0));
     QVERIFY2(page.contains(u"100 m - Bassin de 50 m - 2 Longueur(s)"_s), qPrintable(page));
     QVERIFY(page.contains(u"Temps: 00 : 01 ' : 00 '' : 00"_s));
     QVERIFY(page.contains(u"Nager à 95 % : 00 : 01 ' : 03 '' : 00"_s));
@@ -732,40 +755,99 @@ void TestCalculEnLigne::lotSansRemplacer()
     const QString lot = ecrireLot((enteteLot + u"Zoé;200;25;2:30;90\nLéo;100;25;1:10;90\n"_s).toUtf8());
     const QString feuilles = chemin(u"feuilles"_s);
     QVERIFY(QDir().mkpath(feuilles));
-    QFile existant(QDir(feuilles).filePath(u"Zoé - 200 m.pdf"_s));
+    QFile existant(QDir(feuilles).filePath(u"Zoé - 200 m à 90 %.pdf"_s));
     QVERIFY(existant.open(QIODevice::WriteOnly));
     existant.write("à garder");
     existant.close();
 
     Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles});
     QCOMPARE(e.statut, statuts::echec);
-    QCOMPARE(e.erreurs, u"ligne 2 : le fichier « "_s + existant.fileName() + u" » existe déjà (--remplacer pour le remplacer)\n"_s);
+    QCOMPARE(e.erreurs, luEnUtf8(lot) + u"ligne 2, Zoé : le fichier « "_s + existant.fileName()
+                            + u" » existe déjà (--remplacer pour le remplacer)\n"_s);
     QVERIFY(existant.open(QIODevice::ReadOnly));
     QCOMPARE(existant.readAll(), "à garder"_ba);
     existant.close();
-    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Léo - 100 m.pdf"_s, u"Zoé - 200 m.pdf"_s}));
+    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Léo - 100 m à 90 %.pdf"_s, u"Zoé - 200 m à 90 %.pdf"_s}));
 
     e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--remplacer"_s});
     QCOMPARE(e.statut, statuts::ok);
-    QCOMPARE(e.erreurs, QString());
+    QCOMPARE(e.erreurs, luEnUtf8(lot));
     QCOMPARE(pagesPdf(existant.fileName()).size(), 1);
 }
 
-void TestCalculEnLigne::lotTempsLuEnHeures()
+void TestCalculEnLigne::lotTempsPrisPourDesHeures_data()
 {
-    // "1:05" typed in a spreadsheet's duration cell comes as 1 h 05: written with --oui, the
-    // line says how its time was read and how its question was answered.
-    const QString lot = ecrireLot((enteteLot + u"Nathan;100;25;01:05:00;90\n"_s).toUtf8());
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<QString>("refus");   // the line's refusal; empty when its sheet is written
+
+    const QString tableur = u"temps « %1 » refusé : un tableur écrit ainsi « %2 » tapé dans une cellule, qu'il prend pour "
+                            u"%3 h %4 min : pour %3 min %4 s, écrivez %2,00 ou 0:0%2 ; une durée d'une heure ou plus "
+                            u"s'écrit avec ses centièmes, de 1:00:00,00 à 1:59:59,99"_s;
+    QTest::newRow("1:05 typed in a duration cell") << u"01:05:00"_s << tableur.arg(u"01:05:00"_s, u"1:05"_s, u"1"_s, u"05"_s);
+    QTest::newRow("2:31 typed in a duration cell") << u"02:31:00"_s << tableur.arg(u"02:31:00"_s, u"2:31"_s, u"2"_s, u"31"_s);
+    QTest::newRow("an hour and five minutes meant") << u"1:05:00,00"_s << QString();
+}
+
+// "1:05" typed in a spreadsheet's duration cell comes as 1 h 05, like "2:31" as 2 h 31: both
+// refused, even with --oui, with what to write; an hour written with its hundredths is meant.
+void TestCalculEnLigne::lotTempsPrisPourDesHeures()
+{
+    QFETCH(QString, temps);
+    QFETCH(QString, refus);
+    const QString lot = ecrireLot((enteteLot + u"Nathan;1500;25;"_s + temps + u";90\n"_s).toUtf8());
     const QString feuilles = chemin(u"feuilles"_s);
     const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--oui"_s});
-    QCOMPARE(e.statut, statuts::ok);
-    const QStringList lignes = e.erreurs.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lignes.size(), 2);
-    QVERIFY2(lignes.at(0).startsWith(u"ligne 2 : 01  :  05' :  00'':  00  ?   Pst ... Pst ...! un peu lent pour un 100m"_s)
-                 && lignes.at(0).endsWith(u" → répondu OK (--oui)"_s),
-             qPrintable(lignes.at(0)));
-    QCOMPARE(lignes.at(1), u"ligne 2 : temps « 01:05:00 » lu : 1 h 05 min 00 s"_s);
-    QCOMPARE(e.sortie, QDir(feuilles).filePath(u"Nathan - 100 m.pdf"_s) + u'\n');
+    if (refus.isEmpty()) {
+        // Read as the hour meant: the check finds it slow for the distance, --oui answers.
+        QCOMPARE(e.statut, statuts::ok);
+        const QStringList lignes = e.erreurs.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lignes.size(), 2);
+        QCOMPARE(lignes.at(0) + u'\n', luEnUtf8(lot));
+        QVERIFY2(lignes.at(1).startsWith(u"ligne 2, Nathan : 01  :  05' :  00'':  00  ?   Pst ... Pst ...! un peu lent"_s)
+                     && lignes.at(1).endsWith(u" → répondu OK (--oui)"_s),
+                 qPrintable(lignes.at(1)));
+        const QString feuille = QDir(feuilles).filePath(u"Nathan - 1500 m à 90 %.pdf"_s);
+        QCOMPARE(e.sortie, feuille + u'\n');
+        QVERIFY(resserre(pagesPdf(feuille).value(0)).contains(u"Temps: 01 : 05 ' : 00 '' : 00"_s));
+    } else {
+        QCOMPARE(e.statut, statuts::echec);
+        QCOMPARE(e.erreurs, luEnUtf8(lot) + u"ligne 2, Nathan : "_s + refus + u'\n');
+        QCOMPARE(e.sortie, QString());
+        QCOMPARE(contenuDossier(feuilles), QStringList{});
+    }
+}
+
+// The squad as a French Excel saves it, « CSV (séparateur : point-virgule) »: Windows-1252,
+// CRLF, percentage cells as they show; one swimmer at two paces.
+void TestCalculEnLigne::lotExcelFrancais()
+{
+    const QString lot = QStringLiteral(LANEPACE_GROUPE_EXCEL);
+    const QString feuilles = chemin(u"feuilles"_s);
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles});
+    QCOMPARE(e.statut, statuts::echec);
+    const QString tableur = u"refusé : un tableur écrit ainsi « %1 » tapé dans une cellule, qu'il prend pour %2 h %3 min : "
+                            u"pour %2 min %3 s, écrivez %1,00 ou 0:0%1 ; une durée d'une heure ou plus s'écrit avec ses "
+                            u"centièmes, de 1:00:00,00 à 1:59:59,99"_s;
+    QCOMPARE(e.erreurs.split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{u"« "_s + lot
+                              + u" » n'est pas en UTF-8 : lu en Windows-1252, comme l'écrit un Excel en français ; si des "
+                                u"lettres sont fausses, enregistrez-le en CSV UTF-8 depuis le tableur"_s,
+                          u"ligne 5, Zoë N\u2019Diaye : temps « 02:31:00 » "_s + tableur.arg(u"2:31"_s, u"2"_s, u"31"_s),
+                          u"ligne 6, Chloé Bernard : pourcentage « 92,50\u00A0% » refusé : les pourcentages sont des "
+                          u"nombres entiers, comme dans la liste de la fenêtre, de 0 à 200, sauf 100"_s,
+                          u"ligne 7, Hugo Petit : temps vide"_s,
+                          u"ligne 8, Nathan Roux : temps « 01:05:00 » "_s + tableur.arg(u"1:05"_s, u"1"_s, u"05"_s)}));
+    // The same swimmer at two percentages gets a sheet for each.
+    const QStringList attendus{u"Inès Roy - 100 m à 90 %.pdf"_s, u"Léa Martin - 100 m à 90 %.pdf"_s,
+                               u"Léa Martin - 100 m à 95 %.pdf"_s};
+    QCOMPARE(contenuDossier(feuilles), attendus);
+    const QList<std::pair<QString, QString>> pages{{attendus.at(0), u"Nager à 90 %"_s},
+                                                   {attendus.at(1), u"Nager à 90 %"_s},
+                                                   {attendus.at(2), u"Nager à 95 %"_s}};
+    for (const auto &[fichier, pourcentage] : pages) {
+        const QString page = resserre(pagesPdf(QDir(feuilles).filePath(fichier)).value(0));
+        QVERIFY2(page.contains(fichier.section(u" - "_s, 0, 0)) && page.contains(pourcentage), qPrintable(page.left(300)));
+    }
 }
 
 void TestCalculEnLigne::lotFichierGroupe()
@@ -781,8 +863,9 @@ void TestCalculEnLigne::lotFichierGroupe()
     const QString groupe = chemin(u"groupe.pdf"_s);
     const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--pdf"_s, groupe});
     QCOMPARE(e.statut, statuts::echec);
-    QVERIFY2(e.erreurs.startsWith(u"ligne 3 : distance « 13 » refusée"_s), qPrintable(e.erreurs));
-    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Hugo - 100 m.pdf"_s, u"Léa - 1500 m.pdf"_s, u"Zoé - 800 m.pdf"_s}));
+    QVERIFY2(e.erreurs.startsWith(luEnUtf8(lot) + u"ligne 3, Faux : distance « 13 » refusée"_s), qPrintable(e.erreurs));
+    QCOMPARE(contenuDossier(feuilles),
+             (QStringList{u"Hugo - 100 m à 95 %.pdf"_s, u"Léa - 1500 m à 90 %.pdf"_s, u"Zoé - 800 m à 90 %.pdf"_s}));
 
     const QStringList pages = pagesPdf(groupe);
     const QList<std::pair<QString, QString>> attendues{{u"Léa"_s, u"Page 1 sur 2"_s}, {u"Léa"_s, u"Page 2 sur 2"_s},
@@ -794,7 +877,7 @@ void TestCalculEnLigne::lotFichierGroupe()
         QVERIFY2(page.contains(attendues.at(p).first) && page.contains(attendues.at(p).second), qPrintable(page.left(300)));
     }
     // Each sheet as its own file has it.
-    QCOMPARE(pagesPdf(QDir(feuilles).filePath(u"Léa - 1500 m.pdf"_s)).size(), 2);
+    QCOMPARE(pagesPdf(QDir(feuilles).filePath(u"Léa - 1500 m à 90 %.pdf"_s)).size(), 2);
 }
 
 void TestCalculEnLigne::lotLienPlante_data()
@@ -823,7 +906,7 @@ void TestCalculEnLigne::lotLienPlante()
     }
     const QString feuilles = chemin(u"feuilles"_s);
     QVERIFY(QDir().mkpath(feuilles));
-    const QString lien = QDir(feuilles).filePath(u"Lea - 400 m.pdf"_s);
+    const QString lien = QDir(feuilles).filePath(u"Lea - 400 m à 90 %.pdf"_s);
     QVERIFY(QFile::link(precieux, lien));
     const QString lot = ecrireLot((enteteLot + u"Lea;400;25;4:45.30;90\n"_s).toUtf8());
 
@@ -843,43 +926,48 @@ void TestCalculEnLigne::lotLienPlante()
     if (remplacer) {
         // The link itself is replaced by the sheet.
         QCOMPARE(e.statut, statuts::ok);
-        QCOMPARE(e.erreurs, QString());
+        QCOMPARE(e.erreurs, luEnUtf8(lot));
         QVERIFY(!entree.isSymLink());
         QCOMPARE(pagesPdf(lien).size(), 1);
     } else {
         QCOMPARE(e.statut, statuts::echec);
-        QCOMPARE(e.erreurs, u"ligne 2 : le fichier « "_s + lien + u" » existe déjà (--remplacer pour le remplacer)\n"_s);
+        QCOMPARE(e.erreurs, luEnUtf8(lot) + u"ligne 2, Lea : le fichier « "_s + lien + u" » existe déjà (--remplacer pour le remplacer)\n"_s);
         QVERIFY(entree.isSymLink());
         QCOMPARE(entree.symLinkTarget(), precieux);
     }
     // A dangling link is no file to QDir unless asked for.
-    QCOMPARE(QDir(feuilles).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{u"Lea - 400 m.pdf"_s});
+    QCOMPARE(QDir(feuilles).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{u"Lea - 400 m à 90 %.pdf"_s});
 }
 
 void TestCalculEnLigne::lotVirgulesEtDoublons()
 {
-    // Commas, quotes, a question answered by --oui, and two lines that would make the same file.
+    // Commas, quotes, a question answered by --oui, two lines that would make the same file,
+    // and one swimmer at two percentages, who gets two.
     const QString lot = ecrireLot("\xEF\xBB\xBFnom,distance,bassin,temps,pourcentage\r\n"
                                   "\"Martin, Jo\",12.5,25,0:25,111\r\n"
                                   "Ana,400,50,4:30.5,90\r\n"
                                   "Ana,400,25,5:00,90\r\n"
                                   // The same name, its accent typed as a letter and a combining mark.
                                   "Zo\xC3\xA9,50,25,0:30,90\r\n"
-                                  "Zoe\xCC\x81,50,25,0:31,90\r\n");
+                                  "Zoe\xCC\x81,50,25,0:31,90\r\n"
+                                  "Ana,400,25,5:00,95\r\n");
     const QString feuilles = chemin(u"feuilles"_s);
     const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, feuilles, u"--oui"_s, u"--remplacer"_s});
     QCOMPARE(e.statut, statuts::echec);
     // The questions --oui answered are told with their answer, in the order of the lines.
-    QCOMPARE(e.erreurs, u"ligne 2 : Quel pourcentage ! Voulez-vous quand même afficher les résultats ? [L'épreuve proposée "
-                        u"sera certainement irréalisable] → répondu OK (--oui)\n"
-                        u"ligne 2 : 00  :  00' :  25'':  00  ?   Pst ... Pst ...! un peu lent pour un 12.50m, non ? Voulez-vous "
-                        u"quand même afficher les résultats ? [Les calculs seront peut-être incohérents au regard de "
-                        u"l'épreuve proposée qui sera certainement irréalisable] → répondu OK (--oui)\n"_s
-                            + u"ligne 4 : même fichier « "_s + QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)
-                            + u" » que la ligne 3\n"_s + u"ligne 6 : même fichier « "_s
-                            + QDir(feuilles).filePath(u"Zoé - 50 m.pdf"_s) + u" » que la ligne 5\n"_s);
-    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Ana - 400 m.pdf"_s, u"Martin, Jo - 12.50 m.pdf"_s, u"Zoé - 50 m.pdf"_s}));
-    const QString page = resserre(pagesPdf(QDir(feuilles).filePath(u"Ana - 400 m.pdf"_s)).value(0));
+    QCOMPARE(e.erreurs, luEnUtf8(lot)
+                            + u"ligne 2, Martin, Jo : Quel pourcentage ! Voulez-vous quand même afficher les résultats ? "
+                              u"[L'épreuve proposée sera certainement irréalisable] → répondu OK (--oui)\n"
+                              u"ligne 2, Martin, Jo : 00  :  00' :  25'':  00  ?   Pst ... Pst ...! un peu lent pour un "
+                              u"12.50m, non ? Voulez-vous quand même afficher les résultats ? [Les calculs seront "
+                              u"peut-être incohérents au regard de l'épreuve proposée qui sera certainement irréalisable] "
+                              u"→ répondu OK (--oui)\n"_s
+                            + u"ligne 4, Ana : même fichier « "_s + QDir(feuilles).filePath(u"Ana - 400 m à 90 %.pdf"_s)
+                            + u" » que la ligne 3\n"_s + u"ligne 6, Zoe\u0301 : même fichier « "_s
+                            + QDir(feuilles).filePath(u"Zoé - 50 m à 90 %.pdf"_s) + u" » que la ligne 5\n"_s);
+    QCOMPARE(contenuDossier(feuilles), (QStringList{u"Ana - 400 m à 90 %.pdf"_s, u"Ana - 400 m à 95 %.pdf"_s,
+                                                    u"Martin, Jo - 12.50 m à 111 %.pdf"_s, u"Zoé - 50 m à 90 %.pdf"_s}));
+    const QString page = resserre(pagesPdf(QDir(feuilles).filePath(u"Ana - 400 m à 90 %.pdf"_s)).value(0));
     QVERIFY2(page.contains(u"Temps: 00 : 04 ' : 30 '' : 50"_s), qPrintable(page));
     QVERIFY(page.contains(u"Bassin de 50"_s));
 }
@@ -904,6 +992,52 @@ void TestCalculEnLigne::lotIllisible()
     QCOMPARE(e.statut, statuts::echec);
     QVERIFY2(e.erreurs.startsWith(u"lanepacev1 : "_s) && e.erreurs.contains(message) && e.erreurs.contains(lot),
              qPrintable(e.erreurs));
+    QVERIFY(!QFileInfo::exists(chemin(u"feuilles"_s)));
+}
+
+void TestCalculEnLigne::lotPasUnFichier_data()
+{
+    QTest::addColumn<QString>("genre");     // what stands at the squad's path
+    QTest::addColumn<QString>("message");   // after the path
+
+    QTest::newRow("a folder") << u"dossier"_s << u" » n'est pas un fichier ordinaire mais un dossier : un groupe se lit dans un fichier CSV"_s;
+    QTest::newRow("a FIFO nobody writes to") << u"tube"_s
+                                             << u" » n'est pas un fichier ordinaire mais un tube nommé : un groupe se lit dans un fichier CSV"_s;
+    QTest::newRow("an endless device") << u"/dev/zero"_s
+                                       << u" » n'est pas un fichier ordinaire mais un périphérique : un groupe se lit dans un fichier CSV"_s;
+    QTest::newRow("past the size bound") << u"gros"_s << u" » dépasse 10 Mo, bien plus que le fichier CSV de tout groupe"_s;
+    QTest::newRow("at the size bound, read whole") << u"limite"_s << u" » ne donne aucun nageur"_s;
+}
+
+// Only a regular file is read, and only up to a bound far above any squad: anything else is
+// refused at once, and nothing is written.
+void TestCalculEnLigne::lotPasUnFichier()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, message);
+    QString lot = chemin(u"groupe.csv"_s);
+    if (genre == u"dossier"_s) {
+        QVERIFY(QDir().mkpath(lot));
+    } else if (genre == u"tube"_s) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lot).constData(), 0600), 0);
+    } else if (genre == u"gros"_s || genre == u"limite"_s) {
+        // A head, then blank lines up to the bound (no disk is used past the head for the
+        // file one byte larger: it is sparse, and refused on its size).
+        QFile f(lot);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write(enteteLot.toUtf8()) > 0);
+        if (genre == u"gros"_s) {
+            QVERIFY(f.resize(tailleMaxLot + 1));
+        } else {
+            const QByteArray vides(tailleMaxLot - f.size(), '\n');
+            QCOMPARE(f.write(vides), vides.size());
+        }
+    } else {
+        lot = genre;
+    }
+    const Execution e = lancer({u"--lot"_s, lot, u"--dossier"_s, chemin(u"feuilles"_s)});
+    QCOMPARE(e.statut, statuts::echec);
+    QCOMPARE(e.erreurs, u"lanepacev1 : « "_s + lot + message + u'\n');
     QVERIFY(!QFileInfo::exists(chemin(u"feuilles"_s)));
 }
 

@@ -71,8 +71,10 @@ const QString aideAnglaise = u""
     u"  --bassin B           25 or 50\n"
     u"  --temps T            [[h:]m:]s[,cc]: hours 0 or 1, minutes and seconds from 0\n"
     u"                       to 59, at most two digits of hundredths, after a comma\n"
-    u"                       or a point (4:30,50 or 4:30.50)\n"
-    u"  --pourcentage P      0 to 200, except 100\n"
+    u"                       or a point (4:30,50 or 4:30.50); an hour or more is\n"
+    u"                       written with its hundredths (1:05:00.00)\n"
+    u"  --pourcentage P      a whole number, 0 to 200, except 100, as in the window's\n"
+    u"                       list (90, or a spreadsheet's 90 % or 90.00 %)\n"
     u"  --oui                answers OK to the questions of checks 3 to 5 (percentage\n"
     u"                       over 110, time too fast or too slow)\n"
     u"  --format F           texte (the default), csv (spreadsheet set to French),\n"
@@ -82,9 +84,11 @@ const QString aideAnglaise = u""
     u"                       on its own, it writes no table to standard output\n"
     u"\n"
     u"A squad's sheets, one PDF per swimmer:\n"
-    u"  --lot SQUAD.csv      in UTF-8, a heading line name;distance;pool;time;\n"
-    u"                       percentage then one swimmer per line (';' or ',')\n"
-    u"  --dossier FOLDER     writes '<name> - <distance> m.pdf' in FOLDER\n"
+    u"  --lot SQUAD.csv      a heading line name;distance;pool;time;percentage\n"
+    u"                       then one swimmer per line (';', ',' or a tab), in\n"
+    u"                       UTF-8, UTF-16 or Windows-1252 (Excel)\n"
+    u"  --dossier FOLDER     writes '<name> - <distance> m at <percentage> %.pdf'\n"
+    u"                       in FOLDER\n"
     u"  --remplacer          replaces the files that already exist\n"
     u"\n"
     u"Exit codes of a calculation: 0 all written; 1 a file could not be read or\n"
@@ -200,13 +204,24 @@ void TestLigneCommandeAnglais::refus_data()
                              u"to 59, at most two digits of hundredths after a comma or a point (4:30,50 or 4:30.50)\n"_s;
     QTest::newRow("a spreadsheet's minutes taken for hours")
         << QStringList{u"--temps"_s, u"02:31:00"_s}
-        << u"lanepacev1: time '02:31:00' refused: it reads as 2 h 31 min 00 s, and hours go from 0 to 1; that is how a "
-           u"spreadsheet writes '2:31' typed in a cell, taking it for 2 h 31 min: for 2 min 31 s, write 2:31.00 or 0:02:31\n"_s;
+        << u"lanepacev1: time '02:31:00' refused: that is how a spreadsheet writes '2:31' typed in a cell, taking it for "
+           u"2 h 31 min: for 2 min 31 s, write 2:31.00 or 0:02:31; a time of an hour or more is written with its "
+           u"hundredths, 1:00:00.00 to 1:59:59.99\n"_s;
+    QTest::newRow("a spreadsheet's minutes taken for an hour")
+        << QStringList{u"--temps"_s, u"01:05:00"_s}
+        << u"lanepacev1: time '01:05:00' refused: that is how a spreadsheet writes '1:05' typed in a cell, taking it for "
+           u"1 h 05 min: for 1 min 05 s, write 1:05.00 or 0:01:05; a time of an hour or more is written with its "
+           u"hundredths, 1:00:00.00 to 1:59:59.99\n"_s;
     QTest::newRow("too many hours") << QStringList{u"--temps"_s, u"3:00:00,5"_s}
                                     << u"lanepacev1: time '3:00:00,5' refused: it reads as 3 h 00 min 00 s 50, and hours go "
                                        u"from 0 to 1: at most 1:59:59.99\n"_s;
     QTest::newRow("percentage") << QStringList{u"--pourcentage"_s, u"100"_s}
                                 << u"lanepacev1: percentage '100' refused: a whole number, 0 to 200, except 100\n"_s;
+    QTest::newRow("percentage not whole")
+        << QStringList{u"--pourcentage"_s, u"92.5"_s}
+        << u"lanepacev1: percentage '92.5' refused: percentages are whole numbers, as in the window's list, 0 to 200, "
+           u"except 100\n"_s;
+    QTest::newRow("empty percentage") << QStringList{u"--pourcentage= "_s} << u"lanepacev1: empty percentage\n"_s;
 }
 
 void TestLigneCommandeAnglais::refus()
@@ -234,30 +249,35 @@ void TestLigneCommandeAnglais::lot_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("statut");
-    QTest::addColumn<QStringList>("lignes");   // standard error's, %1 standing for the folder
+    QTest::addColumn<QStringList>("lignes");   // standard error's, %1 standing for the folder, %2 for the squad
     QTest::addColumn<QStringList>("ecrites");  // the sheets named on standard output
 
     const QStringList refus{
-        u"line 3: distance '13' refused: "_s + distancesRefusees,
-        u"line 5: the name '..' gives no file name"_s,
-        u"line 6: same file '%1/Amy Hill - 400 m.pdf' as line 2"_s,
+        u"line 3, Tom Reed: distance '13' refused: "_s + distancesRefusees,
+        u"line 5, ..: this name gives no file name"_s,
+        u"line 6, Amy Hill: same file '%1/Amy Hill - 400 m at 90 %.pdf' as line 2"_s,
+        u"line 7, Nathan: time '01:05:00' refused: that is how a spreadsheet writes '1:05' typed in a cell, taking it "
+        u"for 1 h 05 min: for 1 min 05 s, write 1:05.00 or 0:01:05; a time of an hour or more is written with its "
+        u"hundredths, 1:00:00.00 to 1:59:59.99"_s,
         u"line 8: 3 fields instead of 5 (name,distance,pool,time,percentage)"_s,
         u"line 9: quote left open"_s,
         u"line 10: 1 field instead of 5 (name,distance,pool,time,percentage)"_s,
+        u"line 12, Zoe Park: empty percentage"_s,
     };
     QTest::newRow("questions stop their lines, a sheet is kept")
         << QStringList{} << 1
-        << QStringList{u"line 2: the file '%1/Amy Hill - 400 m.pdf' already exists (--remplacer to replace it)"_s,
-                       refus.at(0), u"line 4: "_s + question + u" (run again with --oui to answer OK)"_s, refus.at(1),
-                       refus.at(2), u"line 7: "_s + question + u" (run again with --oui to answer OK)"_s, refus.at(3),
-                       refus.at(4), refus.at(5)}
-        << QStringList{u"Zoe Park - 50 m.pdf"_s};
+        << QStringList{u"'%2' read as UTF-8"_s,
+                       u"line 2, Amy Hill: the file '%1/Amy Hill - 400 m at 90 %.pdf' already exists (--remplacer to "
+                       u"replace it)"_s,
+                       refus.at(0), u"line 4, Slow Joe: "_s + question + u" (run again with --oui to answer OK)"_s,
+                       refus.at(1), refus.at(2), refus.at(3), refus.at(4), refus.at(5), refus.at(6), refus.at(7)}
+        << QStringList{u"Zoe Park - 50 m at 90 %.pdf"_s};
     QTest::newRow("questions answered, the sheet replaced")
         << QStringList{u"--oui"_s, u"--remplacer"_s} << 1
-        << QStringList{refus.at(0), u"line 4: "_s + question + u" → answered OK (--oui)"_s, refus.at(1), refus.at(2),
-                       u"line 7: "_s + question + u" → answered OK (--oui)"_s,
-                       u"line 7: time '01:05:00' read as 1 h 05 min 00 s"_s, refus.at(3), refus.at(4), refus.at(5)}
-        << QStringList{u"Amy Hill - 400 m.pdf"_s, u"Slow Joe - 100 m.pdf"_s, u"Nathan - 100 m.pdf"_s, u"Zoe Park - 50 m.pdf"_s};
+        << QStringList{u"'%2' read as UTF-8"_s, refus.at(0),
+                       u"line 4, Slow Joe: "_s + question + u" → answered OK (--oui)"_s, refus.at(1), refus.at(2),
+                       refus.at(3), refus.at(4), refus.at(5), refus.at(6), refus.at(7)}
+        << QStringList{u"Amy Hill - 400 m at 90 %.pdf"_s, u"Slow Joe - 100 m at 90 %.pdf"_s, u"Zoe Park - 50 m at 90 %.pdf"_s};
 }
 
 // Every line of a squad that has no sheet says why, with its number, in the file's order.
@@ -278,17 +298,19 @@ void TestLigneCommandeAnglais::lot()
                                       "Ann,50,25\n"
                                       "Lee,\"50,25,0:30,90\n"
                                       "Kim\n"
-                                      "Zoe Park,50,25,0:30,90\n"));
+                                      "Zoe Park,50,25,0:30,90\n"
+                                      "Zoe Park,50,25,0:30,\n"));
     const QString sheets = chemin(u"sheets"_s);
     QVERIFY(QDir().mkpath(sheets));
-    QVERIFY(ecrire(u"sheets/Amy Hill - 400 m.pdf"_s, "kept"));
+    QVERIFY(ecrire(u"sheets/Amy Hill - 400 m at 90 %.pdf"_s, "kept"));
 
     const Execution r = lancer(QStringList{u"--lot"_s, chemin(u"swimmers.csv"_s), u"--dossier"_s, sheets} + options);
     QCOMPARE(r.statut, statut);
     const QStringList vues = r.erreurs.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(vues.size(), lignes.size());
     for (qsizetype i = 0; i < lignes.size(); ++i) {
-        QStringList morceaux = QString(lignes.at(i)).replace(u"%1"_s, sheets).split(question);
+        QStringList morceaux =
+            QString(lignes.at(i)).replace(u"%1"_s, sheets).replace(u"%2"_s, chemin(u"swimmers.csv"_s)).split(question);
         for (QString &morceau : morceaux)
             morceau = QRegularExpression::escape(morceau);
         const QRegularExpression attendue(u'^' + morceaux.join(u".+"_s) + u'$');
@@ -309,9 +331,13 @@ void TestLigneCommandeAnglais::lotIllisible_data()
 
     QTest::newRow("a heading of its own") << "name;distance\nA;50\n"_ba << u"sheets"_s
         << u"lanepacev1: '%1': line 1: the heading expected is '"_s + enteteAnglaise
-               + u"', or in French 'nom;distance;bassin;temps;pourcentage' (commas may stand for the semicolons)\n"_s;
-    QTest::newRow("not UTF-8") << "name;distance;pool;time;percentage\nL\xe9" "a;50;25;0:30;90\n"_ba << u"sheets"_s
-                               << u"lanepacev1: '%1': the file is not written in UTF-8\n"_s;
+               + u"', or in French 'nom;distance;bassin;temps;pourcentage' (commas or tabs may stand for the "
+                 u"semicolons)\n"_s;
+    QTest::newRow("null characters") << "name;distance;pool;time;percentage\nL\x00" "a;50;25;0:30;90\n"_ba << u"sheets"_s
+                                     << u"lanepacev1: '%1': the file holds null characters, it is no CSV text: save it as "
+                                        u"CSV UTF-8 from the spreadsheet\n"_s;
+    QTest::newRow("a folder") << QByteArray() << u"swimmers.csv/sheets"_s
+                              << u"lanepacev1: '%1' is not a regular file but a folder: a squad is read from a CSV file\n"_s;
     QTest::newRow("no swimmer") << "name;distance;pool;time;percentage\n\n"_ba << u"sheets"_s
                                 << u"lanepacev1: '%1' gives no swimmer\n"_s;
     QTest::newRow("no file") << QByteArray() << u"sheets"_s << u"lanepacev1: the file '%1' could not be read: "_s;
@@ -327,6 +353,8 @@ void TestLigneCommandeAnglais::lotIllisible()
     const QString lot = chemin(u"swimmers.csv"_s);
     if (!contenu.isNull())
         QVERIFY(ecrire(u"swimmers.csv"_s, contenu));
+    else if (dossier.startsWith(u"swimmers.csv/"_s))
+        QVERIFY(QDir().mkpath(chemin(dossier)));
     const Execution r = lancer({u"--lot"_s, lot, u"--dossier"_s, chemin(dossier)});
     QCOMPARE(r.statut, 1);
     QCOMPARE(r.sortie, QString());

@@ -151,8 +151,12 @@ void TestLangue::programme()
 void TestLangue::pdfEnAnglais_data()
 {
     QTest::addColumn<QStringList>("locale");
-    QTest::newRow("English") << QStringList{u"LANG=en_GB.UTF-8"_s};
-    QTest::newRow("French") << QStringList{u"LANG=fr_FR.UTF-8"_s};
+    QTest::addColumn<QString>("lu");         // the line that says how the squad file was read
+    QTest::addColumn<QStringList>("noms");   // the sheets' file names
+    QTest::newRow("English") << QStringList{u"LANG=en_GB.UTF-8"_s} << u"'%1' read as UTF-8\n"_s
+                             << QStringList{u"Amy Hill - 87.50 m at 90 %.pdf"_s, u"Tom Reed - 50 m at 95 %.pdf"_s};
+    QTest::newRow("French") << QStringList{u"LANG=fr_FR.UTF-8"_s} << u"« %1 » lu en UTF-8\n"_s
+                            << QStringList{u"Amy Hill - 87.50 m à 90 %.pdf"_s, u"Tom Reed - 50 m à 95 %.pdf"_s};
 }
 
 // A PDF needs the offscreen QGuiApplication: in English the command line makes it before
@@ -161,6 +165,8 @@ void TestLangue::pdfEnAnglais_data()
 void TestLangue::pdfEnAnglais()
 {
     QFETCH(QStringList, locale);
+    QFETCH(QString, lu);
+    QFETCH(QStringList, noms);
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     const QString rapport = dossier.filePath(u"rapport.pdf"_s);
@@ -183,10 +189,10 @@ void TestLangue::pdfEnAnglais()
                                  {u"--lot"_s, groupe.fileName(), u"--dossier"_s, dossier.filePath(u"feuilles"_s),
                                   u"--pdf"_s, dossier.filePath(u"groupe.pdf"_s)},
                                  dossier.path());
-    QCOMPARE(lot.erreurs, QString());
+    QCOMPARE(lot.erreurs, lu.arg(groupe.fileName()));
     QCOMPARE(lot.statut, 0);
     const QStringList feuilles = QDir(dossier.filePath(u"feuilles"_s)).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(feuilles, (QStringList{u"Amy Hill - 87.50 m.pdf"_s, u"Tom Reed - 50 m.pdf"_s}));
+    QCOMPARE(feuilles, noms);
     QVERIFY(QFile::exists(dossier.filePath(u"groupe.pdf"_s)));
 }
 

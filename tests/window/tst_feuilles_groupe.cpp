@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -32,6 +34,9 @@ private slots:
     void fichiersExistants();
     void fichierInutilisable_data();
     void fichierInutilisable();
+    void pasUnFichier_data();
+    void pasUnFichier();
+    void groupeWindows1252();
 
 private:
     // Chooses the squad file and the folder, then waits for the summary box.
@@ -116,8 +121,8 @@ void TestFeuillesGroupe::groupeEcrit()
     QCOMPARE(question.boutons, Boutons::OkAnnuler);
     QVERIFY2(question.texte.contains(questionLent()), qPrintable(question.texte));
 
-    const QStringList attendus{u"Hugo Petit - 200 m.pdf"_s, u"Lent - 100 m.pdf"_s, u"Léa Martin - 1500 m.pdf"_s,
-                               u"Zoé - 50 m.pdf"_s, u"nageurs - feuilles.pdf"_s};
+    const QStringList attendus{u"Hugo Petit - 200 m à 95 %.pdf"_s, u"Lent - 100 m à 90 %.pdf"_s,
+                               u"Léa Martin - 1500 m à 90 %.pdf"_s, u"Zoé - 50 m à 90 %.pdf"_s, u"nageurs - feuilles.pdf"_s};
     QCOMPARE(contenu(), attendus);
     // The whole group in the file's order, each sheet from a new page.
     const QStringList pages = pagesPdf(QDir(feuilles()).filePath(u"nageurs - feuilles.pdf"_s));
@@ -129,7 +134,7 @@ void TestFeuillesGroupe::groupeEcrit()
         const QString page = resserre(pages.at(p));
         QVERIFY2(page.contains(ordre.at(p).first) && page.contains(ordre.at(p).second), qPrintable(page.left(200)));
     }
-    QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"Léa Martin - 1500 m.pdf"_s)).size(), 2);
+    QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"Léa Martin - 1500 m à 90 %.pdf"_s)).size(), 2);
 
     // The progress named each swimmer twice, for its sheet and in the group's file (the two
     // are drawn at once), and counted every step once.
@@ -156,7 +161,8 @@ void TestFeuillesGroupe::groupeEcrit()
     QVERIFY2(bilan.texte.startsWith(u"4 feuille(s) écrite(s) sur 5 dans le dossier :"_s + QChar(13) + feuilles()),
              qPrintable(bilan.texte));
     QVERIFY(bilan.texte.contains(u"Le groupe entier, pour l'imprimer en une fois : « nageurs - feuilles.pdf »"_s));
-    QVERIFY(bilan.texte.contains(u"Lignes sans feuille :"_s + QChar(13) + u"ligne 4 : distance « 13 » refusée"_s));
+    QVERIFY(bilan.texte.contains(u"« nageurs.csv » lu en UTF-8"_s));
+    QVERIFY(bilan.texte.contains(u"Lignes sans feuille :"_s + QChar(13) + u"ligne 4, Faux : distance « 13 » refusée"_s));
     // The window went on handling its events all along, and proposes the folder next time.
     QVERIFY2(pouls.plusLongSilence() < 500ms, qPrintable(QString::number(pouls.plusLongSilence().count())));
     QCOMPARE(QSettings().value(u"impression/dossierPdf"_s).toString(), feuilles());
@@ -167,12 +173,12 @@ void TestFeuillesGroupe::questionsPassees()
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Annuler};
     QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
-    QCOMPARE(contenu(), (QStringList{u"Hugo Petit - 200 m.pdf"_s, u"Léa Martin - 1500 m.pdf"_s, u"Zoé - 50 m.pdf"_s,
-                                     u"nageurs - feuilles.pdf"_s}));
+    QCOMPARE(contenu(), (QStringList{u"Hugo Petit - 200 m à 95 %.pdf"_s, u"Léa Martin - 1500 m à 90 %.pdf"_s,
+                                     u"Zoé - 50 m à 90 %.pdf"_s, u"nageurs - feuilles.pdf"_s}));
     QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"nageurs - feuilles.pdf"_s)).size(), 4);
     const Boite &bilan = f.dialogues.boites.constLast();
     QVERIFY2(bilan.texte.startsWith(u"3 feuille(s) écrite(s) sur 5"_s), qPrintable(bilan.texte));
-    QVERIFY2(bilan.texte.contains(u"ligne 3 : passée : 00  :  03' :  06'':  01  ?"_s), qPrintable(bilan.texte));
+    QVERIFY2(bilan.texte.contains(u"ligne 3, Lent : passée : 00  :  03' :  06'':  01  ?"_s), qPrintable(bilan.texte));
 }
 
 void TestFeuillesGroupe::annulerEnCours_data()
@@ -201,7 +207,8 @@ void TestFeuillesGroupe::annulerEnCours()
     // file are not put in place, and nothing half-written is left (no temporary file either).
     // How far the work went before the cancel reached it depends on the machine, unless it
     // came before any work.
-    const QStringList ordre{u"Léa Martin - 1500 m.pdf"_s, u"Lent - 100 m.pdf"_s, u"Hugo Petit - 200 m.pdf"_s, u"Zoé - 50 m.pdf"_s};
+    const QStringList ordre{u"Léa Martin - 1500 m à 90 %.pdf"_s, u"Lent - 100 m à 90 %.pdf"_s,
+                            u"Hugo Petit - 200 m à 95 %.pdf"_s, u"Zoé - 50 m à 90 %.pdf"_s};
     const QStringList restent = contenu();
     QStringList attendus = ordre.mid(0, restent.size());
     attendus.sort();
@@ -225,7 +232,7 @@ void TestFeuillesGroupe::fichiersExistants_data()
 void TestFeuillesGroupe::fichiersExistants()
 {
     QFETCH(Reponse, reponse);
-    const QString ancienne = QDir(feuilles()).filePath(u"Zoé - 50 m.pdf"_s);
+    const QString ancienne = QDir(feuilles()).filePath(u"Zoé - 50 m à 90 %.pdf"_s);
     QFile f0(ancienne);
     QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write("ancienne") == 8);
     f0.close();
@@ -237,7 +244,7 @@ void TestFeuillesGroupe::fichiersExistants()
     QCOMPARE(f.dialogues.boites.size(), 3);
     const Boite &question = f.dialogues.boites.at(1);
     QVERIFY2(question.texte.startsWith(u"1 fichier(s) existe(nt) déjà dans le dossier :"_s), qPrintable(question.texte));
-    QVERIFY(question.texte.contains(u"Zoé - 50 m.pdf"_s));
+    QVERIFY(question.texte.contains(u"Zoé - 50 m à 90 %.pdf"_s));
     QCOMPARE(question.boutonParDefaut, Reponse::Annuler);
 
     QVERIFY(f0.open(QIODevice::ReadOnly));
@@ -245,7 +252,8 @@ void TestFeuillesGroupe::fichiersExistants()
     const Boite &bilan = f.dialogues.boites.constLast();
     if (reponse == Reponse::Annuler) {
         QCOMPARE(apres, "ancienne"_ba);
-        QVERIFY2(bilan.texte.contains(u"ligne 6 : le fichier « Zoé - 50 m.pdf » existe déjà, il est gardé"_s), qPrintable(bilan.texte));
+        QVERIFY2(bilan.texte.contains(u"ligne 6, Zoé : le fichier « Zoé - 50 m à 90 %.pdf » existe déjà, il est gardé"_s),
+                 qPrintable(bilan.texte));
     } else {
         QCOMPARE(pagesPdf(ancienne).size(), 1);
         QVERIFY2(bilan.texte.startsWith(u"4 feuille(s) écrite(s) sur 5"_s), qPrintable(bilan.texte));
@@ -262,7 +270,7 @@ void TestFeuillesGroupe::fichierInutilisable_data()
     QTest::newRow("English") << Langue::Anglais << u"LANEPACEv1 - Squad sheets"_s
                              << u"The squad file cannot be used:\n'%1': line 1: the heading expected is "
                                 u"'name;distance;pool;time;percentage', or in French "
-                                u"'nom;distance;bassin;temps;pourcentage' (commas may stand for the semicolons)"_s;
+                                u"'nom;distance;bassin;temps;pourcentage' (commas or tabs may stand for the semicolons)"_s;
 }
 
 void TestFeuillesGroupe::fichierInutilisable()
@@ -287,6 +295,60 @@ void TestFeuillesGroupe::fichierInutilisable()
     QVERIFY2(boite.texte.contains(attendue), qPrintable(boite.texte));
     QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
     QCOMPARE(contenu(), QStringList{});
+}
+
+void TestFeuillesGroupe::pasUnFichier_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("a FIFO nobody writes to") << u"tube"_s << u"un tube nommé"_s;
+    QTest::newRow("a folder") << u"dossier"_s << u"un dossier"_s;
+}
+
+// Chosen as the squad file, what is not a regular file is refused at once in the box, and
+// the window goes on: a FIFO nobody writes to is not waited on.
+void TestFeuillesGroupe::pasUnFichier()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, raison);
+    QVERIFY(QFile::remove(m_lot));
+    if (genre == u"tube"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(m_lot).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(m_lot));
+    FenetreTest f;
+    f.choixFichier.reponseGroupe = m_lot;
+    f.action(u"actionFeuillesGroupe"_s)->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !f.dialogues.boites.isEmpty(); }, 5000));
+    const Boite &boite = f.dialogues.boites.first();
+    QCOMPARE(boite.icone, Icone::Critique);
+    QCOMPARE(boite.texte, u"Le fichier du groupe ne peut pas servir :"_s + QChar(13) + u"« "_s + m_lot
+                              + u" » n'est pas un fichier ordinaire mais "_s + raison + u" : un groupe se lit dans un fichier CSV"_s);
+    QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
+    QCOMPARE(contenu(), QStringList{});
+}
+
+// A squad saved by a French Excel: Windows-1252, CRLF, a percentage cell, and one swimmer
+// at two paces. The summary says how the file was read.
+void TestFeuillesGroupe::groupeWindows1252()
+{
+    QFile f0(m_lot);
+    const QByteArray excel = "nom;distance;bassin;temps;pourcentage\r\nIn\xE8s Roy;100;25;1:05,20;90\xA0%\r\n"
+                             "In\xE8s Roy;100;25;1:05,20;95%\r\nL\xE9o;100;25;;90%\r\n"_ba;
+    QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write(excel) == excel.size());
+    f0.close();
+    FenetreTest f;
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
+    QCOMPARE(contenu(), (QStringList{u"Inès Roy - 100 m à 90 %.pdf"_s, u"Inès Roy - 100 m à 95 %.pdf"_s,
+                                     u"nageurs - feuilles.pdf"_s}));
+    const Boite &bilan = f.dialogues.boites.constLast();
+    QVERIFY2(bilan.texte.startsWith(u"2 feuille(s) écrite(s) sur 3 dans le dossier :"_s), qPrintable(bilan.texte));
+    QVERIFY2(bilan.texte.contains(u"« nageurs.csv » n'est pas en UTF-8 : lu en Windows-1252, comme l'écrit un Excel en "
+                                  u"français ; si des lettres sont fausses, enregistrez-le en CSV UTF-8 depuis le tableur"_s),
+             qPrintable(bilan.texte));
+    QVERIFY2(bilan.texte.endsWith(u"Lignes sans feuille :"_s + QChar(13) + u"ligne 4, Léo : temps vide"_s),
+             qPrintable(bilan.texte));
+    QVERIFY(resserre(pagesPdf(QDir(feuilles()).filePath(u"Inès Roy - 100 m à 95 %.pdf"_s)).value(0)).contains(u"Inès Roy"_s));
 }
 
 QTEST_MAIN(TestFeuillesGroupe)

@@ -118,7 +118,8 @@ void TestGroupeAnglais::groupeEcrit()
     QCOMPARE(bilan.icone, Icone::Information);
     QVERIFY2(bilan.texte.startsWith(u"4 of 5 sheets written to the folder:"_s + cr + feuilles() + cr + cr
                                     + u"The whole squad, to print in one go: 'squad - sheets.pdf'"_s + cr + cr
-                                    + u"Lines without a sheet:"_s + cr + u"line 4: distance '13' refused: "_s),
+                                    + u"'squad.csv' read as UTF-8"_s + cr + cr
+                                    + u"Lines without a sheet:"_s + cr + u"line 4, Wrong: distance '13' refused: "_s),
              qPrintable(bilan.texte));
     QVERIFY(QFile::exists(QDir(feuilles()).filePath(u"squad - sheets.pdf"_s)));
     QVERIFY2(francaisMontre(f).isEmpty(), qPrintable(francaisMontre(f).join(u'\n')));
@@ -130,9 +131,9 @@ void TestGroupeAnglais::fichiersExistants_data()
     QTest::addColumn<QString>("question");   // how the replacing question starts
     QTest::addColumn<QString>("bilan");      // how the summary starts
 
-    QTest::newRow("one") << QStringList{u"Zoe - 50 m.pdf"_s} << u"1 file already exists in the folder:"_s
+    QTest::newRow("one") << QStringList{u"Zoe - 50 m at 90 %.pdf"_s} << u"1 file already exists in the folder:"_s
                          << u"2 of 5 sheets written to the folder:"_s;
-    QTest::newRow("two") << QStringList{u"Tom Reed - 200 m.pdf"_s, u"Zoe - 50 m.pdf"_s}
+    QTest::newRow("two") << QStringList{u"Tom Reed - 200 m at 95 %.pdf"_s, u"Zoe - 50 m at 90 %.pdf"_s}
                          << u"2 files already exist in the folder:"_s << u"1 of 5 sheets written to the folder:"_s;
 }
 
@@ -160,8 +161,9 @@ void TestGroupeAnglais::fichiersExistants()
              qPrintable(remplacer.texte));
     const QString resume = f.dialogues.boites.at(2).texte;
     QVERIFY2(resume.startsWith(bilan + cr), qPrintable(resume));
-    QVERIFY2(resume.contains(cr + u"line 3: skipped: "_s), qPrintable(resume));
-    QVERIFY2(resume.contains(cr + u"line 6: the file 'Zoe - 50 m.pdf' already exists and is kept"_s), qPrintable(resume));
+    QVERIFY2(resume.contains(cr + u"line 3, Slow: skipped: "_s), qPrintable(resume));
+    QVERIFY2(resume.contains(cr + u"line 6, Zoe: the file 'Zoe - 50 m at 90 %.pdf' already exists and is kept"_s),
+             qPrintable(resume));
     QVERIFY2(francaisMontre(f).isEmpty(), qPrintable(francaisMontre(f).join(u'\n')));
 }
 
@@ -173,9 +175,9 @@ void TestGroupeAnglais::annuleAuDebut()
     QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
     const Boite &bilan = f.dialogues.boites.constLast();
     QCOMPARE(bilan.texte, u"Stopped: 0 sheets written to the folder:"_s + cr + feuilles() + cr + cr
-                              + u"The whole squad's file is not written."_s + cr + cr + u"Lines without a sheet:"_s + cr
-                              + bilan.texte.section(cr, 6));
-    QVERIFY2(bilan.texte.section(cr, 6).startsWith(u"line 4: distance '13' refused: "_s), qPrintable(bilan.texte));
+                              + u"The whole squad's file is not written."_s + cr + cr + u"'squad.csv' read as UTF-8"_s
+                              + cr + cr + u"Lines without a sheet:"_s + cr + bilan.texte.section(cr, 8));
+    QVERIFY2(bilan.texte.section(cr, 8).startsWith(u"line 4, Wrong: distance '13' refused: "_s), qPrintable(bilan.texte));
     QVERIFY2(francaisMontre(f).isEmpty(), qPrintable(francaisMontre(f).join(u'\n')));
 }
 
