@@ -68,27 +68,46 @@ QString texteFichierGroupe(const BilanGroupe &bilan, const QString &groupe)
     return CommandeGroupe::tr("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.groupe.raison());
 }
 
+// The first lines without a sheet in the box, so that it stays within the screen whatever
+// the squad's length; all of them in its details.
+constexpr qsizetype lignesMontrees = 10;
+
 Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe)
 {
     const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); });
     // The count chooses the English plural: the sheets written when stopped, else the total.
-    const QString debut =
-        bilan.annule ? CommandeGroupe::tr("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :", nullptr, int(ecrites))
-                           .arg(ecrites)
-                     : CommandeGroupe::tr("%1 feuille(s) écrite(s) sur %2 dans le dossier :", nullptr, int(nageurs.size()))
-                           .arg(ecrites)
-                           .arg(nageurs.size());
+    QString debut;
+    if (bilan.disquePlein)
+        debut = CommandeGroupe::tr("Le disque est plein : les lignes suivantes ne sont pas écrites. Feuilles écrites : %n, dans le dossier :",
+                                   nullptr, int(ecrites));
+    else if (bilan.annule)
+        debut = CommandeGroupe::tr("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :", nullptr, int(ecrites)).arg(ecrites);
+    else
+        debut = CommandeGroupe::tr("%1 feuille(s) écrite(s) sur %2 dans le dossier :", nullptr, int(nageurs.size()))
+                    .arg(ecrites)
+                    .arg(nageurs.size());
     QString texte = debut + retourChariot + affiche(dossier);
     if (const QString fichier = texteFichierGroupe(bilan, groupe); !fichier.isEmpty())
         texte += QString(2, retourChariot) + fichier;
     const QStringList sansFeuille = lignesSansFeuille(nageurs, bilan);
-    if (!sansFeuille.isEmpty())
-        texte += QString(2, retourChariot) + CommandeGroupe::tr("Lignes sans feuille :") + retourChariot
-                 + sansFeuille.join(retourChariot);
-    const auto enEchec = [](const Issue &issue) { return issue.genre() == Issue::Genre::Echec; };
+    QString details;
+    if (!sansFeuille.isEmpty()) {
+        const QString titre = CommandeGroupe::tr("Lignes sans feuille :");
+        texte += QString(2, retourChariot) + titre + retourChariot + QStringList(sansFeuille.mid(0, lignesMontrees)).join(retourChariot);
+        if (sansFeuille.size() > lignesMontrees) {
+            const int autres = int(sansFeuille.size() - lignesMontrees);
+            texte += retourChariot + CommandeGroupe::tr("… et %n de plus (voir les détails)", nullptr, autres);
+            details = titre + retourChariot + sansFeuille.join(retourChariot);
+        }
+    }
+    const auto enEchec = [](const Issue &issue) {
+        return issue.genre() == Issue::Genre::Echec || issue.genre() == Issue::Genre::PlusDePlace;
+    };
     const bool echec = std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [&](const FeuilleEcrite &f) { return enEchec(f.issue); })
                        || (!bilan.annule && !groupe.isEmpty() && enEchec(bilan.groupe));
-    return Boite{texte, titreGroupe(), echec ? Icone::Critique : Icone::Information, Boutons::Ok, Reponse::Ok};
+    Boite boite{texte, titreGroupe(), echec ? Icone::Critique : Icone::Information, Boutons::Ok, Reponse::Ok};
+    boite.details = details;
+    return boite;
 }
 
 } // namespace
@@ -96,16 +115,15 @@ Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, c
 CommandeGroupe::CommandeGroupe(Dialogues &dialogues, BureauImpression &bureau, QObject *parent)
     : QObject(parent), m_dialogues(dialogues), m_bureau(bureau)
 {
-    connect(&m_travail, &QFutureWatcher<BilanGroupe>::finished, this, &CommandeGroupe::termine);
 }
 
 CommandeGroupe::~CommandeGroupe()
 {
-    if (!m_arret)
+    if (!m_travail)
         return;
     m_arret->store(true);
     // At most the sheet in hand: it is not put in place.
-    m_travail.waitForFinished();
+    m_travail->waitForFinished();
 }
 
 void CommandeGroupe::setEnCours(bool enCours)
@@ -114,18 +132,82 @@ void CommandeGroupe::setEnCours(bool enCours)
     emit enCoursChange(enCours);
 }
 
-bool CommandeGroupe::choisir(QString &fichierLot, QString &dossier, Lot &lot)
+template<typename T>
+void CommandeGroupe::horsFenetre(const QString &texte, QFuture<T> tache, std::function<void(T)> suite)
 {
-    fichierLot = m_bureau.fichierGroupe(QFileInfo(fichierPropose(QStringLiteral("groupe.csv"))).absolutePath());
+    auto *veilleur = new QFutureWatcher<T>(this);
+    m_etape = veilleur;
+    connect(veilleur, &QFutureWatcherBase::finished, this, [this, veilleur, suite = std::move(suite)] {
+        m_etape = nullptr;
+        veilleur->deleteLater();
+        m_bureau.finProgression();
+        suite(veilleur->result());
+    });
+    m_bureau.debutProgression(0, [this, veilleur] {
+        // Told from the progress's own signal: dealt with once that has returned. The task
+        // runs on to its end, which nobody hears: a file that does not answer keeps nothing
+        // waiting.
+        QMetaObject::invokeMethod(
+            this,
+            [this, veilleur] {
+                if (m_etape != veilleur)
+                    return;
+                m_etape = nullptr;
+                delete veilleur;
+                m_bureau.finProgression();
+                fin();
+            },
+            Qt::QueuedConnection);
+    });
+    m_bureau.progression(0, texte);
+    veilleur->setFuture(tache);
+}
+
+void CommandeGroupe::executer(const QImage &logo)
+{
+    if (m_enCours)
+        return;
+    const QString fichierLot = m_bureau.fichierGroupe(QFileInfo(fichierPropose(QStringLiteral("groupe.csv"))).absolutePath());
     if (fichierLot.isEmpty())
-        return false;
-    if (const Issue lu = lireFichierLot(fichierLot, lot); !lu.ok()) {
-        m_dialogues.afficher(Boite{tr("Le fichier du groupe ne peut pas servir :") + retourChariot + lu.raison(),
+        return;
+    m_logo = logo;
+    m_fichierLot = fichierLot;
+    setEnCours(true);
+    horsFenetre<LotLu>(tr("Lecture du fichier du groupe « %1 »…").arg(affiche(QFileInfo(fichierLot).fileName())),
+                       QtConcurrent::run([fichierLot] {
+                           LotLu lu;
+                           lu.issue = lireFichierLot(fichierLot, lu.lot);
+                           return lu;
+                       }),
+                       [this](LotLu resultat) { lu(std::move(resultat)); });
+}
+
+void CommandeGroupe::lu(LotLu lu)
+{
+    if (!lu.issue.ok()) {
+        m_dialogues.afficher(Boite{tr("Le fichier du groupe ne peut pas servir :") + retourChariot + lu.issue.raison(),
                                    titreGroupe(), Icone::Critique, Boutons::Ok, Reponse::Ok});
-        return false;
+        fin();
+        return;
     }
-    dossier = m_bureau.dossierFeuilles(QFileInfo(fichierLot).absolutePath());
-    return !dossier.isEmpty();
+    const QString dossier = m_bureau.dossierFeuilles(QFileInfo(m_fichierLot).absolutePath());
+    if (dossier.isEmpty()) {
+        fin();
+        return;
+    }
+    // A folder typed that does not exist yet is made, as the command line makes its --dossier.
+    if (const Issue cree = creerDossier(dossier); !cree.ok()) {
+        m_dialogues.afficher(Boite{tr("Le dossier « %1 » n'a pas pu être créé :").arg(affiche(dossier)) + retourChariot + cree.raison(),
+                                   titreGroupe(), Icone::Critique, Boutons::Ok, Reponse::Ok});
+        fin();
+        return;
+    }
+    m_dossier = dossier;
+    horsFenetre<QList<NageurGroupe>>(tr("Contrôle des lignes du groupe…"),
+                                     QtConcurrent::run([lot = std::move(lu.lot), dossier, locale = QLocale()] {
+                                         return preparerGroupe(lot, dossier, locale);
+                                     }),
+                                     [this](QList<NageurGroupe> nageurs) { prepare(std::move(nageurs)); });
 }
 
 bool CommandeGroupe::poserQuestions(QList<NageurGroupe> &nageurs)
@@ -181,33 +263,26 @@ bool CommandeGroupe::demanderRemplacement(const QList<NageurGroupe> &nageurs, co
            == Reponse::Ok;
 }
 
-void CommandeGroupe::executer(const QImage &logo)
+void CommandeGroupe::prepare(QList<NageurGroupe> nageurs)
 {
-    if (m_enCours)
-        return;
-    QString fichierLot;
-    QString dossier;
-    Lot lot;
-    if (!choisir(fichierLot, dossier, lot))
-        return;
-    QList<NageurGroupe> nageurs = preparerGroupe(lot, dossier, QLocale());
     poserQuestions(nageurs);
     const bool aEcrire = std::any_of(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); });
-    const QString groupe = aEcrire ? fichierGroupe(dossier, fichierLot) : QString();
+    const QString groupe = aEcrire ? fichierGroupe(m_dossier, m_fichierLot) : QString();
     OptionsGroupe options;
-    options.remplacer = demanderRemplacement(nageurs, dossier, groupe);
+    options.remplacer = demanderRemplacement(nageurs, m_dossier, groupe);
     options.fichierGroupe = groupe;
     options.modeGroupe = ModeEcriture{ModeEcriture::Nom::Dossier, options.remplacer, false};
-    m_dossier = dossier;
     m_fichierGroupe = groupe;
-    ecrire(nageurs, logo, options);
+    ecrire(nageurs, options);
 }
 
-void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options)
+void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const OptionsGroupe &options)
 {
     m_nageurs = nageurs;
-    const auto aEcrire = std::count_if(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); });
-    const int total = int(aEcrire * (options.fichierGroupe.isEmpty() ? 1 : 2));
+    // The progress counts swimmers: a swimmer is done once its sheet, and its pages in the
+    // group's file when there is one, are drawn.
+    const int total = int(std::count_if(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); }));
+    const bool avecGroupe = !options.fichierGroupe.isEmpty();
     auto arret = std::make_shared<std::atomic<bool>>(false);
     m_arret = arret;
     OptionsGroupe suivies = options;
@@ -216,32 +291,55 @@ void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const QImage &lo
     m_bureau.debutProgression(total, [arret] { arret->store(true); });
     // Told to the window's thread as it goes; the work itself touches nothing of the window.
     // Called from the two threads that draw, the sheets' and the group file's.
-    auto faits = std::make_shared<std::atomic<int>>(0);
-    const auto avancer = [this, arret, faits, total](const NageurGroupe &nageur, bool groupe) {
+    auto feuilles = std::make_shared<std::atomic<int>>(0);
+    auto pages = std::make_shared<std::atomic<int>>(0);
+    const auto avancer = [this, arret, feuilles, pages, total, avecGroupe](const NageurGroupe &nageur, bool groupe) {
         if (arret->load())
             return false;
         if (!nageur.refus.isEmpty())
             return true;
-        const int fait = faits->fetch_add(1);
+        const int rang = (groupe ? pages : feuilles)->fetch_add(1);
+        const int faits = avecGroupe ? std::min(groupe ? feuilles->load() : rang, groupe ? rang : pages->load()) : rang;
+        // The group's file is named once the sheets are all drawn and it is still going.
+        if (groupe && feuilles->load() < total)
+            return true;
         const QString texte = (groupe ? tr("Fichier du groupe entier : %1 (%2 sur %3)…") : tr("Feuille de %1 (%2 sur %3)…"))
                                   .arg(visible(nageur.nom))
-                                  .arg(fait + 1)
+                                  .arg(rang + 1)
                                   .arg(total);
-        QMetaObject::invokeMethod(this, [this, fait, texte] { m_bureau.progression(fait, texte); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, faits, texte] { m_bureau.progression(faits, texte); }, Qt::QueuedConnection);
         return true;
     };
-    m_travail.setFuture(QtConcurrent::run([nageurs, logo, suivies, avancer] {
+    auto *travail = new QFutureWatcher<BilanGroupe>(this);
+    m_travail = travail;
+    connect(travail, &QFutureWatcherBase::finished, this, [this, travail] {
+        m_travail = nullptr;
+        travail->deleteLater();
+        termine(travail->result());
+    });
+    travail->setFuture(QtConcurrent::run([nageurs, logo = m_logo, suivies, avancer] {
         return ecrireGroupe(nageurs, logo, suivies, avancer);
     }));
 }
 
-void CommandeGroupe::termine()
+void CommandeGroupe::termine(const BilanGroupe &bilan)
 {
-    const BilanGroupe bilan = m_travail.result();
     m_arret.reset();
     m_bureau.finProgression();
     if (std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); }))
         retenirDossier(m_dossier);
     m_dialogues.afficher(boiteBilan(m_nageurs, bilan, m_dossier, m_fichierGroupe));
+    fin();
+}
+
+// Nothing of the run is kept once it is over: a long session of squads holds no more than
+// a window that never ran one.
+void CommandeGroupe::fin()
+{
+    m_nageurs = {};
+    m_logo = {};
+    m_fichierLot.clear();
+    m_dossier.clear();
+    m_fichierGroupe.clear();
     setEnCours(false);
 }
