@@ -2,6 +2,11 @@
 // times, and page the grid down and up four hundred times, each step painted. After the
 // first pass over every state, memory must stay flat (at most 2 MB more after 1000
 // calculations than after 100). The time per iteration is that of the step and its repaint.
+// Then squads: written again and again from the window, memory must come back to where it
+// was once the first has loaded what drawing needs (at most 2 MB more after 150 squads of 30
+// than after the first); and the peak of a
+// squad of 1500 m races on the command line with its group file must not grow with the
+// squad's length (goal: 2,000 lines at most 1.5 times the peak of 30).
 //
 // Run on the X server named by DISPLAY (the platform users have); without one, the
 // offscreen platform paints the same widgets into memory.
@@ -11,8 +16,23 @@
 #include "usage_memoire.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -83,6 +103,136 @@ void BM_DefilerGrille(benchmark::State &state)
     state.counters["croissance_10_fin"] = octets(fin - apres10);
 }
 
+// A squad of `n` swimmers, each a 1500 m race, the longest sheet (two pages).
+QByteArray groupe1500(int n)
+{
+    QByteArray csv = "nom;distance;bassin;temps;pourcentage\n";
+    for (int i = 0; i < n; ++i)
+        csv += "Nageur " + QByteArray::number(i + 1) + ";1500;50;17:45,30;90\n";
+    return csv;
+}
+
+// A squad of 30 as BM_Groupe30 has it: half of them 1500 m, the others shorter races.
+QByteArray groupeVarie()
+{
+    static const char *const distances[] = {"50", "100", "200", "400", "800"};
+    static const char *const temps[] = {"0:30,00", "1:05,00", "2:20,00", "4:50,00", "10:00,00"};
+    QByteArray csv = "nom;distance;bassin;temps;pourcentage\n";
+    for (int i = 0; i < 30; ++i) {
+        const bool long_ = i % 2 == 0;
+        const auto autre = std::size_t((i / 2) % 5);
+        csv += "Nageur " + QByteArray::number(i + 1) + ';' + (long_ ? "1500" : distances[autre]) + ";25;"
+               + (long_ ? "17:45,30" : temps[autre]) + ";90\n";
+    }
+    return csv;
+}
+
+bool ecrireTexte(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size() && f.flush();
+}
+
+// The squad of `n` 1500 m lines written by the real program on the command line, with its
+// group file and no display; the program's peak resident memory in kB, or -1.
+qint64 picGroupe(int n)
+{
+    QTemporaryDir dossier;
+    const QString lot = dossier.filePath(QStringLiteral("groupe.csv"));
+    if (!dossier.isValid() || !ecrireTexte(lot, groupe1500(n)))
+        return -1;
+    QList<QByteArray> mots{QByteArrayLiteral(LANEPACE_PROGRAMME), "--lot", QFile::encodeName(lot), "--dossier",
+                           QFile::encodeName(dossier.filePath(QStringLiteral("feuilles"))), "--oui", "--pdf",
+                           QFile::encodeName(dossier.filePath(QStringLiteral("groupe.pdf")))};
+    std::vector<char *> argv;
+    for (QByteArray &mot : mots)
+        argv.push_back(mot.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> variables;
+    for (char **e = environ; *e; ++e) {
+        const QByteArray variable(*e);
+        if (!variable.startsWith("DISPLAY=") && !variable.startsWith("WAYLAND_DISPLAY=") && !variable.startsWith("QT_QPA_PLATFORM="))
+            variables.push_back(variable);
+    }
+    std::vector<char *> envp;
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (erreur != 0)
+        return -1;
+    int statut = 0;
+    rusage usage{};
+    if (::wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// One iteration: the squad of 30 and the squad of state.range(0), each a process of its own.
+void BM_PicGroupe1500(benchmark::State &state)
+{
+    qint64 pic30 = 0;
+    qint64 picN = 0;
+    for (auto _ : state) {
+        pic30 = picGroupe(30);
+        picN = picGroupe(int(state.range(0)));
+        if (pic30 <= 0 || picN <= 0) {
+            state.SkipWithError("the squad was not written in full");
+            return;
+        }
+    }
+    state.counters["pic_30"] = octets(pic30);
+    state.counters["pic"] = octets(picN);
+    state.counters["rapport_au_pic_30"] = double(picN) / double(pic30);
+}
+
+// One iteration: a squad of 30 written from the window's command, summary included.
+void BM_GroupesFenetre(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    const QString lot = dossier.filePath(QStringLiteral("groupe.csv"));
+    const QString feuilles = dossier.filePath(QStringLiteral("feuilles"));
+    if (!dossier.isValid() || !ecrireTexte(lot, groupeVarie()) || !QDir().mkpath(feuilles)) {
+        state.SkipWithError("no squad file");
+        return;
+    }
+    FenetreTest f;
+    if (!f.demarre) {
+        state.SkipWithError("the window refused to start");
+        return;
+    }
+    const QString titre = QStringLiteral("LANEPACEv1 - Feuilles d'un groupe");
+    const qint64 depart = memoireResidenteKo();
+    qint64 apres1 = 0;
+    qint64 apres10 = 0;
+    int groupes = 0;
+    for (auto _ : state) {
+        // Each squad replaces the last one's files, as a coach writing the same squad again.
+        f.dialogues.reponses = {Reponse::Ok, Reponse::Ok};
+        if (!f.feuillesGroupe(lot, feuilles, titre) || f.dialogues.boites.constLast().icone != Icone::Information) {
+            state.SkipWithError("the squad was not written");
+            return;
+        }
+        f.dialogues.boites.clear();
+        if (++groupes == 1 || groupes == 10) {
+            state.PauseTiming();
+            (groupes == 1 ? apres1 : apres10) = memoireResidenteKo();
+            state.ResumeTiming();
+        }
+    }
+    const qint64 fin = memoireResidenteKo();
+    state.counters["rss_depart"] = octets(depart);
+    state.counters["rss_1"] = octets(apres1);
+    state.counters["rss_10"] = octets(apres10);
+    state.counters["rss_fin"] = octets(fin);
+    state.counters["croissance_1_fin"] = octets(fin - apres1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,5 +244,7 @@ int main(int argc, char **argv)
     benchmark::AddCustomContext("qt_platform", QGuiApplication::platformName().toStdString());
     benchmark::RegisterBenchmark("BM_CalculerEtPeindre1500", BM_CalculerEtPeindre1500)->Iterations(1000)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DefilerGrille", BM_DefilerGrille)->Iterations(400)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_GroupesFenetre", BM_GroupesFenetre)->Iterations(150)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PicGroupe1500", BM_PicGroupe1500)->Arg(300)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
     return lancerBancs(argc, argv);
 }

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 QString titreGroupe()
@@ -115,6 +119,9 @@ Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, c
 CommandeGroupe::CommandeGroupe(Dialogues &dialogues, BureauImpression &bureau, QObject *parent)
     : QObject(parent), m_dialogues(dialogues), m_bureau(bureau)
 {
+    // The drawing's thread ends with its run, and with it what it kept for itself (the
+    // fonts it drew with), rather than idling with them for half a minute.
+    m_fils.setExpiryTimeout(0);
 }
 
 CommandeGroupe::~CommandeGroupe()
@@ -317,7 +324,7 @@ void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const OptionsGro
         travail->deleteLater();
         termine(travail->result());
     });
-    travail->setFuture(QtConcurrent::run([nageurs, logo = m_logo, suivies, avancer] {
+    travail->setFuture(QtConcurrent::run(&m_fils, [nageurs, logo = m_logo, suivies, avancer] {
         return ecrireGroupe(nageurs, logo, suivies, avancer);
     }));
 }
@@ -342,4 +349,9 @@ void CommandeGroupe::fin()
     m_dossier.clear();
     m_fichierGroupe.clear();
     setEnCours(false);
+#ifdef __GLIBC__
+    // The C library keeps the memory the drawing freed, in each thread's arena, for its own
+    // reuse; handed back here, a squad leaves the window as it found it.
+    malloc_trim(0);
+#endif
 }

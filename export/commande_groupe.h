@@ -5,6 +5,7 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
+#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -69,4 +70,5 @@ private:
     // The work under way, each with a watcher of its own that goes with it, and its result.
     QFutureWatcherBase *m_etape = nullptr;   // the reading or the checks
     QFutureWatcher<BilanGroupe> *m_travail = nullptr;   // the writing
+    QThreadPool m_fils;   // the writing's own, declared last: it ends first, waiting for its thread
 };

@@ -87,7 +87,8 @@ void TestMemoire::defilementRepete()
 void TestMemoire::groupesRepetes()
 {
     // Squads written one after another from the window, each replacing the last one's files:
-    // once the first few have been through every step, a squad must leave nothing behind.
+    // once the first has been through every step, a squad must leave nothing behind (its
+    // threads, what they kept for themselves and the memory the drawing freed are let go).
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     const QString lot = dossier.filePath(QStringLiteral("groupe.csv"));
@@ -113,15 +114,16 @@ void TestMemoire::groupesRepetes()
         }
         return true;
     };
+    // The first squad loads what drawing a PDF needs (code, fonts), once.
     const qint64 depart = memoireResidenteKo();
-    QVERIFY(groupes(10));
-    const qint64 apres10 = memoireResidenteKo();
-    QVERIFY(groupes(40));
-    const qint64 apres50 = memoireResidenteKo();
-    qInfo("Squads of 12: %s at start, %s after 10, %s after 50", mo(depart).constData(), mo(apres10).constData(),
-          mo(apres50).constData());
-    QVERIFY2(apres50 - apres10 <= croissanceAdmiseKo,
-             ("grew by " + QByteArray::number(apres50 - apres10) + " kB between 10 and 50 squads").constData());
+    QVERIFY(groupes(1));
+    const qint64 apres1 = memoireResidenteKo();
+    QVERIFY(groupes(29));
+    const qint64 apres30 = memoireResidenteKo();
+    qInfo("Squads of 12: %s at start, %s after the first, %s after 30", mo(depart).constData(), mo(apres1).constData(),
+          mo(apres30).constData());
+    QVERIFY2(apres30 - apres1 <= croissanceAdmiseKo,
+             ("grew by " + QByteArray::number(apres30 - apres1) + " kB between the first squad and the thirtieth").constData());
 }
 
 int main(int argc, char *argv[])
