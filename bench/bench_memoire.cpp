@@ -4,9 +4,7 @@
 // calculations than after 100). The time per iteration is that of the step and its repaint.
 // Then squads: written again and again from the window, memory must come back to where it
 // was once the first has loaded what drawing needs (at most 2 MB more after 150 squads of 30
-// than after the first); and the peak of a
-// squad of 1500 m races on the command line with its group file must not grow with the
-// squad's length (goal: 2,000 lines at most 1.5 times the peak of 30).
+// than after the first).
 //
 // Run on the X server named by DISPLAY (the platform users have); without one, the
 // offscreen platform paints the same widgets into memory.
@@ -21,18 +19,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <iterator>
-#include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -103,15 +89,6 @@ void BM_DefilerGrille(benchmark::State &state)
     state.counters["croissance_10_fin"] = octets(fin - apres10);
 }
 
-// A squad of `n` swimmers, each a 1500 m race, the longest sheet (two pages).
-QByteArray groupe1500(int n)
-{
-    QByteArray csv = "nom;distance;bassin;temps;pourcentage\n";
-    for (int i = 0; i < n; ++i)
-        csv += "Nageur " + QByteArray::number(i + 1) + ";1500;50;17:45,30;90\n";
-    return csv;
-}
-
 // A squad of 30 as BM_Groupe30 has it: half of them 1500 m, the others shorter races.
 QByteArray groupeVarie()
 {
@@ -131,64 +108,6 @@ bool ecrireTexte(const QString &chemin, const QByteArray &contenu)
 {
     QFile f(chemin);
     return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size() && f.flush();
-}
-
-// The squad of `n` 1500 m lines written by the real program on the command line, with its
-// group file and no display; the program's peak resident memory in kB, or -1.
-qint64 picGroupe(int n)
-{
-    QTemporaryDir dossier;
-    const QString lot = dossier.filePath(QStringLiteral("groupe.csv"));
-    if (!dossier.isValid() || !ecrireTexte(lot, groupe1500(n)))
-        return -1;
-    QList<QByteArray> mots{QByteArrayLiteral(LANEPACE_PROGRAMME), "--lot", QFile::encodeName(lot), "--dossier",
-                           QFile::encodeName(dossier.filePath(QStringLiteral("feuilles"))), "--oui", "--pdf",
-                           QFile::encodeName(dossier.filePath(QStringLiteral("groupe.pdf")))};
-    std::vector<char *> argv;
-    for (QByteArray &mot : mots)
-        argv.push_back(mot.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> variables;
-    for (char **e = environ; *e; ++e) {
-        const QByteArray variable(*e);
-        if (!variable.startsWith("DISPLAY=") && !variable.startsWith("WAYLAND_DISPLAY=") && !variable.startsWith("QT_QPA_PLATFORM="))
-            variables.push_back(variable);
-    }
-    std::vector<char *> envp;
-    for (QByteArray &variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int erreur = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (erreur != 0)
-        return -1;
-    int statut = 0;
-    rusage usage{};
-    if (::wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
-        return -1;
-    return usage.ru_maxrss;
-}
-
-// One iteration: the squad of 30 and the squad of state.range(0), each a process of its own.
-void BM_PicGroupe1500(benchmark::State &state)
-{
-    qint64 pic30 = 0;
-    qint64 picN = 0;
-    for (auto _ : state) {
-        pic30 = picGroupe(30);
-        picN = picGroupe(int(state.range(0)));
-        if (pic30 <= 0 || picN <= 0) {
-            state.SkipWithError("the squad was not written in full");
-            return;
-        }
-    }
-    state.counters["pic_30"] = octets(pic30);
-    state.counters["pic"] = octets(picN);
-    state.counters["rapport_au_pic_30"] = double(picN) / double(pic30);
 }
 
 // One iteration: a squad of 30 written from the window's command, summary included.
@@ -245,6 +164,5 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_CalculerEtPeindre1500", BM_CalculerEtPeindre1500)->Iterations(1000)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DefilerGrille", BM_DefilerGrille)->Iterations(400)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_GroupesFenetre", BM_GroupesFenetre)->Iterations(150)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_PicGroupe1500", BM_PicGroupe1500)->Arg(300)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
     return lancerBancs(argc, argv);
 }

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-
 #include <QScopeGuard>
 
 #include <cerrno>
