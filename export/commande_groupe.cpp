@@ -72,9 +72,18 @@ QString texteFichierGroupe(const BilanGroupe &bilan, const QString &groupe)
     return CommandeGroupe::tr("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.groupe.raison());
 }
 
-// The first lines without a sheet in the box, so that it stays within the screen whatever
-// the squad's length; all of them in its details.
-constexpr qsizetype lignesMontrees = 10;
+// The first lines of a list in a box's text, so that the box stays within the screen
+// whatever the squad's length; all of them, under `titre`, in its details.
+QString premieresLignes(const QStringList &lignes, const QString &titre, QString &details)
+{
+    constexpr qsizetype montrees = 10;
+    QString texte = QStringList(lignes.mid(0, montrees)).join(retourChariot);
+    if (lignes.size() > montrees) {
+        texte += retourChariot + CommandeGroupe::tr("… et %n de plus (voir les détails)", nullptr, int(lignes.size() - montrees));
+        details = titre + retourChariot + lignes.join(retourChariot);
+    }
+    return texte;
+}
 
 Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe)
 {
@@ -97,12 +106,7 @@ Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, c
     QString details;
     if (!sansFeuille.isEmpty()) {
         const QString titre = CommandeGroupe::tr("Lignes sans feuille :");
-        texte += QString(2, retourChariot) + titre + retourChariot + QStringList(sansFeuille.mid(0, lignesMontrees)).join(retourChariot);
-        if (sansFeuille.size() > lignesMontrees) {
-            const int autres = int(sansFeuille.size() - lignesMontrees);
-            texte += retourChariot + CommandeGroupe::tr("… et %n de plus (voir les détails)", nullptr, autres);
-            details = titre + retourChariot + sansFeuille.join(retourChariot);
-        }
+        texte += QString(2, retourChariot) + titre + retourChariot + premieresLignes(sansFeuille, titre, details);
     }
     const auto enEchec = [](const Issue &issue) {
         return issue.genre() == Issue::Genre::Echec || issue.genre() == Issue::Genre::PlusDePlace;
@@ -229,12 +233,14 @@ bool CommandeGroupe::poserQuestions(QList<NageurGroupe> &nageurs)
     if (lignes.isEmpty())
         return true;
     // One box for the whole group, not one a line: OK as the window's OK to each question.
-    const Reponse reponse = m_dialogues.afficher(
-        Boite{tr("Les contrôles posent une question pour ces lignes :") + retourChariot + retourChariot
-                  + lignes.join(retourChariot) + retourChariot + retourChariot
-                  + tr("OK : écrire aussi leurs feuilles.") + retourChariot
-                  + tr("Annuler : passer ces lignes."),
-              titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok});
+    const QString titre = tr("Les contrôles posent une question pour ces lignes :");
+    QString details;
+    const QString premieres = premieresLignes(lignes, titre, details);
+    Boite question{titre + retourChariot + retourChariot + premieres + retourChariot + retourChariot
+                       + tr("OK : écrire aussi leurs feuilles.") + retourChariot + tr("Annuler : passer ces lignes."),
+                   titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+    question.details = details;
+    const Reponse reponse = m_dialogues.afficher(question);
     if (reponse == Reponse::Annuler) {
         for (NageurGroupe &nageur : nageurs) {
             if (nageur.refus.isEmpty() && !nageur.questions.isEmpty())

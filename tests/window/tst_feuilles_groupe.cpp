@@ -41,6 +41,7 @@ private slots:
     void dossierNouveau();
     void dossierImpossible();
     void bilanDansLEcran();
+    void questionsDansLEcran();
 
 private:
     // Chooses the squad file and the folder, then waits for the summary box.
@@ -401,6 +402,35 @@ void TestFeuillesGroupe::bilanDansLEcran()
     QCOMPARE(details.constFirst(), u"Lignes sans feuille :"_s);
     for (int i = 0; i < 300; ++i)
         QVERIFY2(details.at(i + 1).startsWith(u"ligne %1 : distance « 13 » refusée"_s.arg(i + 3)), qPrintable(details.at(i + 1)));
+}
+
+void TestFeuillesGroupe::questionsDansLEcran()
+{
+    // Twelve lines that each raise a question: the box asks once, with the first ten in its
+    // text and all twelve in its details.
+    QByteArray lignes = "nom;distance;bassin;temps;pourcentage\n";
+    for (int i = 1; i <= 12; ++i)
+        lignes += "Lent " + QByteArray::number(i) + ";100;25;3:06,01;90\n";
+    QFile f0(m_lot);
+    QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write(lignes) == lignes.size());
+    f0.close();
+    FenetreTest f;
+    f.dialogues.reponses = {Reponse::Annuler};
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
+    const Boite &question = f.dialogues.boites.constFirst();
+    QCOMPARE(question.boutons, Boutons::OkAnnuler);
+    const QStringList texte = question.texte.split(QChar(13));
+    QCOMPARE(texte.size(), 16);
+    QCOMPARE(texte.at(0), u"Les contrôles posent une question pour ces lignes :"_s);
+    QVERIFY2(texte.at(2).startsWith(u"ligne 2, Lent 1, 100 m : 00  :  03' :  06'':  01  ?"_s), qPrintable(texte.at(2)));
+    QCOMPARE(texte.at(12), u"… et 2 de plus (voir les détails)"_s);
+    QCOMPARE(texte.constLast(), u"Annuler : passer ces lignes."_s);
+    const QStringList details = question.details.split(QChar(13));
+    QCOMPARE(details.size(), 13);
+    QVERIFY2(details.constLast().startsWith(u"ligne 13, Lent 12, 100 m : "_s), qPrintable(details.constLast()));
+    // Annuler passes every one of them, the two the box did not show included.
+    QVERIFY2(f.dialogues.boites.constLast().texte.startsWith(u"0 feuille(s) écrite(s) sur 12"_s),
+             qPrintable(f.dialogues.boites.constLast().texte));
 }
 
 QTEST_MAIN(TestFeuillesGroupe)
