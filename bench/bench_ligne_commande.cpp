@@ -3,7 +3,10 @@
 // nothing (goal: the JSON within twice its time, so no window or display is ever set up),
 // the JSON again in English (a QCoreApplication carries the catalogue), and a squad of 30
 // swimmers into their PDFs (goal: under 2 s). French unless said. Wall time: the work is the
-// child's, not this process's.
+// child's, not this process's. Then the peak resident memory of a squad of 1500 m races with
+// its group file, 300 and 2,000 lines beside 30 (goal: 2,000 lines at most 1.5 times the peak
+// of 30): the child's own peak as the kernel counts it (ru_maxrss), which also holds what this
+// small process had when it started the child, far below any run's.
 
 #include "lancer_bancs.h"
 
@@ -20,6 +23,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +35,8 @@ QTemporaryDir *dossier = nullptr;
 
 // Runs the program with no display to reach and the messages' locale `locale` (French, or
 // English with its catalogue and the application that carries it), its output to /dev/null;
-// its exit status.
-int executer(const QList<QByteArray> &arguments, const QByteArray &locale)
+// its exit status, and in `pic` its peak resident memory in kB.
+int executer(const QList<QByteArray> &arguments, const QByteArray &locale, qint64 *pic = nullptr)
 {
     QList<QByteArray> mots{QByteArrayLiteral(LANEPACE_PROGRAMME)};
     mots += arguments;
@@ -66,8 +70,11 @@ int executer(const QList<QByteArray> &arguments, const QByteArray &locale)
     if (erreur != 0)
         return -1;
     int statut = 0;
-    if (waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut))
+    rusage usage{};
+    if (wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut))
         return -1;
+    if (pic)
+        *pic = usage.ru_maxrss;
     return WEXITSTATUS(statut);
 }
 
@@ -126,6 +133,45 @@ void BM_Lot30(benchmark::State &state)
     state.counters["feuilles"] = double(QDir(dossier->filePath(QStringLiteral("feuilles"))).entryList(QDir::Files).size());
 }
 
+// A squad of `n` swimmers, each a 1500 m race (two pages), with its group file; the program's
+// peak in kB, or -1.
+qint64 picGroupe(int n)
+{
+    QByteArray groupe = "nom;distance;bassin;temps;pourcentage\n";
+    for (int i = 0; i < n; ++i)
+        groupe += "Nageur " + QByteArray::number(i + 1) + ";1500;50;17:45,30;90\n";
+    QFile fichier(dossier->filePath(QStringLiteral("groupe1500.csv")));
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(groupe) != groupe.size())
+        return -1;
+    fichier.close();
+    qint64 pic = -1;
+    const int statut = executer({"--lot", chemin("groupe1500.csv"), "--dossier", chemin("feuilles1500"), "--oui", "--remplacer",
+                                 "--pdf", chemin("feuilles1500/groupe.pdf")},
+                                "fr_FR.UTF-8", &pic);
+    return statut == 0 ? pic : -1;
+}
+
+// One iteration: the squad of 30 and the squad of state.range(0), each a process of its own.
+void BM_PicGroupe1500(benchmark::State &state)
+{
+    qint64 pic30 = 0;
+    qint64 pic = 0;
+    for (auto _ : state) {
+        pic30 = picGroupe(30);
+        pic = picGroupe(int(state.range(0)));
+        if (pic30 <= 0 || pic <= 0) {
+            state.SkipWithError("the squad was not written in full");
+            return;
+        }
+    }
+    const auto octets = [](qint64 ko) {
+        return benchmark::Counter(double(ko) * 1024.0, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    };
+    state.counters["pic_30"] = octets(pic30);
+    state.counters["pic"] = octets(pic);
+    state.counters["rapport_au_pic_30"] = double(pic) / double(pic30);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -137,5 +183,6 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_Json1500Anglais", BM_Json1500Anglais)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Pdf1500", BM_Pdf1500)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_Lot30", BM_Lot30)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_PicGroupe1500", BM_PicGroupe1500)->Arg(300)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
     return lancerBancs(argc, argv);
 }

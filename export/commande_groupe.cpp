@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 QString titreGroupe()
@@ -68,29 +72,52 @@ QString texteFichierGroupe(const BilanGroupe &bilan, const QString &groupe)
     return CommandeGroupe::tr("Le fichier du groupe entier « %1 » n'a pas pu être écrit : %2").arg(nom, bilan.groupe.raison());
 }
 
+// The first lines of a list in a box's text, so that the box stays within the screen
+// whatever the squad's length; all of them, under `titre`, in its details.
+QString premieresLignes(const QStringList &lignes, const QString &titre, QString &details)
+{
+    constexpr qsizetype montrees = 10;
+    QString texte = QStringList(lignes.mid(0, montrees)).join(retourChariot);
+    if (lignes.size() > montrees) {
+        texte += retourChariot + CommandeGroupe::tr("… et %n de plus (voir les détails)", nullptr, int(lignes.size() - montrees));
+        details = titre + retourChariot + lignes.join(retourChariot);
+    }
+    return texte;
+}
+
 Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, const QString &dossier, const QString &groupe,
                  const QString &lecture)
 {
     const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); });
     // The count chooses the English plural: the sheets written when stopped, else the total.
-    const QString debut =
-        bilan.annule ? CommandeGroupe::tr("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :", nullptr, int(ecrites))
-                           .arg(ecrites)
-                     : CommandeGroupe::tr("%1 feuille(s) écrite(s) sur %2 dans le dossier :", nullptr, int(nageurs.size()))
-                           .arg(ecrites)
-                           .arg(nageurs.size());
+    QString debut;
+    if (bilan.disquePlein)
+        debut = CommandeGroupe::tr("Le disque est plein : les lignes suivantes ne sont pas écrites. Feuilles écrites : %n, dans le dossier :",
+                                   nullptr, int(ecrites));
+    else if (bilan.annule)
+        debut = CommandeGroupe::tr("Écriture arrêtée : %1 feuille(s) écrite(s) dans le dossier :", nullptr, int(ecrites)).arg(ecrites);
+    else
+        debut = CommandeGroupe::tr("%1 feuille(s) écrite(s) sur %2 dans le dossier :", nullptr, int(nageurs.size()))
+                    .arg(ecrites)
+                    .arg(nageurs.size());
     QString texte = debut + retourChariot + affiche(dossier);
     if (const QString fichier = texteFichierGroupe(bilan, groupe); !fichier.isEmpty())
         texte += QString(2, retourChariot) + fichier;
     texte += QString(2, retourChariot) + lecture;
     const QStringList sansFeuille = lignesSansFeuille(nageurs, bilan);
-    if (!sansFeuille.isEmpty())
-        texte += QString(2, retourChariot) + CommandeGroupe::tr("Lignes sans feuille :") + retourChariot
-                 + sansFeuille.join(retourChariot);
-    const auto enEchec = [](const Issue &issue) { return issue.genre() == Issue::Genre::Echec; };
+    QString details;
+    if (!sansFeuille.isEmpty()) {
+        const QString titre = CommandeGroupe::tr("Lignes sans feuille :");
+        texte += QString(2, retourChariot) + titre + retourChariot + premieresLignes(sansFeuille, titre, details);
+    }
+    const auto enEchec = [](const Issue &issue) {
+        return issue.genre() == Issue::Genre::Echec || issue.genre() == Issue::Genre::PlusDePlace;
+    };
     const bool echec = std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [&](const FeuilleEcrite &f) { return enEchec(f.issue); })
                        || (!bilan.annule && !groupe.isEmpty() && enEchec(bilan.groupe));
-    return Boite{texte, titreGroupe(), echec ? Icone::Critique : Icone::Information, Boutons::Ok, Reponse::Ok};
+    Boite boite{texte, titreGroupe(), echec ? Icone::Critique : Icone::Information, Boutons::Ok, Reponse::Ok};
+    boite.details = details;
+    return boite;
 }
 
 } // namespace
@@ -98,16 +125,18 @@ Boite boiteBilan(const QList<NageurGroupe> &nageurs, const BilanGroupe &bilan, c
 CommandeGroupe::CommandeGroupe(Dialogues &dialogues, BureauImpression &bureau, QObject *parent)
     : QObject(parent), m_dialogues(dialogues), m_bureau(bureau)
 {
-    connect(&m_travail, &QFutureWatcher<BilanGroupe>::finished, this, &CommandeGroupe::termine);
+    // The drawing's thread ends with its run, and with it what it kept for itself (the
+    // fonts it drew with), rather than idling with them for half a minute.
+    m_fils.setExpiryTimeout(0);
 }
 
 CommandeGroupe::~CommandeGroupe()
 {
-    if (!m_arret)
+    if (!m_travail)
         return;
     m_arret->store(true);
     // At most the sheet in hand: it is not put in place.
-    m_travail.waitForFinished();
+    m_travail->waitForFinished();
 }
 
 void CommandeGroupe::setEnCours(bool enCours)
@@ -116,18 +145,83 @@ void CommandeGroupe::setEnCours(bool enCours)
     emit enCoursChange(enCours);
 }
 
-bool CommandeGroupe::choisir(QString &fichierLot, QString &dossier, Lot &lot)
+template<typename T>
+void CommandeGroupe::horsFenetre(const QString &texte, QFuture<T> tache, std::function<void(T)> suite)
 {
-    fichierLot = m_bureau.fichierGroupe(QFileInfo(fichierPropose(QStringLiteral("groupe.csv"))).absolutePath());
+    auto *veilleur = new QFutureWatcher<T>(this);
+    m_etape = veilleur;
+    connect(veilleur, &QFutureWatcherBase::finished, this, [this, veilleur, suite = std::move(suite)] {
+        m_etape = nullptr;
+        veilleur->deleteLater();
+        m_bureau.finProgression();
+        suite(veilleur->result());
+    });
+    m_bureau.debutProgression(0, [this, veilleur] {
+        // Told from the progress's own signal: dealt with once that has returned. The task
+        // runs on to its end, which nobody hears: a file that does not answer keeps nothing
+        // waiting.
+        QMetaObject::invokeMethod(
+            this,
+            [this, veilleur] {
+                if (m_etape != veilleur)
+                    return;
+                m_etape = nullptr;
+                delete veilleur;
+                m_bureau.finProgression();
+                fin();
+            },
+            Qt::QueuedConnection);
+    });
+    m_bureau.progression(0, texte);
+    veilleur->setFuture(tache);
+}
+
+void CommandeGroupe::executer(const QImage &logo)
+{
+    if (m_enCours)
+        return;
+    const QString fichierLot = m_bureau.fichierGroupe(QFileInfo(fichierPropose(QStringLiteral("groupe.csv"))).absolutePath());
     if (fichierLot.isEmpty())
-        return false;
-    if (const Issue lu = lireFichierLot(fichierLot, lot); !lu.ok()) {
-        m_dialogues.afficher(Boite{tr("Le fichier du groupe ne peut pas servir :") + retourChariot + lu.raison(),
+        return;
+    m_logo = logo;
+    m_fichierLot = fichierLot;
+    setEnCours(true);
+    horsFenetre<LotLu>(tr("Lecture du fichier du groupe « %1 »…").arg(affiche(QFileInfo(fichierLot).fileName())),
+                       QtConcurrent::run([fichierLot] {
+                           LotLu lu;
+                           lu.issue = lireFichierLot(fichierLot, lu.lot);
+                           return lu;
+                       }),
+                       [this](LotLu resultat) { lu(std::move(resultat)); });
+}
+
+void CommandeGroupe::lu(LotLu lu)
+{
+    if (!lu.issue.ok()) {
+        m_dialogues.afficher(Boite{tr("Le fichier du groupe ne peut pas servir :") + retourChariot + lu.issue.raison(),
                                    titreGroupe(), Icone::Critique, Boutons::Ok, Reponse::Ok});
-        return false;
+        fin();
+        return;
     }
-    dossier = m_bureau.dossierFeuilles(QFileInfo(fichierLot).absolutePath());
-    return !dossier.isEmpty();
+    const QString dossier = m_bureau.dossierFeuilles(QFileInfo(m_fichierLot).absolutePath());
+    if (dossier.isEmpty()) {
+        fin();
+        return;
+    }
+    // A folder typed that does not exist yet is made, as the command line makes its --dossier.
+    if (const Issue cree = creerDossier(dossier); !cree.ok()) {
+        m_dialogues.afficher(Boite{tr("Le dossier « %1 » n'a pas pu être créé :").arg(affiche(dossier)) + retourChariot + cree.raison(),
+                                   titreGroupe(), Icone::Critique, Boutons::Ok, Reponse::Ok});
+        fin();
+        return;
+    }
+    m_dossier = dossier;
+    m_lecture = texteEncodage(lu.lot.encodage, affiche(QFileInfo(m_fichierLot).fileName()));
+    horsFenetre<QList<NageurGroupe>>(tr("Contrôle des lignes du groupe…"),
+                                     QtConcurrent::run([lot = std::move(lu.lot), dossier, locale = QLocale()] {
+                                         return preparerGroupe(lot, dossier, locale);
+                                     }),
+                                     [this](QList<NageurGroupe> nageurs) { prepare(std::move(nageurs)); });
 }
 
 bool CommandeGroupe::poserQuestions(QList<NageurGroupe> &nageurs)
@@ -142,12 +236,14 @@ bool CommandeGroupe::poserQuestions(QList<NageurGroupe> &nageurs)
     if (lignes.isEmpty())
         return true;
     // One box for the whole group, not one a line: OK as the window's OK to each question.
-    const Reponse reponse = m_dialogues.afficher(
-        Boite{tr("Les contrôles posent une question pour ces lignes :") + retourChariot + retourChariot
-                  + lignes.join(retourChariot) + retourChariot + retourChariot
-                  + tr("OK : écrire aussi leurs feuilles.") + retourChariot
-                  + tr("Annuler : passer ces lignes."),
-              titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok});
+    const QString titre = tr("Les contrôles posent une question pour ces lignes :");
+    QString details;
+    const QString premieres = premieresLignes(lignes, titre, details);
+    Boite question{titre + retourChariot + retourChariot + premieres + retourChariot + retourChariot
+                       + tr("OK : écrire aussi leurs feuilles.") + retourChariot + tr("Annuler : passer ces lignes."),
+                   titreGroupe(), Icone::Information, Boutons::OkAnnuler, Reponse::Ok};
+    question.details = details;
+    const Reponse reponse = m_dialogues.afficher(question);
     if (reponse == Reponse::Annuler) {
         for (NageurGroupe &nageur : nageurs) {
             if (nageur.refus.isEmpty() && !nageur.questions.isEmpty())
@@ -183,34 +279,26 @@ bool CommandeGroupe::demanderRemplacement(const QList<NageurGroupe> &nageurs, co
            == Reponse::Ok;
 }
 
-void CommandeGroupe::executer(const QImage &logo)
+void CommandeGroupe::prepare(QList<NageurGroupe> nageurs)
 {
-    if (m_enCours)
-        return;
-    QString fichierLot;
-    QString dossier;
-    Lot lot;
-    if (!choisir(fichierLot, dossier, lot))
-        return;
-    QList<NageurGroupe> nageurs = preparerGroupe(lot, dossier, QLocale());
     poserQuestions(nageurs);
     const bool aEcrire = std::any_of(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); });
-    const QString groupe = aEcrire ? fichierGroupe(dossier, fichierLot) : QString();
+    const QString groupe = aEcrire ? fichierGroupe(m_dossier, m_fichierLot) : QString();
     OptionsGroupe options;
-    options.remplacer = demanderRemplacement(nageurs, dossier, groupe);
+    options.remplacer = demanderRemplacement(nageurs, m_dossier, groupe);
     options.fichierGroupe = groupe;
     options.modeGroupe = ModeEcriture{ModeEcriture::Nom::Dossier, options.remplacer, false};
-    m_dossier = dossier;
     m_fichierGroupe = groupe;
-    m_lecture = texteEncodage(lot.encodage, affiche(QFileInfo(fichierLot).fileName()));
-    ecrire(nageurs, logo, options);
+    ecrire(nageurs, options);
 }
 
-void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options)
+void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const OptionsGroupe &options)
 {
     m_nageurs = nageurs;
-    const auto aEcrire = std::count_if(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); });
-    const int total = int(aEcrire * (options.fichierGroupe.isEmpty() ? 1 : 2));
+    // The progress counts swimmers: a swimmer is done once its sheet, and its pages in the
+    // group's file when there is one, are drawn.
+    const int total = int(std::count_if(nageurs.cbegin(), nageurs.cend(), [](const NageurGroupe &n) { return n.refus.isEmpty(); }));
+    const bool avecGroupe = !options.fichierGroupe.isEmpty();
     auto arret = std::make_shared<std::atomic<bool>>(false);
     m_arret = arret;
     OptionsGroupe suivies = options;
@@ -219,32 +307,60 @@ void CommandeGroupe::ecrire(const QList<NageurGroupe> &nageurs, const QImage &lo
     m_bureau.debutProgression(total, [arret] { arret->store(true); });
     // Told to the window's thread as it goes; the work itself touches nothing of the window.
     // Called from the two threads that draw, the sheets' and the group file's.
-    auto faits = std::make_shared<std::atomic<int>>(0);
-    const auto avancer = [this, arret, faits, total](const NageurGroupe &nageur, bool groupe) {
+    auto feuilles = std::make_shared<std::atomic<int>>(0);
+    auto pages = std::make_shared<std::atomic<int>>(0);
+    const auto avancer = [this, arret, feuilles, pages, total, avecGroupe](const NageurGroupe &nageur, bool groupe) {
         if (arret->load())
             return false;
         if (!nageur.refus.isEmpty())
             return true;
-        const int fait = faits->fetch_add(1);
+        const int rang = (groupe ? pages : feuilles)->fetch_add(1);
+        const int faits = avecGroupe ? std::min(groupe ? feuilles->load() : rang, groupe ? rang : pages->load()) : rang;
+        // The group's file is named once the sheets are all drawn and it is still going.
+        if (groupe && feuilles->load() < total)
+            return true;
         const QString texte = (groupe ? tr("Fichier du groupe entier : %1 (%2 sur %3)…") : tr("Feuille de %1 (%2 sur %3)…"))
                                   .arg(visible(nageur.nom))
-                                  .arg(fait + 1)
+                                  .arg(rang + 1)
                                   .arg(total);
-        QMetaObject::invokeMethod(this, [this, fait, texte] { m_bureau.progression(fait, texte); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, faits, texte] { m_bureau.progression(faits, texte); }, Qt::QueuedConnection);
         return true;
     };
-    m_travail.setFuture(QtConcurrent::run([nageurs, logo, suivies, avancer] {
+    auto *travail = new QFutureWatcher<BilanGroupe>(this);
+    m_travail = travail;
+    connect(travail, &QFutureWatcherBase::finished, this, [this, travail] {
+        m_travail = nullptr;
+        travail->deleteLater();
+        termine(travail->result());
+    });
+    travail->setFuture(QtConcurrent::run(&m_fils, [nageurs, logo = m_logo, suivies, avancer] {
         return ecrireGroupe(nageurs, logo, suivies, avancer);
     }));
 }
 
-void CommandeGroupe::termine()
+void CommandeGroupe::termine(const BilanGroupe &bilan)
 {
-    const BilanGroupe bilan = m_travail.result();
     m_arret.reset();
     m_bureau.finProgression();
     if (std::any_of(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); }))
         retenirDossier(m_dossier);
     m_dialogues.afficher(boiteBilan(m_nageurs, bilan, m_dossier, m_fichierGroupe, m_lecture));
+    fin();
+}
+
+// Nothing of the run is kept once it is over: a long session of squads holds no more than
+// a window that never ran one.
+void CommandeGroupe::fin()
+{
+    m_nageurs = {};
+    m_logo = {};
+    m_fichierLot.clear();
+    m_dossier.clear();
+    m_fichierGroupe.clear();
     setEnCours(false);
+#ifdef __GLIBC__
+    // The C library keeps the memory the drawing freed, in each thread's arena, for its own
+    // reuse; handed back here, a squad leaves the window as it found it.
+    malloc_trim(0);
+#endif
 }

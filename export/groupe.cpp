@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,61 +46,100 @@ Issue lireLigne(const LigneLot &ligne, NageurGroupe &nageur)
         if (Issue lu = lire(course, ligne.champs.at(champ++)); !lu.ok())
             return lu;
     }
-    nageur.feuille.listes = course;
+    nageur.listes = course;
     nageur.distance = course.distance;
     nageur.pourcentage = course.pourcentage;
     return Issue::faite();
 }
 
-// The race calculated, every question answered OK and kept; the text of a check that stops
-// it, or of the error that did.
-Issue calculer(NageurGroupe &nageur, const QLocale &locale)
+// The race's sheet calculated, every question answered OK and, when asked, kept; the text of
+// a check that stops it, or of the error that did.
+Issue calculer(const ListesCourse &listes, const QLocale &locale, FeuilleCourse &feuille, QStringList *questions = nullptr)
 {
     QString arret;
     const RepondreControle repondre = [&](const Controle &controle) {
         const QString texte = surUneLigne(controle.boite.texte);
         if (controle.arrete)
             arret = texte;
-        else
-            nageur.questions << texte;
+        else if (questions)
+            *questions << texte;
         return Reponse::Ok;
     };
     try {
-        nageur.feuille = feuilleCourse(nageur.feuille.listes, repondre, locale);
+        feuille = feuilleCourse(listes, repondre, locale);
     } catch (const ErreurOutil &e) {
         return Issue::echec(erreurSurUneLigne(e));
     }
-    if (nageur.feuille.arretee)
+    if (feuille.arretee)
         return Issue::echec(arret);
     return Issue::faite();
 }
 
-// Whether the sheets' writing said how it ended, and how: true when it went to its end.
-bool finConnue(const std::shared_future<bool> &fin)
+// What the group's file waits to hear from the sheets, drawn at the same time: whether they
+// all went in place, or stopped, or need the room the group's file holds.
+class FinFeuilles
 {
-    return fin.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+public:
+    enum class Etat { EnCours, Finies, Arretees, PlaceReprise };
+
+    // Said once: what is said after goes unheard.
+    void dire(Etat etat)
+    {
+        {
+            const std::lock_guard verrou(m_garde);
+            if (m_etat != Etat::EnCours)
+                return;
+            m_etat = etat;
+        }
+        m_change.notify_all();
+    }
+    Etat etat() const
+    {
+        const std::lock_guard verrou(m_garde);
+        return m_etat;
+    }
+    Etat attendre() const
+    {
+        std::unique_lock verrou(m_garde);
+        m_change.wait(verrou, [this] { return m_etat != Etat::EnCours; });
+        return m_etat;
+    }
+
+private:
+    mutable std::mutex m_garde;
+    mutable std::condition_variable m_change;
+    Etat m_etat = Etat::EnCours;
+};
 
 // The group's file, drawn on a thread of its own while the sheets are written, and put in
-// place only once every sheet is in its file (`fin` then says the run went to its end), so
-// that a cancel until then leaves no group's file.
+// place only once every sheet is in its file, so that a cancel until then leaves no group's
+// file. Each sheet is calculated for its pages and let go. A device that refuses bytes (a full
+// disk) stops the drawing at once, so that its temporary file gives its room back now rather
+// than at the end of the run.
 Issue dessinerGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
-                     const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
-                     const std::shared_future<bool> &fin)
+                     const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer, const FinFeuilles &fin)
 {
     const auto dessiner = [&](QIODevice &sortie) {
         PdfRapport pdf(sortie);
         for (const NageurGroupe &nageur : nageurs) {
             if (!nageur.refus.isEmpty())
                 continue;
-            if ((finConnue(fin) && !fin.get()) || !avancer(nageur, true))
+            const FinFeuilles::Etat etat = fin.etat();
+            if (etat == FinFeuilles::Etat::Arretees || etat == FinFeuilles::Etat::PlaceReprise || !avancer(nageur, true))
                 return Issue::abandonnee();
-            if (const Issue ajout = ajouterAuPdf(pdf, nageur.feuille, logo, nageur.nom); !ajout.ok())
+            FeuilleCourse feuille;
+            if (const Issue calcul = calculer(nageur.listes, options.locale, feuille); !calcul.ok())
+                return calcul;
+            if (const Issue ajout = ajouterAuPdf(pdf, feuille, logo, nageur.nom); !ajout.ok())
                 return ajout;
+            if (sortieRefusee(sortie))
+                return Issue::echec({});
         }
         if (const Issue termine = pdf.terminer(); !termine.ok())
             return termine;
-        return fin.get() ? Issue::faite() : Issue::abandonnee();
+        if (sortieRefusee(sortie))
+            return Issue::echec({});
+        return fin.attendre() == FinFeuilles::Etat::Finies ? Issue::faite() : Issue::abandonnee();
     };
     return ecrireFichier(options.fichierGroupe, dessiner, options.modeGroupe);
 }
@@ -222,11 +264,13 @@ QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const
             nageur.refus = lue.raison();
         } else {
             nageur.fichier = fichierFeuille(dossier, nageur.nom, nageur.distance, nageur.pourcentage);
+            // Only the checks are kept: the sheet goes at once, to be calculated again when drawn.
+            FeuilleCourse feuille;
             if (const auto premiere = fichiers.constFind(nageur.fichier); premiere != fichiers.cend())
                 nageur.refus = Textes::tr("même fichier « %1 » que la ligne %2")
                                    .arg(visible(QDir::toNativeSeparators(nageur.fichier)))
                                    .arg(*premiere);
-            else if (const Issue calcul = calculer(nageur, locale); !calcul.ok())
+            else if (const Issue calcul = calculer(nageur.listes, locale, feuille, &nageur.questions); !calcul.ok())
                 nageur.refus = calcul.raison();
             fichiers.insert(nageur.fichier, nageur.numero);
         }
@@ -251,14 +295,25 @@ Issue ecrireFeuille(const QString &chemin, ModeEcriture mode, const FeuilleCours
 
 namespace {
 
-// Each swimmer's sheet in its file, in order, until the end or a cancel.
+// A swimmer's sheet calculated and drawn into its file, then let go.
+Issue ecrireFeuilleNageur(const NageurGroupe &nageur, const QImage &logo, const OptionsGroupe &options,
+                          const std::function<bool()> &arrete)
+{
+    FeuilleCourse feuille;
+    if (const Issue calcul = calculer(nageur.listes, options.locale, feuille); !calcul.ok())
+        return calcul;
+    const ModeEcriture mode{ModeEcriture::Nom::Dossier, options.remplacer, false};
+    return ecrireFeuille(nageur.fichier, mode, feuille, logo, nageur.nom, arrete);
+}
+
+// Each swimmer's sheet in its file, in order, until the end, a cancel or a full disk.
+// `reprendrePlace` lets the group's file go with the room it holds, and says whether it did.
 void ecrireFeuilles(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
                     const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,
                     const std::function<void(const NageurGroupe &nageur, const FeuilleEcrite &ecrite)> &ecrite,
-                    BilanGroupe &bilan)
+                    const std::function<bool()> &reprendrePlace, BilanGroupe &bilan)
 {
     const auto arrete = [&] { return options.arret && options.arret->load(); };
-    const ModeEcriture mode{ModeEcriture::Nom::Dossier, options.remplacer, false};
     for (const NageurGroupe &nageur : nageurs) {
         if (!avancer(nageur, false)) {
             bilan.annule = true;
@@ -269,7 +324,9 @@ void ecrireFeuilles(const QList<NageurGroupe> &nageurs, const QImage &logo, cons
         FeuilleEcrite feuille{nageur.numero, Issue::nomPris(raisonSysteme(EEXIST))};
         // An existing file that may not be replaced is not even drawn.
         if (options.remplacer || !existe(nageur.fichier)) {
-            feuille.issue = ecrireFeuille(nageur.fichier, mode, nageur.feuille, logo, nageur.nom, arrete);
+            feuille.issue = ecrireFeuilleNageur(nageur, logo, options, arrete);
+            if (feuille.issue.genre() == Issue::Genre::PlusDePlace && !arrete() && reprendrePlace())
+                feuille.issue = ecrireFeuilleNageur(nageur, logo, options, arrete);
             if (!feuille.issue.ok() && arrete()) {
                 bilan.annule = true;
                 return;
@@ -278,6 +335,11 @@ void ecrireFeuilles(const QList<NageurGroupe> &nageurs, const QImage &logo, cons
         bilan.feuilles.append(feuille);
         if (ecrite)
             ecrite(nageur, feuille);
+        // Every sheet after it would find no room either.
+        if (feuille.issue.genre() == Issue::Genre::PlusDePlace) {
+            bilan.disquePlein = true;
+            return;
+        }
     }
 }
 
@@ -289,26 +351,41 @@ BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo,
 {
     BilanGroupe bilan;
     // The two files of a sheet are drawn at once, one thread each: the machine has the cores,
-    // and a coach waits for the whole group. Declared before the promise the drawing waits
-    // on: should the sheets' loop raise, the promise goes first, broken, and the drawing
-    // ends before the future waits for it.
+    // and a coach waits for the whole group. The drawing holds its own share of what it waits
+    // on; should the sheets' loop raise, it is told to stop before the future waits for it.
+    const auto fin = std::make_shared<FinFeuilles>();
     std::future<Issue> groupe;
-    std::promise<bool> finFeuilles;
+    const auto finDite = qScopeGuard([&] { fin->dire(FinFeuilles::Etat::Arretees); });
     if (!options.fichierGroupe.isEmpty()) {
-        groupe = std::async(std::launch::async, [&, fin = finFeuilles.get_future().share()] {
-            return dessinerGroupe(nageurs, logo, options, avancer, fin);
+        groupe = std::async(std::launch::async, [&nageurs, &logo, &options, &avancer, fin] {
+            return dessinerGroupe(nageurs, logo, options, avancer, *fin);
         });
     }
-    ecrireFeuilles(nageurs, logo, options, avancer, ecrite, bilan);
+    bool placeReprise = false;
+    const auto reprendrePlace = [&] {
+        // A drawing already ended, whatever its end, holds no room any more.
+        if (!groupe.valid() || placeReprise || groupe.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return false;
+        fin->dire(FinFeuilles::Etat::PlaceReprise);
+        placeReprise = fin->etat() == FinFeuilles::Etat::PlaceReprise;
+        // Its temporary file is gone once the drawing has ended.
+        groupe.wait();
+        return placeReprise;
+    };
+    ecrireFeuilles(nageurs, logo, options, avancer, ecrite, reprendrePlace, bilan);
     const bool arrete = options.arret && options.arret->load();
-    finFeuilles.set_value(!bilan.annule && !arrete);
+    fin->dire(!bilan.annule && !bilan.disquePlein && !arrete ? FinFeuilles::Etat::Finies : FinFeuilles::Etat::Arretees);
     if (!groupe.valid())
         return bilan;
     bilan.groupe = groupe.get();
-    // Dropped with its temporary file when anything stopped the run.
-    if (bilan.annule || arrete || bilan.groupe.genre() == Issue::Genre::Abandonnee) {
+    if (bilan.annule || arrete) {
+        // Dropped with its temporary file when anything stopped the run.
         bilan.annule = true;
         bilan.groupe = Issue::abandonnee();
+    } else if (bilan.groupe.genre() == Issue::Genre::Abandonnee && (placeReprise || bilan.disquePlein)) {
+        bilan.groupe = Issue::plusDePlace(raisonSysteme(ENOSPC));
+    } else if (bilan.groupe.genre() == Issue::Genre::Abandonnee) {
+        bilan.annule = true;
     }
     return bilan;
 }

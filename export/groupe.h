@@ -18,7 +18,9 @@
 // A squad's sheets, whoever asks for them: the command line and the window read a squad
 // file into swimmers, ask about them in their own way, then have their sheets written.
 
-// One swimmer's line, read and calculated: the sheet to write, or why there is none.
+// One swimmer's line, read and checked: the race to write, or why there is none. The sheet
+// itself is calculated again when it is drawn and let go once drawn: a squad of any length
+// holds one sheet per file being drawn, not one per swimmer.
 struct NageurGroupe
 {
     int numero = 0;          // the line in the file, the head line being 1
@@ -26,7 +28,7 @@ struct NageurGroupe
     QString distance;        // the distance list's text
     QString pourcentage;     // the percentage list's text
     QString fichier;         // the sheet's path in the folder; empty when refused before
-    FeuilleCourse feuille;   // calculated with every question answered OK
+    ListesCourse listes;     // the race's inputs, as its checks found them
     QStringList questions;   // what those questions asked, one line each
     QString refus;           // why no sheet can be written: a value, a check that stops, a name
 };
@@ -44,8 +46,9 @@ inline constexpr qint64 tailleMaxLot = 10'000'000;
 // is read; a folder, a device or a FIFO is refused at once, without waiting on it.
 Issue lireFichierLot(const QString &chemin, Lot &lot);
 
-// Every line of `lot`, in order, with its sheet named "<nom> - <distance> m à <pourcentage>
-// %.pdf" in `dossier`. A line whose file an earlier line already names is refused.
+// Every line of `lot`, in order, checked (its race calculated, every question answered OK and
+// kept), with its sheet named "<nom> - <distance> m à <pourcentage> %.pdf" in `dossier`. A line
+// whose file an earlier line already names is refused.
 QList<NageurGroupe> preparerGroupe(const Lot &lot, const QString &dossier, const QLocale &locale);
 
 // The name of a sheet's file in `dossier`, or of the whole group's file beside them. A sheet's
@@ -66,6 +69,9 @@ struct BilanGroupe
 {
     QList<FeuilleEcrite> feuilles;   // in the order written, up to a cancel
     bool annule = false;             // stopped before the last sheet: no group file
+    // Stopped at the sheet (the last of `feuilles`) for which the disk had no room: the lines
+    // after it are not written, nor the group's file.
+    bool disquePlein = false;
     // The group's file, when one was asked for and the run was not stopped: written, kept
     // because a file had its name (NomPris), or not written and why.
     Issue groupe;
@@ -73,6 +79,7 @@ struct BilanGroupe
 
 struct OptionsGroupe
 {
+    QLocale locale;              // the sheets' numbers, as preparerGroupe() checked them
     bool remplacer = false;      // an existing sheet (or group file) may be replaced
     QString fichierGroupe;       // every sheet in one more file; none when empty
     ModeEcriture modeGroupe{ModeEcriture::Nom::Dossier, false, false};
@@ -88,6 +95,8 @@ struct OptionsGroupe
 // the refused ones included, before its sheet is drawn (`groupe`: into the group's file),
 // and answers false to stop: the sheets already written stay, the one in hand and the
 // group's file are not written. `ecrite` learns what became of each sheet as it happens.
+// The sheets come first on a full disk: the group's file lets go of its room for a sheet
+// that lacks it, and the first sheet that still finds none stops the run (disquePlein).
 // Runs on any thread: it draws on its own devices and shows nothing.
 BilanGroupe ecrireGroupe(const QList<NageurGroupe> &nageurs, const QImage &logo, const OptionsGroupe &options,
                          const std::function<bool(const NageurGroupe &nageur, bool groupe)> &avancer,

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -81,6 +82,7 @@ void direFeuille(const NageurGroupe &nageur, const FeuilleEcrite &feuille, Termi
 OptionsGroupe optionsGroupe(const DemandeCalcul &demande)
 {
     OptionsGroupe options;
+    options.locale = QLocale();
     options.remplacer = demande.remplacer;
     options.fichierGroupe = demande.pdf;
     options.modeGroupe = modeLigneCommande;
@@ -111,6 +113,12 @@ int calculerLot(const DemandeCalcul &demande, Terminal &terminal, const std::fun
         direFeuille(nageur, feuille, terminal, compte);
     };
     const BilanGroupe bilan = ecrireGroupe(nageurs, logo(), optionsGroupe(demande), avancer, ecrite);
+    if (bilan.disquePlein) {
+        // Said once, rather than by each line that would have found no room either.
+        const auto ecrites = std::count_if(bilan.feuilles.cbegin(), bilan.feuilles.cend(), [](const FeuilleEcrite &f) { return f.issue.ok(); });
+        terminal.erreur(Textes::tr("le disque est plein, les lignes suivantes ne sont pas écrites ; feuilles écrites : %n", nullptr, int(ecrites)));
+        ++compte.echecs;
+    }
     if (!bilan.groupe.ok()) {
         terminal.erreur(fichierNonEcrit(demande.pdf, bilan.groupe.raison()));
         ++compte.echecs;

@@ -18,6 +18,9 @@ struct Boite
     Icone icone = Icone::Information;
     Boutons boutons = Boutons::Ok;
     Reponse boutonParDefaut = Reponse::Ok;   // Annuler only for a box that has that button
+    // A list too long for the screen, in full, shown on demand below the text (which gives
+    // its first lines); none when empty.
+    QString details = {};
 
     friend bool operator==(const Boite &, const Boite &) = default;
 };

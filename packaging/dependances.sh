@@ -46,5 +46,8 @@ PAQUETS_TESTS+=(man-db)
 PAQUETS_TESTS+=(locales)
 # The exported CSV read back by the spreadsheet itself, headless.
 PAQUETS_TESTS+=(libreoffice-calc-nogui)
+# A FUSE file system (bindfs), which has no files without a name: a squad's named temporary
+# files, left by a run that a signal ends, tried where they are made.
+PAQUETS_TESTS+=(bindfs)
 # clazy, Qt's own checker, as a Clang plugin: it brings Clang with it.
 PAQUETS_TESTS+=(clazy)

@@ -47,7 +47,8 @@ public:
     virtual void finAttente() = 0;
 
     // A squad file to read (CSV), starting from a proposed folder; then the folder to
-    // write its sheets in, starting from a proposed one. Empty when the user gives up.
+    // write its sheets in, starting from a proposed one, which may be a new name the user
+    // typed (the squad makes it). Empty when the user gives up.
     virtual QString fichierGroupe(const QString &dossierPropose) = 0;
     virtual QString dossierFeuilles(const QString &dossierPropose) = 0;
 

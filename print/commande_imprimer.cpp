@@ -145,6 +145,7 @@ CommandeImprimer::SuitePages CommandeImprimer::remettre(std::shared_ptr<const Fi
     case Issue::Genre::NomPris:
         return SuitePages{};
     case Issue::Genre::Echec:
+    case Issue::Genre::PlusDePlace:
         throw ErreurOutil(erreurImprimante,
                           QCoreApplication::translate("CommandeImprimer", "L'imprimante « %1 » n'a pas accepté le document : %2")
                               .arg(file.nom, remise.raison()));

@@ -1,11 +1,12 @@
 #include "ecriture_verifiee.h"
 
+#include "temporaires.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
@@ -21,9 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The temporary file a write begins with, beside its target: a name no user picks.
-constexpr char prefixeTemporaire[] = ".lanepacev1-";
 
 QString enPartie()
 {
@@ -95,6 +93,9 @@ Destination destinationDe(QByteArray chemin)
             return Destination{-1, chemin, 0};
         char lien[PATH_MAX];
         const ssize_t taille = ::readlink(chemin.constData(), lien, sizeof lien);
+        // No longer a link: another program replaced it meanwhile, looked at again.
+        if (taille < 0 && errno == EINVAL)
+            continue;
         if (taille < 0)
             return Destination{-1, {}, errno};
         const QByteArray cible(lien, taille);
@@ -158,6 +159,7 @@ public:
                 continue;
             if (n <= 0) {
                 // No error but no byte either: the device takes no more.
+                m_erreur = n < 0 ? errno : 0;
                 setErrorString(n < 0 ? raisonSysteme(errno) : enPartie());
                 m_echec = true;
                 return false;
@@ -167,6 +169,8 @@ public:
         m_tampon.clear();
         return true;
     }
+    // The errno of the write refused, 0 while none was.
+    int erreur() const { return m_erreur; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -186,6 +190,7 @@ private:
     int m_descripteur;
     QByteArray m_tampon;
     bool m_echec = false;
+    int m_erreur = 0;
 };
 
 } // namespace
@@ -295,8 +300,53 @@ Issue SortieVerifiee::echouer(const QString &raison)
 
 namespace {
 
-// A file written whole or not at all (see ecrireFichier()): opened on a temporary file beside
-// its name, or on the device or pipe itself, and put in place by valider().
+// A failed call's errno as an outcome: a full disk or quota is told apart, so that a run of
+// many files can stop at the first one that finds no room.
+Issue echecSysteme(int erreur)
+{
+    const QString raison = raisonSysteme(erreur);
+    return erreur == ENOSPC || erreur == EDQUOT ? Issue::plusDePlace(raison) : Issue::echec(raison);
+}
+
+// The same outcome with more words after its reason.
+Issue completee(const Issue &issue, const QString &suite)
+{
+    if (suite.isEmpty())
+        return issue;
+    const QString raison = issue.raison().isEmpty() ? suite
+                                                    : QCoreApplication::translate("EcritureVerifiee", "%1 ; %2").arg(issue.raison(), suite);
+    switch (issue.genre()) {
+    case Issue::Genre::PlusDePlace:
+        return Issue::plusDePlace(raison);
+    case Issue::Genre::NomPris:
+        return Issue::nomPris(raison);
+    case Issue::Genre::Faite:
+    case Issue::Genre::Echec:
+    case Issue::Genre::SansReponse:
+    case Issue::Genre::Abandonnee:
+        break;
+    }
+    return Issue::echec(raison);
+}
+
+// A file opened with O_TMPFILE gets its name through /proc/self/fd, whose link linkat()
+// follows (the descriptor's own AT_EMPTY_PATH needs a capability a user lacks). Without /proc
+// such a file could not be named at all, so the named temporary file is used instead.
+bool fichiersAnonymesNommables()
+{
+    static const bool oui = ::access("/proc/self/fd", X_OK) == 0;
+    return oui;
+}
+
+// How the content waits for its name.
+enum class Attente {
+    Aucune,    // written directly to the user's device or pipe
+    Anonyme,   // a file of the target's folder with no name yet (O_TMPFILE): nothing to leave behind
+    Nommee,    // a temporary file of its own name in the target's folder
+};
+
+// A file written whole or not at all (see ecrireFichier()): opened on a file beside its name,
+// or on the device or pipe itself, and put in place by valider().
 class FichierComplet
 {
 public:
@@ -309,61 +359,91 @@ public:
     // Where the content is written, once open; its raison() tells of a write that failed.
     SortieVerifiee &sortie() { return *m_sortie; }
     Issue valider();
+    // The writer answered `contenu` instead of done: nothing is put in place, and the answer
+    // says what is left, should a temporary file stay.
+    Issue abandonner(const Issue &contenu);
 
 private:
-    Issue ouvrirNom(const QByteArray &cible);
+    Issue ouvrirNomUtilisateur(const QByteArray &nom);
+    Issue ouvrirNom(const QByteArray &cible, bool &devenuLien);
     Issue ouvrirDirect(const QByteArray &chemin, bool tube);
     Issue ouvrirTemporaire(const QByteArray &chemin, bool garderDroits, unsigned droits);
+    Issue ouvrirTemporaireNomme(const QByteArray &dossier);
+    Issue echecPeripherique(const QString &raison) const;
     Issue verifierTemporaire();
-    Issue mettreEnPlace();
-    void jeterTemporaire();
+    Issue nommerAnonyme(int descripteur);
+    Issue renommer();
+    void fermer();
+    // Drops the temporary file; the words for the user when it could not be removed.
+    QString jeterTemporaire();
 
     QString m_chemin;
     ModeEcriture m_mode;
     int m_descripteur = -1;
-    QByteArray m_cible;        // the name the temporary file takes; empty for a direct write
-    QByteArray m_temporaire;   // the temporary file, until it is in place or thrown away
+    QByteArray m_cible;          // the name the content takes; empty for a direct write
+    Attente m_attente = Attente::Aucune;
+    QByteArray m_temporaire;     // the named temporary file, until it is in place or thrown away
+    int m_inscription = -1;      // its place among those a signal removes
     std::unique_ptr<DescripteurEcrit> m_peripherique;
     std::unique_ptr<SortieVerifiee> m_sortie;
 };
 
 FichierComplet::~FichierComplet()
 {
+    fermer();
+    jeterTemporaire();
+}
+
+void FichierComplet::fermer()
+{
     m_sortie.reset();
     m_peripherique.reset();
     if (m_descripteur >= 0)
-        ::close(m_descripteur);
-    jeterTemporaire();
+        ::close(std::exchange(m_descripteur, -1));
 }
 
 Issue FichierComplet::ouvrir()
 {
     const QByteArray nom = absolu(m_chemin);
-    QByteArray cible = nom;
-    if (m_mode.nom == ModeEcriture::Nom::Utilisateur) {
-        const Destination destination = destinationDe(nom);
-        if (destination.erreur != 0)
-            return Issue::echec(raisonSysteme(destination.erreur));
-        if (destination.descripteur >= 0) {
-            m_descripteur = ::fcntl(destination.descripteur, F_DUPFD_CLOEXEC, 0);
-            if (m_descripteur < 0)
-                return Issue::echec(raisonSysteme(errno));
-        }
-        cible = destination.chemin;
-    }
-    if (m_descripteur < 0) {
-        if (const Issue ouvert = ouvrirNom(cible); !ouvert.ok())
-            return ouvert;
-    }
+    const Issue ouvert = m_mode.nom == ModeEcriture::Nom::Utilisateur ? ouvrirNomUtilisateur(nom) : [&] {
+        bool devenuLien = false;
+        return ouvrirNom(nom, devenuLien);
+    }();
+    if (!ouvert.ok())
+        return ouvert;
     m_peripherique = std::make_unique<DescripteurEcrit>(m_descripteur);
     m_sortie = std::make_unique<SortieVerifiee>(*m_peripherique);
     m_sortie->open(QIODevice::WriteOnly);
     return Issue::faite();
 }
 
+// A name the user gave leads where its links lead. Another program may swap the name between
+// a link and a file while it is looked at: it is then followed again, from the start.
+Issue FichierComplet::ouvrirNomUtilisateur(const QByteArray &nom)
+{
+    constexpr int essais = 20;
+    for (int essai = 0; essai < essais; ++essai) {
+        const Destination destination = destinationDe(nom);
+        if (destination.erreur != 0)
+            return Issue::echec(raisonSysteme(destination.erreur));
+        if (destination.descripteur >= 0) {
+            m_descripteur = ::fcntl(destination.descripteur, F_DUPFD_CLOEXEC, 0);
+            return m_descripteur < 0 ? echecSysteme(errno) : Issue::faite();
+        }
+        bool devenuLien = false;
+        const Issue ouvert = ouvrirNom(destination.chemin, devenuLien);
+        if (!devenuLien)
+            return ouvert;
+    }
+    return Issue::echec(QCoreApplication::translate("EcritureVerifiee",
+                                                    "« %1 » change sans cesse d'un lien symbolique à un fichier ; il n'est pas écrit")
+                            .arg(affiche(nom)));
+}
+
 // `cible` as it is met: a folder refused, a device or a pipe of the user's written to, any
-// other name written beside itself.
-Issue FichierComplet::ouvrirNom(const QByteArray &cible)
+// other name written beside itself. A name of the user's that has become a link since its
+// links were followed is not written: `devenuLien` says so, for them to be followed again.
+Issue FichierComplet::ouvrirNom(const QByteArray &cible, bool &devenuLien)
 {
     struct stat etat{};
     const bool existe = ::lstat(cible.constData(), &etat) == 0;
@@ -371,6 +451,10 @@ Issue FichierComplet::ouvrirNom(const QByteArray &cible)
         return Issue::echec(raisonSysteme(errno));
     if (existe && S_ISDIR(etat.st_mode))
         return Issue::echec(raisonSysteme(EISDIR));
+    if (existe && S_ISLNK(etat.st_mode) && m_mode.nom == ModeEcriture::Nom::Utilisateur) {
+        devenuLien = true;
+        return Issue::faite();
+    }
     const bool special = existe && !S_ISREG(etat.st_mode) && !S_ISLNK(etat.st_mode);
     if (special && m_mode.nom == ModeEcriture::Nom::Utilisateur) {
         if (S_ISBLK(etat.st_mode))
@@ -395,59 +479,138 @@ Issue FichierComplet::ouvrirDirect(const QByteArray &chemin, bool tube)
         ::fcntl(m_descripteur, F_SETFL, ::fcntl(m_descripteur, F_GETFL) & ~O_NONBLOCK);
     }
     if (m_descripteur < 0)
-        return Issue::echec(raisonSysteme(errno));
+        return echecSysteme(errno);
     // Replaced by a regular file since it was looked at: that one is written whole too.
     struct stat etat{};
     if (::fstat(m_descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) {
-        ::close(m_descripteur);
-        m_descripteur = -1;
+        ::close(std::exchange(m_descripteur, -1));
         return ouvrirTemporaire(chemin, true, etat.st_mode & 07777);
     }
     return Issue::faite();
 }
 
+// The content waits in the target's folder, so that taking the name is one link or rename:
+// in a file with no name at all where the file system allows, which nothing can leave behind
+// (a signal, a crash, a folder made read-only), else in a named one. Made with 0666 so that
+// the umask gives it the rights a new file gets; a file replaced keeps who may read it.
 Issue FichierComplet::ouvrirTemporaire(const QByteArray &chemin, bool garderDroits, unsigned droits)
 {
     const QByteArray dossier = dossierDe(chemin);
-    // A name of its own in the same folder, so that putting it in place is one rename; made
-    // with 0666 so that the umask gives it the rights a new file gets.
+    nettoyerTemporairesAbandonnes(dossier);
+    m_cible = chemin;
+    const auto garder = [&] {
+        if (garderDroits)
+            ::fchmod(m_descripteur, droits);
+        return Issue::faite();
+    };
+    if (fichiersAnonymesNommables()) {
+        m_descripteur = ::open(dossier.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_descripteur >= 0) {
+            m_attente = Attente::Anonyme;
+            return garder();
+        }
+        // A file system without such files (FUSE, vfat, an old kernel) says so in one of
+        // these ways; anything else is the folder's own refusal.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return echecSysteme(errno);
+    }
+    if (const Issue ouvert = ouvrirTemporaireNomme(dossier); !ouvert.ok())
+        return ouvert;
+    return garder();
+}
+
+Issue FichierComplet::ouvrirTemporaireNomme(const QByteArray &dossier)
+{
     for (int essai = 0; essai < 100; ++essai) {
-        const QByteArray temporaire = dossier + "/" + prefixeTemporaire
-                                      + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+        const QByteArray temporaire = nomTemporaire(dossier);
+        // Known to the signal handler before it exists, so that no moment is left uncovered.
+        const int inscription = inscrireTemporaire(temporaire);
         m_descripteur = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (m_descripteur >= 0) {
+            m_attente = Attente::Nommee;
             m_temporaire = temporaire;
-            m_cible = chemin;
-            // A file replaced keeps who may read it.
-            if (garderDroits)
-                ::fchmod(m_descripteur, droits);
+            m_inscription = inscription;
             return Issue::faite();
         }
-        if (errno != EEXIST)
-            return Issue::echec(raisonSysteme(errno));
+        const int erreur = errno;
+        retirerTemporaire(inscription);
+        if (erreur != EEXIST)
+            return echecSysteme(erreur);
     }
-    return Issue::echec(raisonSysteme(EEXIST));
+    return echecSysteme(EEXIST);
+}
+
+// A write the device refused, with its reason, told apart when the disk was full.
+Issue FichierComplet::echecPeripherique(const QString &raison) const
+{
+    const int erreur = m_peripherique ? m_peripherique->erreur() : 0;
+    return erreur == ENOSPC || erreur == EDQUOT ? Issue::plusDePlace(raison) : Issue::echec(raison);
 }
 
 Issue FichierComplet::valider()
 {
     Issue complet = m_sortie->terminer();
+    if (!complet.ok())
+        complet = echecPeripherique(complet.raison());
     if (complet.ok() && !m_peripherique->vider())
-        complet = Issue::echec(m_peripherique->errorString());
-    if (complet.ok() && !m_temporaire.isEmpty())
+        complet = echecPeripherique(m_peripherique->errorString());
+    if (complet.ok() && m_attente != Attente::Aucune)
         complet = verifierTemporaire();
+    // A file with no name is named through a descriptor of its own, so that the close below
+    // is checked as for any other file.
+    int nommage = -1;
+    if (complet.ok() && m_attente == Attente::Anonyme) {
+        nommage = ::fcntl(m_descripteur, F_DUPFD_CLOEXEC, 0);
+        if (nommage < 0)
+            complet = echecSysteme(errno);
+    }
     m_sortie.reset();
     m_peripherique.reset();
     const int descripteur = std::exchange(m_descripteur, -1);
     // A file system that writes late (NFS) may tell of a lost write only here.
-    if (::close(descripteur) != 0 && complet.ok() && !m_temporaire.isEmpty() && errno != EINTR)
-        complet = Issue::echec(raisonSysteme(errno));
+    if (::close(descripteur) != 0 && complet.ok() && m_attente != Attente::Aucune && errno != EINTR)
+        complet = echecSysteme(errno);
     if (!complet.ok()) {
+        if (nommage >= 0)
+            ::close(nommage);
         // Dropped now: on a full disk its room is wanted back.
-        jeterTemporaire();
-        return complet;
+        return completee(complet, jeterTemporaire());
     }
-    return m_temporaire.isEmpty() ? Issue::faite() : mettreEnPlace();
+    Issue enPlace = Issue::faite();
+    if (m_attente == Attente::Anonyme) {
+        enPlace = nommerAnonyme(nommage);
+        ::close(nommage);
+    } else if (m_attente == Attente::Nommee) {
+        enPlace = renommer();
+    }
+    if (!enPlace.ok() || m_attente == Attente::Aucune)
+        return enPlace;
+    // The new name itself on the disk, so that a power cut does not bring the old file back.
+    const int dossier = ::open(dossierDe(m_cible).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier >= 0) {
+        ::fsync(dossier);
+        ::close(dossier);
+    }
+    return Issue::faite();
+}
+
+Issue FichierComplet::abandonner(const Issue &contenu)
+{
+    Issue issue = contenu;
+    if (contenu.genre() == Issue::Genre::Echec) {
+        // The device's reason when it refused bytes, which says more than the drawing that
+        // stopped on it.
+        if (!m_sortie->raison().isEmpty())
+            issue = echecPeripherique(m_sortie->raison());
+        else if (contenu.raison().isEmpty())
+            issue = Issue::echec(QCoreApplication::translate("EcritureVerifiee", "le contenu n'a pas pu être produit en entier"));
+    }
+    fermer();
+    const QString reste = jeterTemporaire();
+    if (reste.isEmpty())
+        return issue;
+    // Stopped on purpose, but a file is left in the user's folder: that must be said.
+    return completee(issue.genre() == Issue::Genre::Abandonnee ? Issue::echec({}) : issue, reste);
 }
 
 // The temporary file holds every byte written, on the disk.
@@ -455,20 +618,50 @@ Issue FichierComplet::verifierTemporaire()
 {
     struct stat etat{};
     if (::fsync(m_descripteur) != 0 || ::fstat(m_descripteur, &etat) != 0)
-        return Issue::echec(raisonSysteme(errno));
+        return echecSysteme(errno);
     if (etat.st_size != m_sortie->octetsEcrits())
         return Issue::echec(enPartie());
     return Issue::faite();
 }
 
-Issue FichierComplet::mettreEnPlace()
+// The file with no name takes the target's. linkat() never replaces an entry, a planted link
+// included, and fails when the name is taken, whatever took it and however late: no check
+// made earlier can promise that. A name that may be replaced is taken in two steps: the file
+// is linked under a temporary name of its own, which then replaces the name in one rename.
+Issue FichierComplet::nommerAnonyme(int descripteur)
+{
+    const QByteArray source = "/proc/self/fd/" + QByteArray::number(descripteur);
+    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, m_cible.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return Issue::faite();
+    if (errno != EEXIST)
+        return echecSysteme(errno);
+    if (!m_mode.remplacer)
+        return Issue::nomPris(raisonSysteme(EEXIST));
+    const QByteArray dossier = dossierDe(m_cible);
+    for (int essai = 0; essai < 100; ++essai) {
+        const QByteArray temporaire = nomTemporaire(dossier);
+        const int inscription = inscrireTemporaire(temporaire);
+        if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, temporaire.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            m_attente = Attente::Nommee;
+            m_temporaire = temporaire;
+            m_inscription = inscription;
+            return renommer();
+        }
+        const int erreur = errno;
+        retirerTemporaire(inscription);
+        if (erreur != EEXIST)
+            return echecSysteme(erreur);
+    }
+    return echecSysteme(EEXIST);
+}
+
+Issue FichierComplet::renommer()
 {
     int resultat = 0;
     if (m_mode.remplacer) {
         resultat = ::rename(m_temporaire.constData(), m_cible.constData());
     } else {
-        // Fails when the name is taken, whatever took it and however late: no check made
-        // earlier can promise that.
+        // Fails when the name is taken, whatever took it and however late.
         resultat = ::renameat2(AT_FDCWD, m_temporaire.constData(), AT_FDCWD, m_cible.constData(), RENAME_NOREPLACE);
         if (resultat != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A file system without that rename: a new link fails in the same way.
@@ -479,37 +672,25 @@ Issue FichierComplet::mettreEnPlace()
     }
     if (resultat != 0) {
         const int erreur = errno;
-        jeterTemporaire();
-        return erreur == EEXIST ? Issue::nomPris(raisonSysteme(erreur)) : Issue::echec(raisonSysteme(erreur));
+        const QString reste = jeterTemporaire();
+        return completee(erreur == EEXIST ? Issue::nomPris(raisonSysteme(erreur)) : echecSysteme(erreur), reste);
     }
+    retirerTemporaire(std::exchange(m_inscription, -1));
     m_temporaire.clear();
-    // The new name itself on the disk, so that a power cut does not bring the old file back.
-    const int dossier = ::open(dossierDe(m_cible).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dossier >= 0) {
-        ::fsync(dossier);
-        ::close(dossier);
-    }
     return Issue::faite();
 }
 
-void FichierComplet::jeterTemporaire()
+QString FichierComplet::jeterTemporaire()
 {
-    if (!m_temporaire.isEmpty())
-        ::unlink(m_temporaire.constData());
-    m_temporaire.clear();
-}
-
-// What a writer that stopped answers: the device's reason when it refused bytes, which says
-// more than the drawing that stopped on it.
-Issue contenuRefuse(const Issue &contenu, const SortieVerifiee &sortie)
-{
-    if (contenu.genre() != Issue::Genre::Echec)
-        return contenu;
-    if (!sortie.raison().isEmpty())
-        return Issue::echec(sortie.raison());
-    if (contenu.raison().isEmpty())
-        return Issue::echec(QCoreApplication::translate("EcritureVerifiee", "le contenu n'a pas pu être produit en entier"));
-    return contenu;
+    if (m_temporaire.isEmpty())
+        return {};
+    const QByteArray temporaire = std::exchange(m_temporaire, {});
+    QString reste;
+    if (::unlink(temporaire.constData()) != 0 && errno != ENOENT)
+        reste = QCoreApplication::translate("EcritureVerifiee", "le fichier temporaire « %1 » n'a pas pu être supprimé : %2")
+                    .arg(affiche(temporaire), raisonSysteme(errno));
+    retirerTemporaire(std::exchange(m_inscription, -1));
+    return reste;
 }
 
 } // namespace
@@ -521,8 +702,14 @@ Issue ecrireFichier(const QString &chemin, const std::function<Issue(QIODevice &
         return ouvert;
     const Issue contenu = ecrire(fichier.sortie());
     if (!contenu.ok())
-        return contenuRefuse(contenu, fichier.sortie());
+        return fichier.abandonner(contenu);
     return fichier.valider();
+}
+
+bool sortieRefusee(const QIODevice &sortie)
+{
+    const auto *verifiee = dynamic_cast<const SortieVerifiee *>(&sortie);
+    return verifiee && !verifiee->raison().isEmpty();
 }
 
 namespace {

@@ -68,18 +68,27 @@ struct ModeEcriture
 };
 
 // Writes the file at `chemin` whole or not at all. A regular file, or a new name, is written
-// into a temporary file beside it, which takes its place only once every byte is on the disk;
-// until then, and after any failure, the name is untouched (an older file of that name
-// included) and nothing new is left in its folder. A device or a pipe (see ModeEcriture) is
-// written to directly, its errors reported.
+// into a temporary file in its folder, which takes its place only once every byte is on the
+// disk; until then, and after any failure, the name is untouched (an older file of that name
+// included) and nothing new is left in its folder. Where the file system allows, that file has
+// no name until then (O_TMPFILE), so that not even a run killed outright leaves one; elsewhere
+// it is named for its run (see temporaires.h). A device or a pipe (see ModeEcriture) is written
+// to directly, its errors reported.
 //
 // `ecrire` puts the content on the device it is given and answers how that went. Any answer
 // but Issue::faite() keeps the file from being put in place: an abandon is answered as it is;
 // a failure gives the device's own reason when the device refused bytes, else the writer's
 // (a generic one when it has none). An exception `ecrire` raises leaves nothing either and
 // goes on to the caller. The answer is NomPris when the mode forbids replacing and an entry
-// took the name meanwhile.
+// took the name meanwhile, PlusDePlace when the disk or the quota was full. Should a named
+// temporary file stay against every effort (its folder made read-only meanwhile), the reason
+// names it.
 Issue ecrireFichier(const QString &chemin, const std::function<Issue(QIODevice &sortie)> &ecrire, ModeEcriture mode = {});
+
+// Whether the device ecrireFichier() handed a writer has refused bytes already: a writer of a
+// long file stops there, rather than drawing the rest for nothing while its temporary file
+// holds on to the room that is left.
+bool sortieRefusee(const QIODevice &sortie);
 
 // Whether two names given by the user reach the same file: the same device and inode once
 // links are followed, or for names where nothing is yet, the same place once resolved.

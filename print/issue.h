@@ -12,6 +12,7 @@ public:
     enum class Genre {
         Faite,
         Echec,         // raison() says why
+        PlusDePlace,   // the disk (or the user's quota) is full; raison() says so
         NomPris,       // a name that may not be replaced was taken meanwhile; raison() says so
         SansReponse,   // the service could not be reached, or broke off before it answered
         Abandonnee,    // stopped before its end, by the user or a time limit: nothing of it is kept
@@ -22,6 +23,7 @@ public:
 
     static Issue faite() { return Issue(Genre::Faite, {}); }
     static Issue echec(QString raison) { return Issue(Genre::Echec, std::move(raison)); }
+    static Issue plusDePlace(QString raison) { return Issue(Genre::PlusDePlace, std::move(raison)); }
     static Issue nomPris(QString raison) { return Issue(Genre::NomPris, std::move(raison)); }
     static Issue sansReponse() { return Issue(Genre::SansReponse, {}); }
     static Issue abandonnee() { return Issue(Genre::Abandonnee, {}); }

@@ -537,6 +537,32 @@ in FOLDER</translation>
         <source>%1 : le fichier « %2 » n&apos;a pas pu être écrit : %3</source>
         <translation>%1: the file &apos;%2&apos; could not be written: %3</translation>
     </message>
+    <message numerus="yes">
+        <source>Le disque est plein : les lignes suivantes ne sont pas écrites. Feuilles écrites : %n, dans le dossier :</source>
+        <translation>
+            <numerusform>The disk is full: the lines after it are not written. %n sheet written, to the folder:</numerusform>
+            <numerusform>The disk is full: the lines after it are not written. %n sheets written, to the folder:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %n de plus (voir les détails)</source>
+        <translation>
+            <numerusform>… and %n more (see the details)</numerusform>
+            <numerusform>… and %n more (see the details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lecture du fichier du groupe « %1 »…</source>
+        <translation>Reading the squad file &apos;%1&apos;…</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;a pas pu être créé :</source>
+        <translation>The folder &apos;%1&apos; could not be made:</translation>
+    </message>
+    <message>
+        <source>Contrôle des lignes du groupe…</source>
+        <translation>Checking the squad&apos;s lines…</translation>
+    </message>
 </context>
 <context>
     <name>CommandeImprimer</name>
@@ -815,6 +841,18 @@ in FOLDER</translation>
     <message>
         <source>le contenu n&apos;a pas pu être produit en entier</source>
         <translation>the content could not be produced in full</translation>
+    </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>« %1 » change sans cesse d&apos;un lien symbolique à un fichier ; il n&apos;est pas écrit</source>
+        <translation>&apos;%1&apos; keeps changing between a symbolic link and a file; it is not written</translation>
+    </message>
+    <message>
+        <source>le fichier temporaire « %1 » n&apos;a pas pu être supprimé : %2</source>
+        <translation>the temporary file &apos;%1&apos; could not be removed: %2</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1223,13 @@ in FOLDER</translation>
     <message>
         <source>%1 : le fichier « %2 » existe déjà (--remplacer pour le remplacer)</source>
         <translation>%1: the file &apos;%2&apos; already exists (--remplacer to replace it)</translation>
+    </message>
+    <message numerus="yes">
+        <source>le disque est plein, les lignes suivantes ne sont pas écrites ; feuilles écrites : %n</source>
+        <translation>
+            <numerusform>the disk is full, the lines after it are not written; %n sheet written</numerusform>
+            <numerusform>the disk is full, the lines after it are not written; %n sheets written</numerusform>
+        </translation>
     </message>
 </context>
 <context>

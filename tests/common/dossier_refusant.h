@@ -22,7 +22,8 @@
 class DossierRefusant
 {
 public:
-    DossierRefusant()
+    // `taille`: the tmpfs's room, as mount's size option writes it.
+    explicit DossierRefusant(const QByteArray &taille = "64k") : m_options("size=" + taille + ",mode=0700")
     {
         if (!m_dossier.isValid()) {
             m_indisponible = QStringLiteral("no temporary folder");
@@ -31,7 +32,7 @@ public:
         if (::geteuid() != 0)
             return;
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount("tmpfs", chemin8().constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+            || ::mount("tmpfs", chemin8().constData(), "tmpfs", 0, m_options.constData()) != 0)
             m_indisponible = QStringLiteral("cannot mount a small tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         else
             m_tmpfs = true;
@@ -55,7 +56,7 @@ public:
     bool lectureSeule(bool oui)
     {
         if (m_tmpfs)
-            return ::mount(nullptr, chemin8().constData(), nullptr, MS_REMOUNT | (oui ? MS_RDONLY : 0), "size=64k,mode=0700") == 0;
+            return ::mount(nullptr, chemin8().constData(), nullptr, MS_REMOUNT | (oui ? MS_RDONLY : 0), m_options.constData()) == 0;
         return ::chmod(chemin8().constData(), oui ? 0555 : 0700) == 0;
     }
 
@@ -87,6 +88,7 @@ public:
 private:
     QByteArray chemin8() const { return QFile::encodeName(m_dossier.path()); }
 
+    QByteArray m_options;
     QTemporaryDir m_dossier;
     QString m_indisponible;
     bool m_tmpfs = false;

@@ -6,6 +6,9 @@
 #include "usage_memoire.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -32,6 +35,7 @@ private slots:
     void initTestCase();
     void calculsRepetes();
     void defilementRepete();
+    void groupesRepetes();
 };
 
 void TestMemoire::initTestCase()
@@ -78,6 +82,48 @@ void TestMemoire::defilementRepete()
           mo(apres10).constData(), mo(apres200).constData());
     QVERIFY2(apres200 - apres10 <= croissanceAdmiseKo,
              ("grew by " + QByteArray::number(apres200 - apres10) + " kB between 10 and 200 scrolling rounds").constData());
+}
+
+void TestMemoire::groupesRepetes()
+{
+    // Squads written one after another from the window, each replacing the last one's files:
+    // once the first has been through every step, a squad must leave nothing behind (its
+    // threads, what they kept for themselves and the memory the drawing freed are let go).
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString lot = dossier.filePath(QStringLiteral("groupe.csv"));
+    const QString feuilles = dossier.filePath(QStringLiteral("feuilles"));
+    QByteArray csv = "nom;distance;bassin;temps;pourcentage\n";
+    static const char *const courses[][2] = {{"1500", "17:45,30"}, {"50", "0:30,00"}, {"400", "4:50,00"}, {"800", "10:00,00"}};
+    for (int i = 0; i < 12; ++i)
+        csv += "Nageur " + QByteArray::number(i + 1) + ';' + courses[i % 4][0] + ";25;" + courses[i % 4][1] + ";90\n";
+    QFile fichier(lot);
+    QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write(csv) == csv.size());
+    fichier.close();
+    QVERIFY(QDir().mkpath(feuilles));
+
+    FenetreTest f;
+    QVERIFY(f.demarre);
+    const QString titre = QStringLiteral("LANEPACEv1 - Feuilles d'un groupe");
+    const auto groupes = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            f.dialogues.reponses = {Reponse::Ok, Reponse::Ok};
+            if (!f.feuillesGroupe(lot, feuilles, titre) || f.dialogues.boites.constLast().icone != Icone::Information)
+                return false;
+            f.dialogues.boites.clear();
+        }
+        return true;
+    };
+    // The first squad loads what drawing a PDF needs (code, fonts), once.
+    const qint64 depart = memoireResidenteKo();
+    QVERIFY(groupes(1));
+    const qint64 apres1 = memoireResidenteKo();
+    QVERIFY(groupes(29));
+    const qint64 apres30 = memoireResidenteKo();
+    qInfo("Squads of 12: %s at start, %s after the first, %s after 30", mo(depart).constData(), mo(apres1).constData(),
+          mo(apres30).constData());
+    QVERIFY2(apres30 - apres1 <= croissanceAdmiseKo,
+             ("grew by " + QByteArray::number(apres30 - apres1) + " kB between the first squad and the thirtieth").constData());
 }
 
 int main(int argc, char *argv[])

@@ -3,13 +3,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cctype>
+#include <climits>
 #include <csignal>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +36,10 @@ private slots:
     void contenuInacheve();
     void sansRemplacerCourse();
     void tubeSansLecteur();
+    void sansNomPendantLEcriture_data();
+    void sansNomPendantLEcriture();
+    void temporairesAbandonnes();
+    void lienEtFichierEchanges();
 
 private:
     QByteArray lire(const QString &nom) const;
@@ -191,6 +203,126 @@ void TestFichierEntier::tubeSansLecteur()
     struct stat etat{};
     QCOMPARE(::lstat(QFile::encodeName(tube).constData(), &etat), 0);
     QVERIFY(S_ISFIFO(etat.st_mode));
+}
+
+Q_DECLARE_METATYPE(ModeEcriture)
+
+void TestFichierEntier::sansNomPendantLEcriture_data()
+{
+    QTest::addColumn<ModeEcriture>("mode");
+    QTest::addColumn<bool>("existant");   // an earlier file at the name, of mode 0640
+
+    QTest::newRow("a name the user gave, new") << ModeEcriture{} << false;
+    QTest::newRow("a name the user gave, replacing its file") << ModeEcriture{} << true;
+    QTest::newRow("a squad's sheet, new") << ModeEcriture{ModeEcriture::Nom::Dossier, false, false} << false;
+    QTest::newRow("a squad's sheet, replacing its file") << ModeEcriture{ModeEcriture::Nom::Dossier, true, false} << true;
+}
+
+void TestFichierEntier::sansNomPendantLEcriture()
+{
+    // While the content is written, the folder holds nothing new: a run stopped at that
+    // moment, even killed outright, leaves nothing behind (the file system of the temporary
+    // folder holds files without a name).
+    QFETCH(ModeEcriture, mode);
+    QFETCH(bool, existant);
+    const QString chemin = m_dossier->filePath(u"Lea - 400 m.pdf"_s);
+    if (existant) {
+        QCOMPARE(ecrireFichier(chemin, octets("ancien"_ba)), Issue::faite());
+        QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    }
+    const QStringList avant = fichiers();
+    QStringList pendant;
+    const Issue issue = ecrireFichier(
+        chemin,
+        [&](QIODevice &sortie) {
+            sortie.write("nouveau");
+            pendant = fichiers();
+            return Issue::faite();
+        },
+        mode);
+
+    QCOMPARE(issue, Issue::faite());
+    QCOMPARE(pendant, avant);
+    QCOMPARE(lire(u"Lea - 400 m.pdf"_s), "nouveau"_ba);
+    QCOMPARE(fichiers(), QStringList{u"Lea - 400 m.pdf"_s});
+    // A file replaced keeps who may read it; a new one gets what the umask leaves of 0666.
+    struct stat etat{};
+    QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &etat), 0);
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    QCOMPARE(etat.st_mode & 0777, existant ? mode_t(0640) : mode_t(0666 & ~masque));
+}
+
+void TestFichierEntier::temporairesAbandonnes()
+{
+    // A run killed where temporary files have names leaves them, named for it. The next run
+    // writing in that folder removes those of a process gone on this machine, and no other.
+    char texte[HOST_NAME_MAX + 1] = {};
+    QCOMPARE(::gethostname(texte, sizeof texte - 1), 0);
+    const QByteArray hote(texte);
+    for (const char c : hote) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
+            QSKIP("this machine's name holds characters a temporary file's name writes otherwise");
+    }
+    const pid_t enfant = ::fork();
+    QVERIFY(enfant >= 0);
+    if (enfant == 0)
+        ::_exit(0);
+    QCOMPARE(::waitpid(enfant, nullptr, 0), enfant);
+    const QString mort = QString::number(enfant);
+    const QString nous = QString::number(::getpid());
+    const QString ici = QString::fromLatin1(hote);
+
+    const QString abandonne = u".lanepacev1-%1-%2-k3x9.tmp"_s.arg(ici, mort);
+    const QStringList gardes{
+        u".lanepacev1-%1-%2-a1.tmp"_s.arg(ici, nous),               // this very run's
+        u".lanepacev1-%1-1-a2.tmp"_s.arg(ici),                     // a running process's
+        u".lanepacev1-autre-machine-%1-a3.tmp"_s.arg(mort),        // another machine's, sharing the folder
+        u".lanepacev1-0r4b1w.tmp"_s,                               // no run named in it
+        u".lanepacev1-%1-%2.pdf"_s.arg(ici, mort),                 // not a temporary file's name
+    };
+    const QStringList poses = QStringList(gardes) << abandonne;
+    for (const QString &nom : poses)
+        QVERIFY(QFile(m_dossier->filePath(nom)).open(QIODevice::WriteOnly));
+    // A link under such a name is not a file this program made.
+    const QString lien = u".lanepacev1-%1-%2-l1.tmp"_s.arg(ici, mort);
+    QVERIFY(QFile::link(u"cible"_s, m_dossier->filePath(lien)));
+
+    QCOMPARE(ecrireFichier(m_dossier->filePath(u"a.csv"_s), octets("x"_ba)), Issue::faite());
+
+    QStringList attendus = QStringList(gardes) << u"a.csv"_s;
+    attendus.sort();
+    QCOMPARE(fichiers(), attendus);
+    QVERIFY(QFileInfo(m_dossier->filePath(lien)).isSymLink());
+}
+
+void TestFichierEntier::lienEtFichierEchanges()
+{
+    // Another program swaps the name between a link to a file and a file of its own, again
+    // and again, while it is written as a name the user gave: each write goes through.
+    const QByteArray nom = QFile::encodeName(m_dossier->filePath(u"sortie.csv"_s));
+    const QByteArray lien = QFile::encodeName(m_dossier->filePath(u"lien.tmp"_s));
+    const QByteArray fichier = QFile::encodeName(m_dossier->filePath(u"fichier.tmp"_s));
+    QVERIFY(QFile(m_dossier->filePath(u"cible.csv"_s)).open(QIODevice::WriteOnly));
+    std::atomic<bool> fin{false};
+    std::thread echangeur([&] {
+        while (!fin.load()) {
+            ::symlink("cible.csv", lien.constData());
+            ::rename(lien.constData(), nom.constData());
+            if (const int d = ::open(fichier.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); d >= 0)
+                ::close(d);
+            ::rename(fichier.constData(), nom.constData());
+        }
+    });
+    QStringList echecs;
+    for (int i = 0; i < 600; ++i) {
+        const Issue issue = ecrireFichier(QFile::decodeName(nom), octets("contenu"_ba));
+        if (!issue.ok())
+            echecs << QString::number(i) + u": "_s + issue.raison();
+    }
+    fin = true;
+    echangeur.join();
+    QVERIFY2(echecs.isEmpty(), qPrintable(echecs.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestFichierEntier)

@@ -2,16 +2,18 @@
 #include "dossier_refusant.h"
 #include "doubles_impression.h"
 #include "ecriture_verifiee.h"
+#include "issue_texte.h"
 #include "lecture_pdf.h"
 #include "pdf_rapport.h"
 #include "rapport_test.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 // Every file the program writes is whole or is not there: the PDF offer's file and the
 // print job's file, on a device that fails half-way and on a real filesystem that runs out
@@ -85,14 +87,41 @@ private:
     bool m_partiel;
 };
 
-// The two pages of the 800 m report drawn as one PDF into `sortie`.
+// The two pages of the 800 m report drawn once, as the pieces QPdfWriter hands its device.
+// The report prints the time it is drawn at, so two drawings may differ by a byte: every
+// case writes these same pieces again, and measures them, rather than drawing anew.
+const QList<QByteArray> &morceauxRapport()
+{
+    static const QList<QByteArray> morceaux = [] {
+        class Enregistreur : public QIODevice
+        {
+        public:
+            QList<QByteArray> recus;
+
+        protected:
+            qint64 readData(char *, qint64) override { return -1; }
+            qint64 writeData(const char *donnees, qint64 taille) override
+            {
+                recus.append(QByteArray(donnees, taille));
+                return taille;
+            }
+        };
+        Enregistreur enregistreur;
+        enregistreur.open(QIODevice::WriteOnly);
+        PdfRapport pdf(enregistreur);
+        pdf.ajouterRapport(feuilleTest(QStringLiteral("800"), 0, 10, 5, 30, 90), logoTest());
+        pdf.terminer();
+        return enregistreur.recus;
+    }();
+    return morceaux;
+}
+
+// The report's pieces written into `sortie`, as QPdfWriter writes them: what each write
+// answers is not looked at, and the checks that follow must find a failure.
 void ecrireRapport(QIODevice &sortie)
 {
-    PdfRapport pdf(sortie);
-    pdf.ajouterRapport(feuilleTest(QStringLiteral("800"), 0, 10, 5, 30, 90), logoTest());
-    // Qt's PDF writer says nothing of its device's failures: what it answers here tells
-    // nothing, and the checks that follow must find them.
-    pdf.terminer();
+    for (const QByteArray &morceau : morceauxRapport())
+        sortie.write(morceau);
 }
 
 // The whole of `octets` written into the file.
@@ -106,10 +135,10 @@ std::function<Issue(QIODevice &)> octets(const QByteArray &contenu)
 
 qint64 tailleRapport()
 {
-    QBuffer memoire;
-    memoire.open(QIODevice::WriteOnly);
-    ecrireRapport(memoire);
-    return memoire.size();
+    qint64 taille = 0;
+    for (const QByteArray &morceau : morceauxRapport())
+        taille += morceau.size();
+    return taille;
 }
 
 QByteArray lire(const QString &chemin)
@@ -216,8 +245,8 @@ void TestEcriture::fichierComplet()
         QCOMPARE(contenuDisque(), QStringList{QStringLiteral("rapport.pdf")});
         return;
     }
-    QCOMPARE(issue.genre(), Issue::Genre::Echec);
-    QVERIFY(!issue.raison().isEmpty());
+    // Told apart from other failures, so that a run of many files stops there.
+    QCOMPARE(issue, Issue::plusDePlace(u"Aucun espace disponible sur le disque"_s));
     QCOMPARE(lire(chemin), avant);
     QCOMPARE(contenuDisque(), (QStringList{QStringLiteral("rapport.pdf"), QStringLiteral("remplissage")}));
 }

@@ -3,9 +3,13 @@
 #include "langue_test.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -35,6 +39,8 @@ private slots:
     void fichier();
     void extensionAjoutee_data();
     void extensionAjoutee();
+    void dossierFeuilles_data();
+    void dossierFeuilles();
 };
 
 namespace {
@@ -266,6 +272,58 @@ void TestBureauImpression::extensionAjoutee()
     QVERIFY(typesTrouves);
     QCOMPARE(choisi.chemin, dossier.filePath(attendu));
     QCOMPARE(choisi.format, format);
+}
+
+void TestBureauImpression::dossierFeuilles_data()
+{
+    QTest::addColumn<QString>("tape");      // typed in the chooser, in the proposed folder
+    QTest::addColumn<bool>("accepte");
+    QTest::addColumn<QString>("attendu");   // in the proposed folder; empty: nothing chosen
+
+    QTest::newRow("a folder that exists") << u"existant"_s << true << u"existant"_s;
+    QTest::newRow("a new folder, not made yet") << u"groupe A"_s << true << u"groupe A"_s;
+    QTest::newRow("a new folder two levels down") << u"saison/groupe B"_s << true << u"saison/groupe B"_s;
+    QTest::newRow("given up") << u"groupe A"_s << false << QString();
+}
+
+void TestBureauImpression::dossierFeuilles()
+{
+    // The squad's folder, typed by the coach: a name that does not exist yet is taken as it
+    // is (the squad makes the folder), where Qt's chooser would say it cannot find it.
+    QFETCH(QString, tape);
+    QFETCH(bool, accepte);
+    QFETCH(QString, attendu);
+
+    QMainWindow fenetre;
+    fenetre.show();
+    BureauImpressionQt bureau(&fenetre);
+    QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir(u"existant"_s));
+    QString titreVu;
+    bool nomTrouve = false;
+    int refus = 0;
+    quandOuvert<QFileDialog>(&fenetre, [&](QFileDialog &d) {
+        titreVu = d.windowTitle();
+        auto *nom = d.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        if (!(nomTrouve = nom))
+            return;
+        nom->setText(tape);
+        // A refusal box, should one come, is closed and counted.
+        quandOuvert<QMessageBox>(&fenetre, [&](QMessageBox &) { ++refus; }, 2s);
+        // As the Choose button does: the dialog's own accept() checks the name typed.
+        if (accepte)
+            static_cast<QDialog &>(d).accept();
+        else
+            d.reject();
+    });
+    const QString choisi = bureau.dossierFeuilles(dossier.path());
+
+    QCOMPARE(titreVu, u"LANEPACEv1 - Feuilles d'un groupe : le dossier des feuilles"_s);
+    QVERIFY(nomTrouve);
+    QCOMPARE(refus, 0);
+    QCOMPARE(choisi, attendu.isEmpty() ? QString() : dossier.filePath(attendu));
+    // Nothing is made by the chooser itself.
+    QVERIFY(!QFileInfo::exists(dossier.filePath(u"groupe A"_s)));
 }
 
 QTEST_MAIN(TestBureauImpression)

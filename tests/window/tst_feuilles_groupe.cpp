@@ -11,7 +11,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -37,6 +39,12 @@ private slots:
     void pasUnFichier_data();
     void pasUnFichier();
     void groupeWindows1252();
+    void annulerLecture();
+    void fichierQuiNeRepondPas();
+    void dossierNouveau();
+    void dossierImpossible();
+    void bilanDansLEcran();
+    void questionsDansLEcran();
 
 private:
     // Chooses the squad file and the folder, then waits for the summary box.
@@ -136,25 +144,25 @@ void TestFeuillesGroupe::groupeEcrit()
     }
     QCOMPARE(pagesPdf(QDir(feuilles()).filePath(u"Léa Martin - 1500 m à 90 %.pdf"_s)).size(), 2);
 
-    // The progress named each swimmer twice, for its sheet and in the group's file (the two
-    // are drawn at once), and counted every step once.
-    QCOMPARE(f.choixFichier.totalProgression, 8);
-    QStringList vues;
-    QList<int> etapes;
-    static const QRegularExpression forme(u"^(.*) \\((\\d) sur 8\\)…$"_s);
+    // The progress counts swimmers, four to write: each sheet named in turn with its rank.
+    // The group's file, drawn meanwhile, is named only should it still be going once the
+    // sheets are all written. The file was read and its lines checked under progresses of
+    // their own first.
+    QCOMPARE(f.choixFichier.totalProgression, 4);
+    QStringList feuillesVues;
+    QList<int> rangs;
+    static const QRegularExpression forme(u"^(Feuille de |Fichier du groupe entier : )(.*) \\(([1-4]) sur 4\\)…$"_s);
     for (const QString &texte : std::as_const(f.choixFichier.progressions)) {
         const QRegularExpressionMatch m = forme.match(texte);
         QVERIFY2(m.hasMatch(), qPrintable(texte));
-        vues << m.captured(1);
-        etapes << m.captured(2).toInt();
+        if (m.captured(1) == u"Feuille de "_s) {
+            feuillesVues << m.captured(2);
+            rangs << m.captured(3).toInt();
+        }
     }
-    vues.sort();
-    std::sort(etapes.begin(), etapes.end());
-    QCOMPARE(vues, (QStringList{u"Feuille de Hugo Petit"_s, u"Feuille de Lent"_s, u"Feuille de Léa Martin"_s, u"Feuille de Zoé"_s,
-                                u"Fichier du groupe entier : Hugo Petit"_s, u"Fichier du groupe entier : Lent"_s,
-                                u"Fichier du groupe entier : Léa Martin"_s, u"Fichier du groupe entier : Zoé"_s}));
-    QCOMPARE(etapes, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    QCOMPARE(f.choixFichier.finsProgression, 1);
+    QCOMPARE(feuillesVues, (QStringList{u"Léa Martin"_s, u"Lent"_s, u"Hugo Petit"_s, u"Zoé"_s}));
+    QCOMPARE(rangs, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(f.choixFichier.finsProgression, 3);
 
     const Boite &bilan = f.dialogues.boites.at(1);
     QCOMPARE(bilan.icone, Icone::Information);
@@ -195,7 +203,11 @@ void TestFeuillesGroupe::annulerEnCours()
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Ok};
     if (etape < 0) {
-        f.choixFichier.auDebutProgression = [&] { f.choixFichier.annulerProgression(); };
+        // The writing's progress, which counts its swimmers.
+        f.choixFichier.auDebutProgression = [&] {
+            if (f.choixFichier.totalProgression > 0)
+                f.choixFichier.annulerProgression();
+        };
     } else {
         f.choixFichier.pendantProgression = [&](int fait, const QString &) {
             if (fait == etape)
@@ -286,8 +298,8 @@ void TestFeuillesGroupe::fichierInutilisable()
     FenetreTest f;
     f.choixFichier.reponseGroupe = m_lot;
     f.action(u"actionFeuillesGroupe"_s)->trigger();
-    // Said at once, and no folder asked for.
-    QCOMPARE(f.dialogues.boites.size(), 1);
+    // Said once the file is read, off the window's thread, and no folder asked for.
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialogues.boites.size(), 1, 5000);
     const Boite &boite = f.dialogues.boites.first();
     QCOMPARE(boite.titre, titreBoite);
     QCOMPARE(boite.icone, Icone::Critique);
@@ -295,6 +307,136 @@ void TestFeuillesGroupe::fichierInutilisable()
     QVERIFY2(boite.texte.contains(attendue), qPrintable(boite.texte));
     QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
     QCOMPARE(contenu(), QStringList{});
+    QTRY_VERIFY(f.action(u"actionFeuillesGroupe"_s)->isEnabled());
+}
+
+void TestFeuillesGroupe::annulerLecture()
+{
+    // Annuler while the file is read: nothing more is asked nor written, and the command is
+    // free again.
+    FenetreTest f;
+    f.choixFichier.auDebutProgression = [&] { f.choixFichier.annulerProgression(); };
+    f.choixFichier.reponseGroupe = m_lot;
+    QAction *commande = f.action(u"actionFeuillesGroupe"_s);
+    commande->trigger();
+    QTRY_VERIFY(commande->isEnabled());
+    QTest::qWait(200);
+    QVERIFY(f.dialogues.boites.isEmpty());
+    QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
+    QCOMPARE(f.choixFichier.finsProgression, 1);
+    QCOMPARE(contenu(), QStringList{});
+}
+
+void TestFeuillesGroupe::fichierQuiNeRepondPas()
+{
+    // A squad "file" that gives nothing (a pipe nobody writes to): the window goes on
+    // handling its events. The file is refused at once, or read off the window's thread
+    // under a progress whose Annuler frees the command.
+    const QString tube = m_dossier->filePath(u"tube.csv"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    FenetreTest f;
+    f.choixFichier.reponseGroupe = tube;
+    QAction *commande = f.action(u"actionFeuillesGroupe"_s);
+    Pouls pouls;
+    pouls.demarrer();
+    commande->trigger();
+    const bool refuse = QTest::qWaitFor([&] { return !f.dialogues.boites.isEmpty(); }, 1500);
+    if (!refuse) {
+        QVERIFY(f.choixFichier.enProgression());
+        f.choixFichier.annulerProgression();
+    }
+    QTRY_VERIFY(commande->isEnabled());
+    pouls.arreter();
+    // The reading, if it still waits, is given the end of the file.
+    if (const int ecrivain = ::open(QFile::encodeName(tube).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); ecrivain >= 0)
+        ::close(ecrivain);
+    QVERIFY2(pouls.plusLongSilence() < 500ms, qPrintable(QString::number(pouls.plusLongSilence().count())));
+    QVERIFY(f.choixFichier.dossiersFeuilles.isEmpty());
+}
+
+void TestFeuillesGroupe::dossierNouveau()
+{
+    // A folder typed in the chooser that does not exist yet, two levels deep: made, and the
+    // sheets written in it.
+    const QString nouveau = m_dossier->filePath(u"saison/groupe A"_s);
+    FenetreTest f;
+    f.dialogues.reponses = {Reponse::Ok};
+    QVERIFY(f.feuillesGroupe(m_lot, nouveau, titre));
+    QCOMPARE(QDir(nouveau).entryList(QDir::Files, QDir::Name),
+             (QStringList{u"Hugo Petit - 200 m.pdf"_s, u"Lent - 100 m.pdf"_s, u"Léa Martin - 1500 m.pdf"_s, u"Zoé - 50 m.pdf"_s,
+                          u"nageurs - feuilles.pdf"_s}));
+    QVERIFY2(f.dialogues.boites.constLast().texte.startsWith(u"4 feuille(s) écrite(s) sur 5 dans le dossier :"_s + QChar(13) + nouveau),
+             qPrintable(f.dialogues.boites.constLast().texte));
+}
+
+void TestFeuillesGroupe::dossierImpossible()
+{
+    // A folder that cannot be made (a file stands in the way): said, and nothing written.
+    const QString bloque = m_dossier->filePath(u"nageurs.csv/feuilles"_s);
+    FenetreTest f;
+    QVERIFY(f.feuillesGroupe(m_lot, bloque, titre));
+    const Boite &boite = f.dialogues.boites.constLast();
+    QCOMPARE(boite.icone, Icone::Critique);
+    QCOMPARE(boite.texte, u"Le dossier « %1 » n'a pas pu être créé :"_s.arg(bloque) + QChar(13)
+                              + u"Un élément du chemin n'est pas un dossier"_s);
+    QCOMPARE(f.choixFichier.totalProgression, 0);
+}
+
+void TestFeuillesGroupe::bilanDansLEcran()
+{
+    // Three hundred lines refused: the summary gives the count and the first lines, so that
+    // the box stays within the screen, and every line in its details.
+    QByteArray lignes = "nom;distance;bassin;temps;pourcentage\nZoé;50;25;0:30;90\n";
+    for (int i = 0; i < 300; ++i)
+        lignes += "Faux " + QByteArray::number(i) + ";13;25;1:00;90\n";
+    QFile f0(m_lot);
+    QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write(lignes) == lignes.size());
+    f0.close();
+    FenetreTest f;
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
+    const Boite &bilan = f.dialogues.boites.constLast();
+    QVERIFY2(bilan.texte.startsWith(u"1 feuille(s) écrite(s) sur 301 dans le dossier :"_s), qPrintable(bilan.texte));
+    const QStringList texte = bilan.texte.split(QChar(13));
+    QVERIFY2(texte.size() <= 20, qPrintable(bilan.texte));
+    const qsizetype debut = texte.indexOf(u"Lignes sans feuille :"_s);
+    QVERIFY2(debut > 0, qPrintable(bilan.texte));
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(texte.value(debut + 1 + i).startsWith(u"ligne %1 : distance « 13 » refusée"_s.arg(i + 3)), qPrintable(bilan.texte));
+    QCOMPARE(texte.constLast(), u"… et 290 de plus (voir les détails)"_s);
+    const QStringList details = bilan.details.split(QChar(13));
+    QCOMPARE(details.size(), 301);
+    QCOMPARE(details.constFirst(), u"Lignes sans feuille :"_s);
+    for (int i = 0; i < 300; ++i)
+        QVERIFY2(details.at(i + 1).startsWith(u"ligne %1 : distance « 13 » refusée"_s.arg(i + 3)), qPrintable(details.at(i + 1)));
+}
+
+void TestFeuillesGroupe::questionsDansLEcran()
+{
+    // Twelve lines that each raise a question: the box asks once, with the first ten in its
+    // text and all twelve in its details.
+    QByteArray lignes = "nom;distance;bassin;temps;pourcentage\n";
+    for (int i = 1; i <= 12; ++i)
+        lignes += "Lent " + QByteArray::number(i) + ";100;25;3:06,01;90\n";
+    QFile f0(m_lot);
+    QVERIFY(f0.open(QIODevice::WriteOnly) && f0.write(lignes) == lignes.size());
+    f0.close();
+    FenetreTest f;
+    f.dialogues.reponses = {Reponse::Annuler};
+    QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
+    const Boite &question = f.dialogues.boites.constFirst();
+    QCOMPARE(question.boutons, Boutons::OkAnnuler);
+    const QStringList texte = question.texte.split(QChar(13));
+    QCOMPARE(texte.size(), 16);
+    QCOMPARE(texte.at(0), u"Les contrôles posent une question pour ces lignes :"_s);
+    QVERIFY2(texte.at(2).startsWith(u"ligne 2, Lent 1, 100 m : 00  :  03' :  06'':  01  ?"_s), qPrintable(texte.at(2)));
+    QCOMPARE(texte.at(12), u"… et 2 de plus (voir les détails)"_s);
+    QCOMPARE(texte.constLast(), u"Annuler : passer ces lignes."_s);
+    const QStringList details = question.details.split(QChar(13));
+    QCOMPARE(details.size(), 13);
+    QVERIFY2(details.constLast().startsWith(u"ligne 13, Lent 12, 100 m : "_s), qPrintable(details.constLast()));
+    // Annuler passes every one of them, the two the box did not show included.
+    QVERIFY2(f.dialogues.boites.constLast().texte.startsWith(u"0 feuille(s) écrite(s) sur 12"_s),
+             qPrintable(f.dialogues.boites.constLast().texte));
 }
 
 void TestFeuillesGroupe::pasUnFichier_data()

@@ -101,18 +101,17 @@ void TestGroupeAnglais::groupeEcrit()
                  && question.texte.endsWith(u"OK: write their sheets as well."_s + cr + u"Cancel: skip these lines."_s),
              qPrintable(question.texte));
 
-    // Each swimmer named twice, for its sheet and in the whole squad's file.
+    // The progress counts the four swimmers, each sheet named in turn; the whole squad's file
+    // is named only should it still be going once the sheets are written.
     QStringList vues;
-    static const QRegularExpression forme(u"^(.*) \\(\\d of 8\\)…$"_s);
+    static const QRegularExpression forme(u"^(Sheet for |Whole squad's file: )(.*) \\([1-4] of 4\\)…$"_s);
     for (const QString &texte : std::as_const(f.choixFichier.progressions)) {
         const QRegularExpressionMatch m = forme.match(texte);
         QVERIFY2(m.hasMatch(), qPrintable(texte));
-        vues << m.captured(1);
+        if (m.captured(1) == u"Sheet for "_s)
+            vues << m.captured(2);
     }
-    vues.sort();
-    QCOMPARE(vues, (QStringList{u"Sheet for Amy Hill"_s, u"Sheet for Slow"_s, u"Sheet for Tom Reed"_s, u"Sheet for Zoe"_s,
-                                u"Whole squad's file: Amy Hill"_s, u"Whole squad's file: Slow"_s,
-                                u"Whole squad's file: Tom Reed"_s, u"Whole squad's file: Zoe"_s}));
+    QCOMPARE(vues, (QStringList{u"Amy Hill"_s, u"Slow"_s, u"Tom Reed"_s, u"Zoe"_s}));
 
     const Boite &bilan = f.dialogues.boites.at(1);
     QCOMPARE(bilan.icone, Icone::Information);
@@ -171,7 +170,11 @@ void TestGroupeAnglais::annuleAuDebut()
 {
     FenetreTest f;
     f.dialogues.reponses = {Reponse::Ok};
-    f.choixFichier.auDebutProgression = [&] { f.choixFichier.annulerProgression(); };
+    // The writing's progress, which counts its swimmers.
+    f.choixFichier.auDebutProgression = [&] {
+        if (f.choixFichier.totalProgression > 0)
+            f.choixFichier.annulerProgression();
+    };
     QVERIFY(f.feuillesGroupe(m_lot, feuilles(), titre));
     const Boite &bilan = f.dialogues.boites.constLast();
     QCOMPARE(bilan.texte, u"Stopped: 0 sheets written to the folder:"_s + cr + feuilles() + cr + cr

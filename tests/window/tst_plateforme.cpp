@@ -90,6 +90,7 @@ private slots:
     void boitesCourtesALaLargeurDeQt_data();
     void boitesCourtesALaLargeurDeQt();
     void ligneTropLongueDansLEcran();
+    void detailsDansLEcran();
     void verrouRefuseUneSecondeCopie();
     void verrouAbandonneParUneCopieMorte();
     void verrouSelonCeQuiEstEnPlace_data();
@@ -293,6 +294,38 @@ void TestPlateforme::ligneTropLongueDansLEcran()
     QVERIFY(droiteTexte < largeurBoite);
     QVERIFY(largeurTexte >= minimumTexte);
     QVERIFY(h.aSaLargeur > h.sansLimite);   // wrapped, since it cannot be one line
+}
+
+void TestPlateforme::detailsDansLEcran()
+{
+    // A list of fifteen hundred lines given as the box's details: shown on demand, the whole
+    // of it, and the box, details open, stays within the screen with its OK button.
+    QStringList liste;
+    for (int i = 0; i < 1500; ++i)
+        liste << u"ligne %1 : distance « 13 » refusée"_s.arg(i + 2);
+    Boite boite{u"1 feuille(s) écrite(s) sur 1501"_s + retourChariot + u"… et 1490 de plus (voir les détails)"_s,
+                u"LANEPACEv1 - Essai"_s, Icone::Information, Boutons::Ok, Reponse::Ok};
+    boite.details = liste.join(retourChariot);
+    QString details;
+    QRect cadre;
+    QRect ecran;
+    bool okDansLEcran = false;
+    afficherEt(boite, [&](QMessageBox *message) {
+        details = message->detailedText();
+        for (QAbstractButton *bouton : message->buttons()) {
+            if (message->buttonRole(bouton) == QMessageBox::ActionRole)
+                bouton->click();   // "Afficher les détails…"
+        }
+        QCoreApplication::processEvents();
+        cadre = message->geometry();
+        ecran = message->screen()->availableGeometry();
+        const QAbstractButton *ok = message->button(QMessageBox::Ok);
+        okDansLEcran = ok && ecran.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        message->accept();
+    });
+    QCOMPARE(details, liste.join(u'\n'));
+    QVERIFY2(cadre.height() <= ecran.height(), qPrintable(u"%1 > %2"_s.arg(cadre.height()).arg(ecran.height())));
+    QVERIFY(okDansLEcran);
 }
 
 void TestPlateforme::verrouRefuseUneSecondeCopie()

@@ -47,6 +47,10 @@ Reponse BoitesQt::afficher(const Boite &boite)
     QMessageBox message(boite.icone == Icone::Critique ? QMessageBox::Critical : QMessageBox::Information, boite.titre,
                         texte, QMessageBox::NoButton, m_parent);
     message.setTextFormat(Qt::PlainText);
+    if (!boite.details.isEmpty()) {
+        QString details = boite.details;
+        message.setDetailedText(details.replace(retourChariot, QLatin1Char('\n')));
+    }
     QPushButton *ok = message.addButton(QMessageBox::Ok);
     QPushButton *annuler = boite.boutons == Boutons::OkAnnuler ? message.addButton(QMessageBox::Cancel) : nullptr;
     message.setDefaultButton(boite.boutonParDefaut == Reponse::Annuler && annuler ? annuler : ok);

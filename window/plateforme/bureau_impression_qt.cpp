@@ -3,6 +3,7 @@
 #include "boite.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QProgressDialog>
 #include <QTimer>
@@ -123,10 +124,47 @@ QString BureauImpressionQt::fichierGroupe(const QString &dossierPropose)
                                         dossierPropose, tr("Fichiers CSV (*.csv)") + QStringLiteral(";;") + tr("Tous les fichiers (*)"));
 }
 
+namespace {
+
+// Qt's folder chooser refuses a name that does not exist yet ("Dossier introuvable"). The
+// squad's folder is made when it is missing, as the command line's --dossier is: a new name
+// typed in it is taken as it is.
+class ChoixDossier : public QFileDialog
+{
+public:
+    ChoixDossier(QWidget *parent, const QString &titre, const QString &dossier) : QFileDialog(parent, titre, dossier)
+    {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+    }
+
+    QString choisi() const { return m_nouveau.isEmpty() ? selectedFiles().value(0) : m_nouveau; }
+
+protected:
+    void accept() override
+    {
+        const QString nom = selectedFiles().value(0);
+        const QFileInfo info(nom);
+        if (nom.isEmpty() || info.exists() || info.isSymLink()) {
+            QFileDialog::accept();
+            return;
+        }
+        m_nouveau = info.absoluteFilePath();
+        QDialog::accept();
+    }
+
+private:
+    QString m_nouveau;
+};
+
+} // namespace
+
 QString BureauImpressionQt::dossierFeuilles(const QString &dossierPropose)
 {
-    return QFileDialog::getExistingDirectory(m_parent, titreBoite(tr("Feuilles d'un groupe : le dossier des feuilles")),
-                                             dossierPropose);
+    ChoixDossier dialogue(m_parent, titreBoite(tr("Feuilles d'un groupe : le dossier des feuilles")), dossierPropose);
+    if (dialogue.exec() != QDialog::Accepted)
+        return {};
+    return dialogue.choisi();
 }
 
 void BureauImpressionQt::debutProgression(int total, std::function<void()> annuler)
