@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+#include <locale.h>
+
 namespace {
 
 struct Textes
@@ -398,6 +400,42 @@ struct LibererClasseur
     void operator()(lxw_workbook *document) const { xlsx().lxw_workbook_free(document); }
 };
 
+// libxlsxwriter prints its numbers with the C library's printf, which follows LC_NUMERIC: under
+// a decimal comma (a Qt application sets the desktop's) "12,5" would reach the XML, which no
+// spreadsheet reads. While it lives, this thread alone writes numbers in the C notation,
+// whatever the process's locale and whatever other threads do meanwhile.
+class NumerationC
+{
+public:
+    NumerationC()
+    {
+        const locale_t actuelle = duplocale(uselocale(nullptr));
+        if (actuelle == locale_t(nullptr))
+            return;
+        m_c = newlocale(LC_NUMERIC_MASK, "C", actuelle);
+        if (m_c == locale_t(nullptr)) {
+            freelocale(actuelle);
+            return;
+        }
+        m_avant = uselocale(m_c);
+    }
+    ~NumerationC()
+    {
+        if (m_c == locale_t(nullptr))
+            return;
+        uselocale(m_avant);
+        freelocale(m_c);
+    }
+    NumerationC(const NumerationC &) = delete;
+    NumerationC &operator=(const NumerationC &) = delete;
+
+    bool prise() const { return m_c != locale_t(nullptr); }
+
+private:
+    locale_t m_c = locale_t(nullptr);
+    locale_t m_avant = locale_t(nullptr);
+};
+
 } // namespace
 
 Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
@@ -418,6 +456,9 @@ Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
     lxw_workbook_options options{};
     options.tmpdir = travail.data();
 
+    const NumerationC numeration;
+    if (!numeration.prise())
+        return {{}, raisonClasseur(Textes::tr("mémoire insuffisante"))};
     std::unique_ptr<lxw_workbook, LibererClasseur> document(xlsx().workbook_new_opt(cheminLocal.constData(), &options));
     if (!document)
         return {{}, raisonXlsx(LXW_ERROR_MEMORY_MALLOC_FAILED)};
