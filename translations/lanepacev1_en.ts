@@ -171,7 +171,7 @@ written, or a squad line is in error; %3 option or value refused;
     <name>AvertissementResultats</name>
     <message>
         <source>ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours l&apos;exactitude et la cohérence des résultats des calculs.</source>
-        <translation>WARNING! : whether you use this product for teaching or anything else, always check the calculated results for accuracy and consistency.</translation>
+        <translation>WARNING! If you use this product for teaching or any other purpose, always check that the results of the calculations are accurate and consistent.</translation>
     </message>
 </context>
 <context>
@@ -881,7 +881,7 @@ written, or a squad line is in error; %3 option or value refused;
         <translation>&amp;Reset</translation>
     </message>
     <message>
-        <source>À &amp;propos d&apos;LANEPACEv1</source>
+        <source>À &amp;propos de LANEPACEv1</source>
         <translation>&amp;About LANEPACEv1</translation>
     </message>
     <message>
@@ -959,6 +959,13 @@ written, or a squad line is in error; %3 option or value refused;
     <message>
         <source>ligne 1 : l&apos;en-tête attendu est « %1 » (ou séparé par des virgules)</source>
         <translation>line 1: the heading expected is &apos;name;distance;pool;time;percentage&apos;, or in French &apos;%1&apos; (commas may stand for the semicolons)</translation>
+    </message>
+</context>
+<context>
+    <name>Langue</name>
+    <message>
+        <source>français</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -1253,11 +1260,11 @@ which may not be changed in any way.</translation>
     </message>
     <message>
         <source>Ecart théorique à %1%</source>
-        <translation>Theor. interval at %1%</translation>
+        <translation>12.5 m split at %1%</translation>
     </message>
     <message>
         <source>Tps de pass. théor. à %1%</source>
-        <translation>Theor. split at %1%</translation>
+        <translation>Cumulative split at %1%</translation>
     </message>
 </context>
 <context>

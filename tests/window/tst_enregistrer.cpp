@@ -314,7 +314,7 @@ void TestEnregistrer::tableauCsv()
     course.secondes = u"30"_s;
     course.centiemes = u"45"_s;
     course.pourcentage = u"95"_s;
-    QCOMPARE(octets, csv(feuilleCourse(course, [](const Controle &) { return Reponse::Ok; }, QLocale())));
+    QCOMPARE(octets, csv(feuilleCourse(course, [](const Controle &) { return Reponse::Ok; }, QLocale()), notationFrancaise));
 
     // The grid's heads, then every computed row, hidden or not.
     QVERIFY(octets.startsWith("\xEF\xBB\xBF"));
@@ -388,7 +388,7 @@ void TestEnregistrer::tableauClasseur()
     QCOMPARE(feuille.lignes.size(), f.rangeesRemplies());
     const QByteArray octets = lire(chemin);
     if (ecrit == FormatTableau::Csv) {
-        QCOMPARE(octets, csv(feuille));
+        QCOMPARE(octets, csv(feuille, notationFrancaise));
         return;
     }
     QVERIFY(octets.startsWith("PK\x03\x04"));
