@@ -610,6 +610,12 @@ written, or a squad line is in error; %3 option or value refused;
         <source>CRITIQUE CONSTRUCTIVE :</source>
         <translation>CONSTRUCTIVE FEEDBACK:</translation>
     </message>
+    <message>
+        <source>Le programme de courrier n&apos;a pas pu être ouvert.
+Écrivez à l&apos;adresse : %1</source>
+        <translation>The mail program could not be opened.
+Write to: %1</translation>
+    </message>
 </context>
 <context>
     <name>Disposition</name>
@@ -1250,6 +1256,12 @@ which may not be changed in any way.</translation>
     <message>
         <source>ERREUR/Navigateur</source>
         <translation>ERROR/Browser</translation>
+    </message>
+    <message>
+        <source>Aucun navigateur n&apos;a pu ouvrir le site web.
+Son adresse : %1</source>
+        <translation>No browser could open the web site.
+Its address: %1</translation>
     </message>
 </context>
 <context>
