@@ -1,3 +1,4 @@
+#include "archive_zip.h"
 #include "classeur.h"
 #include "dossier_refusant.h"
 #include "ecritures.h"
@@ -5,6 +6,7 @@
 #include "fenetre_test.h"
 #include "lecture_pdf.h"
 #include "rapport.h"
+#include "textes_classeur.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -392,6 +394,14 @@ void TestEnregistrer::tableauClasseur()
         return;
     }
     QVERIFY(octets.startsWith("PK\x03\x04"));
+    // Its numbers in the notation every spreadsheet reads, whatever the desktop's: the first
+    // row's distance, the reference time in days.
+    const std::optional<QHash<QString, QByteArray>> parties = lireArchiveZip(octets);
+    QVERIFY(parties);
+    const QHash<QString, QString> nombres = nombresClasseur(*parties);
+    QCOMPARE(nombres.value(u"A11"_s), u"12.5"_s);
+    const QStringList illisibles = nombresIllisibles(nombres);
+    QVERIFY2(illisibles.isEmpty(), qPrintable(illisibles.join(u' ')));
     QList<QByteArray> attendus;
     for (QDateTime seconde = avant.addMSecs(-avant.time().msec()); seconde <= apres; seconde = seconde.addSecs(1)) {
         const Classeur c = classeur(feuille, seconde);
