@@ -43,18 +43,6 @@
         <translation>Swimming Time Calculations</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [option]
-              %1 --distance D --bassin B --temps T --pourcentage P [--oui]
-                 [--format %2] [--sortie FICHIER] [--pdf FICHIER]
-              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]
-</source>
-        <translation>Usage: %1 [option]
-       %1 --distance D --bassin B --temps T --pourcentage P [--oui]
-          [--format %2] [--sortie FILE] [--pdf FILE]
-       %1 --lot SQUAD.csv --dossier FOLDER [--oui] [--remplacer]
-</translation>
-    </message>
-    <message>
         <source>
 %1 : temps de passage théoriques d&apos;une course de natation.
 Sans option, ouvre la fenêtre de %2.
@@ -111,7 +99,7 @@ over 110, time too fast or too slow)</translation>
     <message>
         <source>texte (par défaut), csv (tableur en français), json ou
 xlsx (classeur, avec --sortie)</source>
-        <translation>texte (the default), csv (spreadsheet set to French),
+        <translation>texte (the default), csv (the desktop&apos;s spreadsheet),
 json or xlsx (workbook, with --sortie)</translation>
     </message>
     <message>
@@ -165,6 +153,26 @@ Exit codes of a calculation: %1 all written; %2 a file could not be read or
 written, or a squad line is in error; %3 option or value refused;
 %4 calculation stopped by a check (message on standard error).
 </translation>
+    </message>
+    <message>
+        <source>Utilisation : %1 [option]
+              %1 --distance D --bassin B --temps T --pourcentage P [--oui]
+                 [--format %2] [--sortie FICHIER] [--pdf FICHIER]
+              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]
+                 [--pdf FICHIER]
+</source>
+        <translation>Usage: %1 [option]
+       %1 --distance D --bassin B --temps T --pourcentage P [--oui]
+          [--format %2] [--sortie FILE] [--pdf FILE]
+       %1 --lot SQUAD.csv --dossier FOLDER [--oui] [--remplacer]
+          [--pdf FILE]
+</translation>
+    </message>
+    <message>
+        <source>écrit aussi toutes les feuilles dans FICHIER, dans l&apos;ordre
+du groupe, chacune sur une nouvelle page</source>
+        <translation>also writes every sheet to FILE, in the squad&apos;s order,
+each on a new page</translation>
     </message>
 </context>
 <context>
