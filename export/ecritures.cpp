@@ -131,7 +131,9 @@ QByteArray csv(const FeuilleCourse &feuille, const NotationCsv &notation)
     // The distance written from its number, whatever the user's own locale wrote in the grid.
     for (qsizetype r = 0; r < feuille.lignes.size(); ++r) {
         const RangeeFeuille &ligne = feuille.lignes.at(r);
-        QStringList champs{texteDistanceRangee(int(r + 1), QLocale::c()).replace(QLatin1Char('.'), notation.virgule)};
+        QString distance = texteDistanceRangee(int(r + 1), QLocale::c());
+        distance.replace(QLatin1Char('.'), notation.virgule);
+        QStringList champs{distance};
         for (std::size_t c = 1; c < ligne.size(); ++c)
             champs << secondesCsv(ligne[c], notation);
         t += champs.join(notation.separateur) + QStringLiteral("\r\n");
