@@ -12,6 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . packaging/dependances.sh
 installer_paquets "${PAQUETS_CONSTRUCTION[@]}" "${PAQUETS_TESTS[@]}"
+# A French desktop (decimal comma, French texts), a German one (decimal comma, English texts)
+# and an English one: the tests that write or read numbers run under them as well as under C.
+preparer_locales fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8
 
 preset=${LANEPACE_PRESET:-debug}
 cmake --preset "$preset" -DLANEPACE_BUILD_TESTS=ON -DLANEPACE_BUILD_BENCH=ON >/dev/null

@@ -85,7 +85,8 @@ QString utilisation(const QString &commande)
     return Textes::tr("Utilisation : %1 [option]\n"
                       "              %1 --distance D --bassin B --temps T --pourcentage P [--oui]\n"
                       "                 [--format %2] [--sortie FICHIER] [--pdf FICHIER]\n"
-                      "              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]\n")
+                      "              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]\n"
+                      "                 [--pdf FICHIER]\n")
         .arg(commande, formats.join(u'|'));
 }
 
@@ -154,7 +155,11 @@ QString optionsLot()
                     Textes::tr("écrit « <nom> - <distance> m à <pourcentage> %.pdf »\n"
                                "dans DOSSIER"),
                     colonneCalcul)
-           + rangee(QStringLiteral("--remplacer"), Textes::tr("remplace les fichiers qui existent déjà"), colonneCalcul);
+           + rangee(QStringLiteral("--remplacer"), Textes::tr("remplace les fichiers qui existent déjà"), colonneCalcul)
+           + rangee(QStringLiteral("--pdf ") + Textes::tr("FICHIER"),
+                    Textes::tr("écrit aussi toutes les feuilles dans FICHIER, dans l'ordre\n"
+                               "du groupe, chacune sur une nouvelle page"),
+                    colonneCalcul);
 }
 
 QString codesRetour()

@@ -1,5 +1,7 @@
 #include "application_sans_affichage.h"
 
+#include <clocale>
+
 namespace {
 
 QtMessageHandler gestionnairePrecedent = nullptr;
@@ -27,5 +29,8 @@ std::unique_ptr<QGuiApplication> applicationSansAffichage()
     gestionnairePrecedent = qInstallMessageHandler(&taireAvertissement);
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     qInstallMessageHandler(gestionnairePrecedent);
+    // The application has set the C library's locale from the environment: its numbers keep
+    // the C notation (ligne_commande.cpp says why).
+    std::setlocale(LC_NUMERIC, "C");
     return application;
 }

@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+#include <locale.h>
+
 namespace {
 
 struct Textes
@@ -398,6 +400,53 @@ struct LibererClasseur
     void operator()(lxw_workbook *document) const { xlsx().lxw_workbook_free(document); }
 };
 
+// libxlsxwriter prints its numbers with the C library's printf, which follows LC_NUMERIC: under
+// a decimal comma (a Qt application sets the desktop's) "12,5" would reach the XML, which no
+// spreadsheet reads. While it lives, this thread alone works in the C locale, whatever the
+// process's and whatever other threads do meanwhile. The whole C locale rather than its
+// numbers alone: the C library hands it out without making anything, where a locale of mixed
+// categories is built afresh (and glibc leaks a little of it when LOCPATH is set).
+class LocaleC
+{
+public:
+    LocaleC() : m_c(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)))
+    {
+        if (m_c != locale_t(nullptr))
+            m_avant = uselocale(m_c);
+    }
+    ~LocaleC()
+    {
+        if (m_c == locale_t(nullptr))
+            return;
+        uselocale(m_avant);
+        freelocale(m_c);
+    }
+    LocaleC(const LocaleC &) = delete;
+    LocaleC &operator=(const LocaleC &) = delete;
+
+    bool prise() const { return m_c != locale_t(nullptr); }
+
+private:
+    locale_t m_c;
+    locale_t m_avant = locale_t(nullptr);
+};
+
+// The workbook written at `chemin` by libxlsxwriter, under the C locale; its first failure.
+lxw_error ecrireClasseur(const QByteArray &chemin, lxw_workbook_options &options, const FeuilleCourse &feuille,
+                         const QDateTime &date)
+{
+    const LocaleC localeC;
+    if (!localeC.prise())
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    std::unique_ptr<lxw_workbook, LibererClasseur> document(xlsx().workbook_new_opt(chemin.constData(), &options));
+    if (!document)
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    if (const lxw_error erreur = remplir(document.get(), feuille, date); erreur != LXW_NO_ERROR)
+        return erreur;
+    // workbook_close writes the file and frees the workbook, whatever it answers.
+    return xlsx().workbook_close(document.release());
+}
+
 } // namespace
 
 Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
@@ -418,13 +467,7 @@ Classeur classeur(const FeuilleCourse &feuille, const QDateTime &date)
     lxw_workbook_options options{};
     options.tmpdir = travail.data();
 
-    std::unique_ptr<lxw_workbook, LibererClasseur> document(xlsx().workbook_new_opt(cheminLocal.constData(), &options));
-    if (!document)
-        return {{}, raisonXlsx(LXW_ERROR_MEMORY_MALLOC_FAILED)};
-    if (const lxw_error erreur = remplir(document.get(), feuille, date); erreur != LXW_NO_ERROR)
-        return {{}, raisonXlsx(erreur)};
-    // workbook_close writes the file and frees the workbook, whatever it answers.
-    if (const lxw_error erreur = xlsx().workbook_close(document.release()); erreur != LXW_NO_ERROR)
+    if (const lxw_error erreur = ecrireClasseur(cheminLocal, options, feuille, date); erreur != LXW_NO_ERROR)
         return {{}, raisonXlsx(erreur)};
 
     QFile fichier(chemin);

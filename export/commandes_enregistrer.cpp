@@ -60,7 +60,7 @@ void CommandesEnregistrer::exporterTableau(const FeuilleCourse &feuille)
     enregistrer(m_dialogues, fichier.chemin, Document::Tableau, [&](QIODevice &sortie) {
         QByteArray octets;
         if (format == FormatTableau::Csv) {
-            octets = csv(feuille);
+            octets = csv(feuille, notationCsvDuBureau());
         } else {
             Classeur produit = classeur(feuille, QDateTime::currentDateTime());
             if (produit.octets.isEmpty())

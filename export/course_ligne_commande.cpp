@@ -21,7 +21,7 @@ Issue donnees(const FeuilleCourse &feuille, FormatResultat format, QByteArray &o
         octets = texteAligne(feuille);
         break;
     case FormatResultat::Csv:
-        octets = csv(feuille);
+        octets = csv(feuille, notationCsvDuBureau());
         break;
     case FormatResultat::Json:
         octets = json(feuille);

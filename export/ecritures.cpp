@@ -32,9 +32,9 @@ QString ligneAlignee(const RangeeFeuille &cellules, const std::array<qsizetype, 
 }
 
 
-QString champCsv(const QString &texte)
+QString champCsv(const QString &texte, const NotationCsv &notation)
 {
-    if (!texte.contains(QLatin1Char(';')) && !texte.contains(QLatin1Char('"')) && !texte.contains(QLatin1Char('\n'))
+    if (!texte.contains(notation.separateur) && !texte.contains(QLatin1Char('"')) && !texte.contains(QLatin1Char('\n'))
         && !texte.contains(QLatin1Char('\r')))
         return texte;
     QString guillemets = texte;
@@ -43,12 +43,12 @@ QString champCsv(const QString &texte)
 }
 
 // Seconds with two decimals: exactly the hundredths the grid shows, which are cut, not rounded.
-QString secondesCsv(const QString &texteTemps)
+QString secondesCsv(const QString &texteTemps, const NotationCsv &notation)
 {
     const std::optional<std::int64_t> centiemes = centiemesAffiches(texteTemps);
     if (!centiemes)
-        return champCsv(texteTemps);
-    return QString::number(*centiemes / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(*centiemes % 100, 2, 10, QLatin1Char('0'));
+        return champCsv(texteTemps, notation);
+    return QString::number(*centiemes / 100) + notation.virgule + QStringLiteral("%1").arg(*centiemes % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString chaineJson(const QString &texte)
@@ -108,23 +108,35 @@ QByteArray texteAligne(const FeuilleCourse &feuille)
     return t.toUtf8();
 }
 
-QByteArray csv(const FeuilleCourse &feuille)
+NotationCsv notationCsv(Langue langue, const QLocale &locale)
+{
+    if (langue == Langue::Anglais && locale.decimalPoint() != QStringLiteral(","))
+        return notationAnglaise;
+    return notationFrancaise;
+}
+
+NotationCsv notationCsvDuBureau()
+{
+    return notationCsv(langueDesTextes(), QLocale());
+}
+
+QByteArray csv(const FeuilleCourse &feuille, const NotationCsv &notation)
 {
     // The byte order mark is how Excel knows a CSV file is UTF-8; Calc takes it as such too.
     QString t = QChar(0xFEFF);
     QStringList tetes;
     for (const QString &entete : feuille.entetes)
-        tetes << champCsv(entete);
-    t += tetes.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    // The distance as a French spreadsheet reads a number ("12,5"), whatever the user's own
-    // locale wrote in the grid.
-    const QLocale francais(QLocale::French, QLocale::France);
+        tetes << champCsv(entete, notation);
+    t += tetes.join(notation.separateur) + QStringLiteral("\r\n");
+    // The distance written from its number, whatever the user's own locale wrote in the grid.
     for (qsizetype r = 0; r < feuille.lignes.size(); ++r) {
         const RangeeFeuille &ligne = feuille.lignes.at(r);
-        QStringList champs{texteDistanceRangee(int(r + 1), francais)};
+        QString distance = texteDistanceRangee(int(r + 1), QLocale::c());
+        distance.replace(QLatin1Char('.'), notation.virgule);
+        QStringList champs{distance};
         for (std::size_t c = 1; c < ligne.size(); ++c)
-            champs << secondesCsv(ligne[c]);
-        t += champs.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+            champs << secondesCsv(ligne[c], notation);
+        t += champs.join(notation.separateur) + QStringLiteral("\r\n");
     }
     return t.toUtf8();
 }
@@ -134,9 +146,14 @@ QByteArray json(const FeuilleCourse &feuille)
     QStringList controles;
     for (const Controle &controle : feuille.controles)
         controles << QString::number(controle.numero);
+    // A machine's format: the rows' distances in the C notation, as every other number here,
+    // so that the file is the same whatever the desktop's regional formats.
     QStringList lignes;
-    for (const RangeeFeuille &ligne : feuille.lignes)
+    for (qsizetype r = 0; r < feuille.lignes.size(); ++r) {
+        RangeeFeuille ligne = feuille.lignes.at(r);
+        ligne[0] = texteDistanceRangee(int(r + 1), QLocale::c());
         lignes << QStringLiteral("    ") + tableauJson(ligne);
+    }
 
     QString j = QStringLiteral("{\n");
     j += QStringLiteral("  \"distance\": ") + chaineJson(feuille.listes.distance) + QStringLiteral(",\n");

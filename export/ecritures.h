@@ -2,9 +2,11 @@
 
 #include "feuille.h"
 #include "issue.h"
+#include "langue.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QLocale>
 
 class ErreurOutil;
 class PdfRapport;
@@ -17,14 +19,35 @@ class QIODevice;
 // time, the time at the percentage), then the table with its columns aligned.
 QByteArray texteAligne(const FeuilleCourse &feuille);
 
-// For a French spreadsheet: the grid's heads, then one line per row. Distances and times are
-// plain decimal numbers with a decimal comma, the times in seconds, so that LibreOffice Calc
-// reads them as numbers with its import settings as they come, as Excel does.
-QByteArray csv(const FeuilleCourse &feuille);
+// What separates a CSV file's fields and what comes before its decimals: a spreadsheet reads
+// a number only in the notation of its own regional formats, and takes the field separator
+// that does not clash with its decimal mark.
+struct NotationCsv
+{
+    QChar separateur;
+    QChar virgule;
+};
+inline constexpr NotationCsv notationFrancaise{u';', u','};
+inline constexpr NotationCsv notationAnglaise{u',', u'.'};
+
+// French texts go to a French spreadsheet. English ones go to the desktop's: a decimal point
+// (English, and the C locale) gives the English notation, a decimal comma (a German desktop,
+// which gets the English texts) the notation of the spreadsheets that write one, the French.
+NotationCsv notationCsv(Langue langue, const QLocale &locale);
+
+// The notation for the texts the application shows and the desktop's regional formats.
+NotationCsv notationCsvDuBureau();
+
+// For the coach's spreadsheet: the grid's heads, then one line per row. Distances and times
+// are plain decimal numbers, the times in seconds, written in `notation`, so that LibreOffice
+// Calc and Excel read them as numbers with their import settings as they come.
+QByteArray csv(const FeuilleCourse &feuille, const NotationCsv &notation);
 
 // One object: distance, bassin, longueurs, temps_reference (the reference time in the
 // results' notation), pourcentage (a number), temps_cible, controles (the numbers of the
-// checks answered OK), entetes and lignes, the texts as the window shows them.
+// checks answered OK), entetes and lignes, the texts as the window shows them but for the
+// rows' distances, which are in the C notation as every number here: the same bytes whatever
+// the desktop's regional formats.
 QByteArray json(const FeuilleCourse &feuille);
 
 // The printed report, one page up to 60 rows and two above, into one PDF written on `sortie`

@@ -11,7 +11,6 @@
 
 #include <clocale>
 #include <memory>
-#include <string>
 
 #include <unistd.h>
 
@@ -38,11 +37,6 @@ int refuser(const LigneCommande &ligne, Terminal &terminal)
 // offscreen QGuiApplication anyway (an application cannot change its kind later).
 std::unique_ptr<QCoreApplication> applicationAnglaise(const LigneCommande &ligne)
 {
-    // Qt's application sets the C library's locale from the environment. libxlsxwriter writes
-    // a workbook's numbers with printf: under a locale with a decimal comma (de_DE, which
-    // gets English) they would come out as "12,5", which no spreadsheet reads. A French run
-    // writes its tables before any application exists; the English one keeps that locale.
-    const std::string numerique = std::setlocale(LC_NUMERIC, nullptr);
     std::unique_ptr<QCoreApplication> application;
     if (ligne.demande == LigneCommande::Demande::Calcul && dessinePdf(ligne.calcul)) {
         application = applicationSansAffichage();
@@ -52,7 +46,10 @@ std::unique_ptr<QCoreApplication> applicationAnglaise(const LigneCommande &ligne
         static char *argv[] = {nom, nullptr};
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    std::setlocale(LC_NUMERIC, numerique.c_str());
+    // Qt's application sets the C library's locale from the environment; numbers the C
+    // library writes or reads (libxlsxwriter's, through printf) keep the C notation, as Qt
+    // asks of a program that uses them. Qt's own go through QLocale and are not touched.
+    std::setlocale(LC_NUMERIC, "C");
     installerTraductions(Langue::Anglais);
     return application;
 }

@@ -8,8 +8,16 @@ namespace {
 void preparerCourriel(SessionCourrier &session, Dialogues &dialogues)
 {
     const Courriel courriel{QString::fromUtf8(contact::adresseCourriel), objetCourriel.toString(), texteCourriel.toString()};
-    if (session.proposer(courriel) == IssueCourrier::SansProgramme)
+    switch (session.proposer(courriel)) {
+    case IssueCourrier::Montre:
+        break;
+    case IssueCourrier::SansProgramme:
         dialogues.afficher(boiteEchecConnexion());
+        break;
+    case IssueCourrier::Echec:
+        dialogues.afficher(boiteCourrielNonOuvert());
+        break;
+    }
 }
 
 } // namespace
@@ -19,6 +27,16 @@ Boite boiteEchecConnexion()
     return Boite{QCoreApplication::translate("Courrier", "Annuler la connection"),
                  titreBoite(QCoreApplication::translate("Courrier", "ERREUR/Mailing")),
                  Icone::Critique, Boutons::Ok, Reponse::Ok};
+}
+
+Boite boiteCourrielNonOuvert()
+{
+    QString texte = QCoreApplication::translate("Courrier", "Le programme de courrier n'a pas pu être ouvert.\n"
+                                                            "Écrivez à l'adresse : %1")
+                        .arg(QString::fromUtf8(contact::adresseCourriel));
+    texte.replace(QLatin1Char('\n'), retourChariot);
+    return Boite{texte, titreBoite(QCoreApplication::translate("Courrier", "ERREUR/Mailing")), Icone::Critique,
+                 Boutons::Ok, Reponse::Ok};
 }
 
 QUrl adresseMailto(const QString &destinataire, const QString &objet, const QString &texte)

@@ -27,8 +27,8 @@ struct Courriel
 // What became of a message handed to the mail program.
 enum class IssueCourrier {
     Montre,          // the mail program shows it: the user edits, sends or abandons it there
-    SansProgramme,   // no mail program could be reached: the one failure the user is told
-    Echec,           // anything else (the mail program did not take it, the desktop did not answer)
+    SansProgramme,   // no mail program is set for the desktop
+    Echec,           // the desktop did not answer, or could not hand the message to the program
 };
 
 // The user's mail program, one message at a time.
@@ -39,14 +39,17 @@ public:
     virtual IssueCourrier proposer(const Courriel &courriel) = 0;
 };
 
-// "Annuler la connection": the only mail failure the user is told about.
+// "Annuler la connection": no mail program is set.
 Boite boiteEchecConnexion();
+
+// The mail program could not be opened: the address to write to all the same.
+Boite boiteCourrielNonOuvert();
 
 // A mailto: address (RFC 6068): the recipient in the path, then subject= and body= when
 // they are not empty, as percent-encoded UTF-8.
 QUrl adresseMailto(const QString &destinataire, const QString &objet, const QString &texte);
 
 // Prepares the contact e-mail to the author in the user's mail program. Does nothing while
-// a print is in progress. Only a mail program that cannot be reached is told; any other
-// failure is the user's own doing (a message abandoned) or has nothing useful to say.
+// a print is in progress. A mail program that is not set, or that could not be opened, is
+// told in a box; what the user does in the mail program (a message abandoned) is the user's.
 void envoyerMail(SessionCourrier &session, Dialogues &dialogues, bool impressionEnCours);

@@ -62,6 +62,13 @@ Langue langueDuBureau()
     return choisirLangue(QLocale::system().uiLanguages(), locale);
 }
 
+Langue langueDesTextes()
+{
+    // The name of the texts' language, which the catalogue translates with the others.
+    static const char *const nom = QT_TRANSLATE_NOOP("Langue", "français");
+    return QCoreApplication::translate("Langue", nom) == QString::fromUtf8(nom) ? Langue::Francais : Langue::Anglais;
+}
+
 QTranslator *installerTraductions(Langue langue)
 {
     auto *traducteur = new QTranslator(QCoreApplication::instance());

@@ -20,6 +20,11 @@ Langue choisirLangue(const QStringList &languesInterface, QByteArrayView localeM
 // choisirLangue on this process's environment.
 Langue langueDuBureau();
 
+// The language of the texts the running application shows now: English once the program's
+// catalogue is installed, French, the texts' own, otherwise (and with no application at all).
+// What a file written for a person follows beside the texts: a CSV's separators, a page's date.
+Langue langueDesTextes();
+
 // Installs on the running application what `langue` needs: for French, Qt's own French texts
 // (its buttons and dialogs); for English, the program's catalogue, built into the program,
 // Qt's own texts staying as Qt writes them. Answers the translator installed, which the

@@ -1,5 +1,21 @@
 # Sourced by run.sh and test.sh: installs the Debian packages given as arguments that
-# are not installed yet. Uses apt-get directly as root, through sudo otherwise.
+# are not installed yet, and (test.sh) the locales the tests run under. Uses apt-get and
+# localedef directly as root, through sudo otherwise.
+
+# Sets ADMINISTRATEUR to the command prefix that runs as root (nothing as root, sudo
+# otherwise); when neither is possible, says what to run by hand (`$1`) and fails.
+administrateur() {
+    ADMINISTRATEUR=()
+    [ "$(id -u)" -eq 0 ] && return 0
+    if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+        ADMINISTRATEUR=(sudo)
+        return 0
+    fi
+    echo "$1" >&2
+    echo "(ou relancez cette commande en tant que root)" >&2
+    return 1
+}
+
 installer_paquets() {
     local manquants=() paquet
     for paquet in "$@"; do
@@ -9,20 +25,30 @@ installer_paquets() {
     done
     [ ${#manquants[@]} -eq 0 ] && return 0
 
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
-            sudo=(sudo)
-        else
-            echo "Paquets manquants : ${manquants[*]}" >&2
-            echo "Installez-les avec : sudo apt-get install -y ${manquants[*]}" >&2
-            echo "(ou relancez cette commande en tant que root)" >&2
-            return 1
-        fi
-    fi
+    administrateur "Paquets manquants : ${manquants[*]}
+Installez-les avec : sudo apt-get install -y ${manquants[*]}" || return 1
     echo "Installation des paquets : ${manquants[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${manquants[@]}"
+    "${ADMINISTRATEUR[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${ADMINISTRATEUR[@]}" apt-get install -y -qq "${manquants[@]}"
+}
+
+# Compiles, from the sources of the package locales, each locale given ("fr_FR.UTF-8") that
+# the C library does not have yet.
+preparer_locales() {
+    local manquantes=() locale
+    for locale in "$@"; do
+        if [ -n "$(LC_ALL="$locale" locale 2>&1 >/dev/null)" ]; then
+            manquantes+=("$locale")
+        fi
+    done
+    [ ${#manquantes[@]} -eq 0 ] && return 0
+
+    administrateur "Locales manquantes : ${manquantes[*]}
+Préparez-les avec : sudo localedef -i <langue_PAYS> -f UTF-8 <langue_PAYS>.UTF-8 (pour chacune)" || return 1
+    for locale in "${manquantes[@]}"; do
+        echo "Préparation de la locale ${locale}"
+        "${ADMINISTRATEUR[@]}" localedef -i "${locale%%.*}" -f UTF-8 "$locale"
+    done
 }
 
 # xdg-utils: the contact e-mail and the web link reach the user's mail program and browser
@@ -41,8 +67,9 @@ PAQUETS_TESTS+=(weston)
 PAQUETS_TESTS+=(dpkg-dev desktop-file-utils appstream lintian file)
 # The manual pages read as man reads them (groff, lexgrog).
 PAQUETS_TESTS+=(man-db)
-# The sources of the locales, which a test compiles with localedef into a folder of its own
-# (a German locale, whose decimal comma must not reach the workbook).
+# The sources of the locales: test.sh compiles the French, German and American ones, under which
+# the tests that write or read numbers run as well as under C (a decimal comma must reach
+# none of the files), and a test compiles the German one into a folder of its own.
 PAQUETS_TESTS+=(locales)
 # The exported CSV read back by the spreadsheet itself, headless.
 PAQUETS_TESTS+=(libreoffice-calc-nogui)

@@ -4,6 +4,7 @@
 #include "contact.h"
 #include "couleurs.h"
 #include "erreur.h"
+#include "langue.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -158,9 +159,19 @@ private:
     std::array<std::optional<PoliceMesuree>, 4> m_polices;
 };
 
+// The desktop's regional formats, unless they would date a French page in another language
+// (the C locale writes "14 Dec 2026"): a French page is then dated as in France.
+QLocale localeDate()
+{
+    const QLocale bureau;
+    if (langueDesTextes() == Langue::Francais && bureau.language() != QLocale::French)
+        return QLocale(QLocale::French, QLocale::France);
+    return bureau;
+}
+
 QString dateEtHeure(const QDateTime &moment)
 {
-    const QLocale locale;
+    const QLocale locale = localeDate();
     return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
            + locale.toString(moment.time(), QLocale::ShortFormat);
 }

@@ -43,18 +43,6 @@
         <translation>Swimming Time Calculations</translation>
     </message>
     <message>
-        <source>Utilisation : %1 [option]
-              %1 --distance D --bassin B --temps T --pourcentage P [--oui]
-                 [--format %2] [--sortie FICHIER] [--pdf FICHIER]
-              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]
-</source>
-        <translation>Usage: %1 [option]
-       %1 --distance D --bassin B --temps T --pourcentage P [--oui]
-          [--format %2] [--sortie FILE] [--pdf FILE]
-       %1 --lot SQUAD.csv --dossier FOLDER [--oui] [--remplacer]
-</translation>
-    </message>
-    <message>
         <source>
 %1 : temps de passage théoriques d&apos;une course de natation.
 Sans option, ouvre la fenêtre de %2.
@@ -103,7 +91,7 @@ over 110, time too fast or too slow)</translation>
     <message>
         <source>texte (par défaut), csv (tableur en français), json ou
 xlsx (classeur, avec --sortie)</source>
-        <translation>texte (the default), csv (spreadsheet set to French),
+        <translation>texte (the default), csv (the desktop&apos;s spreadsheet),
 json or xlsx (workbook, with --sortie)</translation>
     </message>
     <message>
@@ -178,12 +166,32 @@ dans DOSSIER</source>
         <translation>writes &apos;&lt;name&gt; - &lt;distance&gt; m at &lt;percentage&gt; %.pdf&apos;
 in FOLDER</translation>
     </message>
+    <message>
+        <source>Utilisation : %1 [option]
+              %1 --distance D --bassin B --temps T --pourcentage P [--oui]
+                 [--format %2] [--sortie FICHIER] [--pdf FICHIER]
+              %1 --lot GROUPE.csv --dossier DOSSIER [--oui] [--remplacer]
+                 [--pdf FICHIER]
+</source>
+        <translation>Usage: %1 [option]
+       %1 --distance D --bassin B --temps T --pourcentage P [--oui]
+          [--format %2] [--sortie FILE] [--pdf FILE]
+       %1 --lot SQUAD.csv --dossier FOLDER [--oui] [--remplacer]
+          [--pdf FILE]
+</translation>
+    </message>
+    <message>
+        <source>écrit aussi toutes les feuilles dans FICHIER, dans l&apos;ordre
+du groupe, chacune sur une nouvelle page</source>
+        <translation>also writes every sheet to FILE, in the squad&apos;s order,
+each on a new page</translation>
+    </message>
 </context>
 <context>
     <name>AvertissementResultats</name>
     <message>
         <source>ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours l&apos;exactitude et la cohérence des résultats des calculs.</source>
-        <translation>WARNING! : whether you use this product for teaching or anything else, always check the calculated results for accuracy and consistency.</translation>
+        <translation>WARNING! If you use this product for teaching or any other purpose, always check that the results of the calculations are accurate and consistent.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +652,12 @@ in FOLDER</translation>
         <source>CRITIQUE CONSTRUCTIVE :</source>
         <translation>CONSTRUCTIVE FEEDBACK:</translation>
     </message>
+    <message>
+        <source>Le programme de courrier n&apos;a pas pu être ouvert.
+Écrivez à l&apos;adresse : %1</source>
+        <translation>The mail program could not be opened.
+Write to: %1</translation>
+    </message>
 </context>
 <context>
     <name>Disposition</name>
@@ -927,7 +941,7 @@ in FOLDER</translation>
         <translation>&amp;Reset</translation>
     </message>
     <message>
-        <source>À &amp;propos d&apos;LANEPACEv1</source>
+        <source>À &amp;propos de LANEPACEv1</source>
         <translation>&amp;About LANEPACEv1</translation>
     </message>
     <message>
@@ -1069,6 +1083,13 @@ in FOLDER</translation>
     <message>
         <source>« %1 » n&apos;est pas en UTF-8 : lu en Windows-1252, comme l&apos;écrit un Excel en français ; si des lettres sont fausses, %2</source>
         <translation>&apos;%1&apos; is not in UTF-8: read as Windows-1252, as a French Excel writes it; if letters are wrong, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Langue</name>
+    <message>
+        <source>français</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1374,12 @@ which may not be changed in any way.</translation>
         <source>ERREUR/Navigateur</source>
         <translation>ERROR/Browser</translation>
     </message>
+    <message>
+        <source>Aucun navigateur n&apos;a pu ouvrir le site web.
+Son adresse : %1</source>
+        <translation>No browser could open the web site.
+Its address: %1</translation>
+    </message>
 </context>
 <context>
     <name>TableauTemps</name>
@@ -1362,11 +1389,11 @@ which may not be changed in any way.</translation>
     </message>
     <message>
         <source>Ecart théorique à %1%</source>
-        <translation>Theor. interval at %1%</translation>
+        <translation>12.5 m split at %1%</translation>
     </message>
     <message>
         <source>Tps de pass. théor. à %1%</source>
-        <translation>Theor. split at %1%</translation>
+        <translation>Cumulative split at %1%</translation>
     </message>
 </context>
 <context>

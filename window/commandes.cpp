@@ -80,7 +80,7 @@ void FenetrePrincipale::construireCommandes()
         {&FenetrePrincipale::m_actionQuitter, "actionQuitter", Fichier, QT_TR_NOOP("&Quitter"), nullptr},
         {&FenetrePrincipale::m_actionCalculer, "actionCalculer", Calculs, QT_TR_NOOP("C&alculer"), &FenetrePrincipale::calculer},
         {&FenetrePrincipale::m_actionInitialiser, "actionInitialiser", Calculs, QT_TR_NOOP("I&nitialiser"), &FenetrePrincipale::initialiser},
-        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, QT_TR_NOOP("À &propos d'LANEPACEv1"), &FenetrePrincipale::afficherNotice},
+        {&FenetrePrincipale::m_actionAPropos, "actionAPropos", Aide, QT_TR_NOOP("À &propos de LANEPACEv1"), &FenetrePrincipale::afficherNotice},
         {&FenetrePrincipale::m_actionContact, "actionContact", Aide, QT_TR_NOOP("Contact  -  &E-Mail"), &FenetrePrincipale::envoyerMail},
         {&FenetrePrincipale::m_actionSiteWeb, "actionSiteWeb", Aide, QT_TR_NOOP("Site &Web"), &FenetrePrincipale::ouvrirSiteWeb},
     };

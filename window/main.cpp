@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -65,6 +66,7 @@ int signalerSansAffichage(int argc, char *argv[], QStringList essais)
     std::unique_ptr<QCoreApplication> application;
     if (langueDuBureau() == Langue::Anglais) {
         application = std::make_unique<QCoreApplication>(argcApplication, argv);
+        std::setlocale(LC_NUMERIC, "C");
         installerTraductions(Langue::Anglais);
         if (const ChoixAffichage encore = choisirAffichage(argc, argv); encore.plateforme.isEmpty())
             essais = encore.essais;
@@ -92,6 +94,10 @@ int main(int argc, char *argv[])
 
     ArgumentsQt arguments(argc, argv, affichage.plateforme);
     QApplication application(arguments.argc(), arguments.argv());
+    // Qt has set the C library's locale from the desktop's: numbers the C library writes or
+    // reads (a workbook's, through libxlsxwriter's printf) keep the C notation, as Qt's own
+    // documentation asks. The window's numbers go through QLocale and follow the desktop.
+    std::setlocale(LC_NUMERIC, "C");
     affichage.connexionEssai.reset();
     preparerApplication();
     return executerFenetre(dossierPrive);

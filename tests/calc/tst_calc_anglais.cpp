@@ -131,8 +131,8 @@ void TestCalcAnglais::feuille()
     QCOMPARE(f.bassin, bassin);
     QCOMPARE(f.longueurs, longueurs);
     QCOMPARE(listes::bassins(), (QStringList{u"25 m pool"_s, u"50 m pool"_s}));
-    const RangeeFeuille entetes{u"METRES\\TIME"_s, u"Theor. interval at 100%"_s, u"Theor. split at 100%"_s,
-                                u"Theor. interval at "_s + pourcentage + u'%', u"Theor. split at "_s + pourcentage + u'%'};
+    const RangeeFeuille entetes{u"METRES\\TIME"_s, u"12.5 m split at 100%"_s, u"Cumulative split at 100%"_s,
+                                u"12.5 m split at "_s + pourcentage + u'%', u"Cumulative split at "_s + pourcentage + u'%'};
     QCOMPARE(f.entetes, entetes);
     // The distances and times are values: as in French.
     QCOMPARE(f.lignes.constFirst()[0], u"12.5"_s);
@@ -143,7 +143,9 @@ void TestCalcAnglais::feuille()
         montres << textes(controle.boite);
     for (const QString &texte : std::as_const(montres))
         QVERIFY2(francaisDans(texte, m_francais).isEmpty(), qPrintable(texte));
-    QVERIFY(avertissementTraduit().startsWith(u"WARNING! : "_s));
+    // The same words as the window's warning line.
+    QCOMPARE(avertissementTraduit(), QCoreApplication::translate("Disposition", avertissementResultats));
+    QVERIFY(avertissementTraduit().startsWith(u"WARNING! If you use"_s));
 }
 
 void TestCalcAnglais::erreurs_data()

@@ -335,7 +335,7 @@ void TestCalculEnLigne::formats()
     QCOMPARE(e.erreurs, QString());
     const FeuilleCourse f = feuille(u"62.50"_s, 50, u"00"_s, u"40"_s, u"17"_s, u"75"_s);
     QCOMPARE(f.lignes.size(), 5);
-    const QByteArray attendu = format == u"csv" ? csv(f) : format == u"json" ? json(f) : texteAligne(f);
+    const QByteArray attendu = format == u"csv" ? csv(f, notationFrancaise) : format == u"json" ? json(f) : texteAligne(f);
     QCOMPARE(e.octets, attendu);
 }
 
@@ -362,7 +362,7 @@ void TestCalculEnLigne::sortieFichier()
     QCOMPARE(e.erreurs, QString());
     QFile f(fichier);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), csv(feuille(u"200"_s, 25, u"02"_s, u"10"_s, u"00"_s, u"95"_s)));
+    QCOMPARE(f.readAll(), csv(feuille(u"200"_s, 25, u"02"_s, u"10"_s, u"00"_s, u"95"_s), notationFrancaise));
 }
 
 void TestCalculEnLigne::sortieImpossible_data()

@@ -8,12 +8,19 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QThread>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +40,8 @@ private slots:
     void page_data();
     void page();
     void dossierDeTravailPlein();
+    void nombresSousVirguleDecimale_data();
+    void nombresSousVirguleDecimale();
 
 private:
     QTemporaryDir m_dossier;
@@ -145,6 +154,53 @@ double enMillimetres(const QString &longueur)
         return longueur.chopped(2).toDouble();
     return -1;
 }
+
+// The numbers of a workbook's first sheet as written in its XML, in order.
+QStringList valeursEcrites(const QByteArray &classeur)
+{
+    QStringList valeurs;
+    const std::optional<QHash<QString, QByteArray>> parties = lireArchiveZip(classeur);
+    if (!parties)
+        return valeurs;
+    QXmlStreamReader xml(parties->value(u"xl/worksheets/sheet1.xml"_s));
+    bool nombre = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"c")
+            nombre = xml.attributes().value(u"t"_s).isEmpty();
+        else if (xml.isStartElement() && xml.name() == u"v" && nombre)
+            valeurs << xml.readElementText();
+    }
+    return valeurs;
+}
+
+// A number as the C library's printf writes it under its current locale.
+QString texteC(double x)
+{
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.1f", x);
+    return QString::fromLatin1(texte);
+}
+
+// The C library's numeric locale of the whole process set to `nom` until the end of the scope;
+// empty when this system does not have it.
+class NumeriqueProcessus
+{
+public:
+    explicit NumeriqueProcessus(const char *nom) : m_avant(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        m_prise = std::setlocale(LC_NUMERIC, nom) != nullptr;
+    }
+    ~NumeriqueProcessus() { std::setlocale(LC_NUMERIC, m_avant.c_str()); }
+    NumeriqueProcessus(const NumeriqueProcessus &) = delete;
+    NumeriqueProcessus &operator=(const NumeriqueProcessus &) = delete;
+
+    bool prise() const { return m_prise; }
+
+private:
+    std::string m_avant;
+    bool m_prise = false;
+};
 
 } // namespace
 
@@ -313,6 +369,61 @@ void TestClasseur::dossierDeTravailPlein()
     // The room ran from too little to enough.
     QVERIFY(refus > 0);
     QVERIFY(faits > 0);
+}
+
+void TestClasseur::nombresSousVirguleDecimale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<bool>("autreFil");
+    QTest::newRow("French, on the caller's thread") << "fr_FR.UTF-8"_ba << false;
+    QTest::newRow("German, on the caller's thread") << "de_DE.UTF-8"_ba << false;
+    QTest::newRow("French, on another thread, as a squad is written") << "fr_FR.UTF-8"_ba << true;
+}
+
+// A Qt application sets the C library's locale from the desktop's, and libxlsxwriter prints
+// its numbers through it: under a decimal comma, "12,5" reached the XML, which a spreadsheet
+// reads as 12 or not at all. Whoever calls the workbook, and from whichever thread, its numbers
+// are the same bytes as under C.
+void TestClasseur::nombresSousVirguleDecimale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(bool, autreFil);
+    const FeuilleCourse &f = m_feuilles.at(1);
+    const QDateTime date = m_dates.at(1);
+    Classeur reference;
+    {
+        const NumeriqueProcessus c("C");
+        reference = classeur(f, date);
+    }
+    QVERIFY2(reference.raison.isEmpty(), qPrintable(reference.raison));
+
+    const NumeriqueProcessus numerique(locale.constData());
+    QVERIFY2(numerique.prise(), qPrintable(u"the locale %1 is missing: test.sh makes it (localedef -i %2 -f UTF-8 %1)"_s
+                                               .arg(QString::fromLatin1(locale), QString::fromLatin1(locale.first(5)))));
+    // The locale really writes a decimal comma.
+    QCOMPARE(texteC(12.5), u"12,5"_s);
+
+    Classeur c;
+    if (autreFil) {
+        std::unique_ptr<QThread> fil(QThread::create([&] { c = classeur(f, date); }));
+        fil->start();
+        QVERIFY(fil->wait(QDeadlineTimer(120'000)));
+    } else {
+        c = classeur(f, date);
+    }
+    QVERIFY2(c.raison.isEmpty(), qPrintable(c.raison));
+    const QStringList valeurs = valeursEcrites(c.octets);
+    // The distances of 12.5 m and the times in days have decimals.
+    QVERIFY(std::any_of(valeurs.cbegin(), valeurs.cend(), [](const QString &v) { return v.contains(u'.'); }));
+    for (const QString &valeur : valeurs) {
+        bool nombre = false;
+        valeur.toDouble(&nombre);
+        QVERIFY2(nombre, qPrintable(valeur));
+    }
+    QCOMPARE(valeurs, valeursEcrites(reference.octets));
+    QCOMPARE(c.octets, reference.octets);
+    // The process's locale is left as the caller set it.
+    QCOMPARE(texteC(12.5), u"12,5"_s);
 }
 
 QTEST_GUILESS_MAIN(TestClasseur)

@@ -9,8 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-// The writers: the aligned text, the CSV for a French spreadsheet and the JSON object, from
-// a computed sheet. The CSV as LibreOffice reads it is tst_tableur's; the PDF is read back
+Q_DECLARE_METATYPE(Langue)
+Q_DECLARE_METATYPE(NotationCsv)
+
+// The writers: the aligned text, the CSV for the desktop's spreadsheet and the JSON object,
+// from a computed sheet. The CSV as LibreOffice reads it is tst_tableur's; the PDF is read back
 // in tst_calcul_en_ligne.
 class TestEcritures : public QObject
 {
@@ -18,10 +21,14 @@ class TestEcritures : public QObject
 
 private slots:
     void texteAligne();
+    void notationCsv_data();
+    void notationCsv();
     void csvPourTableur_data();
     void csvPourTableur();
+    void csvGuillemets_data();
     void csvGuillemets();
     void jsonCles();
+    void jsonMemesOctets();
     void jsonEchappe();
 };
 
@@ -71,48 +78,110 @@ void TestEcritures::texteAligne()
     }
 }
 
+void TestEcritures::notationCsv_data()
+{
+    QTest::addColumn<Langue>("langue");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QChar>("separateur");
+    QTest::addColumn<QChar>("virgule");
+
+    const QChar pointVirgule(u';'), virgule(u','), point(u'.');
+    QTest::newRow("French texts, French desktop") << Langue::Francais << QLocale(QLocale::French, QLocale::France) << pointVirgule << virgule;
+    QTest::newRow("French texts, C locale") << Langue::Francais << QLocale::c() << pointVirgule << virgule;
+    QTest::newRow("French texts, American formats") << Langue::Francais << QLocale(QLocale::English, QLocale::UnitedStates)
+                                                    << pointVirgule << virgule;
+    QTest::newRow("English texts, American desktop") << Langue::Anglais << QLocale(QLocale::English, QLocale::UnitedStates)
+                                                     << virgule << point;
+    QTest::newRow("English texts, British desktop") << Langue::Anglais << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                    << virgule << point;
+    QTest::newRow("English texts, C locale") << Langue::Anglais << QLocale::c() << virgule << point;
+    // A German desktop gets the English texts; its spreadsheet writes a decimal comma.
+    QTest::newRow("English texts, German desktop") << Langue::Anglais << QLocale(QLocale::German, QLocale::Germany)
+                                                   << pointVirgule << virgule;
+    QTest::newRow("English texts, Swiss German desktop, a decimal point")
+        << Langue::Anglais << QLocale(QLocale::German, QLocale::Switzerland) << virgule << point;
+}
+
+void TestEcritures::notationCsv()
+{
+    QFETCH(Langue, langue);
+    QFETCH(QLocale, locale);
+    QFETCH(QChar, separateur);
+    QFETCH(QChar, virgule);
+    const NotationCsv notation = ::notationCsv(langue, locale);
+    QCOMPARE(notation.separateur, separateur);
+    QCOMPARE(notation.virgule, virgule);
+}
+
 void TestEcritures::csvPourTableur_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("user in C") << QLocale::c();
-    QTest::newRow("user in French") << QLocale(QLocale::French, QLocale::France);
-    QTest::newRow("user in German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::addColumn<NotationCsv>("notation");
+    QTest::addColumn<QString>("premiere");
+    QTest::addColumn<QString>("derniere");
+
+    const QString francaisPremiere = u"12,5;8,74;8,74;4,98;4,98"_s;
+    const QString francaisDerniere = u"87,5;8,74;61,23;4,98;34,90"_s;
+    QTest::newRow("French, user in C") << QLocale::c() << notationFrancaise << francaisPremiere << francaisDerniere;
+    QTest::newRow("French, user in French") << QLocale(QLocale::French, QLocale::France) << notationFrancaise
+                                            << francaisPremiere << francaisDerniere;
+    QTest::newRow("French, user in German") << QLocale(QLocale::German, QLocale::Germany) << notationFrancaise
+                                            << francaisPremiere << francaisDerniere;
+    const QString anglaisPremiere = u"12.5,8.74,8.74,4.98,4.98"_s;
+    const QString anglaisDerniere = u"87.5,8.74,61.23,4.98,34.90"_s;
+    QTest::newRow("English, user in C") << QLocale::c() << notationAnglaise << anglaisPremiere << anglaisDerniere;
+    QTest::newRow("English, user in French") << QLocale(QLocale::French, QLocale::France) << notationAnglaise
+                                             << anglaisPremiere << anglaisDerniere;
 }
 
 void TestEcritures::csvPourTableur()
 {
     QFETCH(QLocale, locale);
+    QFETCH(NotationCsv, notation);
+    QFETCH(QString, premiere);
+    QFETCH(QString, derniere);
     const FeuilleCourse f = calculee(u"87.50"_s, u"01"_s, u"01"_s, u"23"_s, u"143"_s, locale);
-    const QByteArray octets = csv(f);
+    const QByteArray octets = csv(f, notation);
     QVERIFY(octets.startsWith("\xEF\xBB\xBF"));
     QVERIFY(octets.endsWith("\r\n"));
     const QStringList l = QString::fromUtf8(octets.mid(3)).split(u"\r\n"_s);
     QCOMPARE(l.size(), 1 + 7 + 1);
-    QCOMPARE(l.at(0), u"METRES\\TEMPS;Ecart théorique à 100%;Tps de pass. théor. à 100%;Ecart théorique à 143%;"
-                      u"Tps de pass. théor. à 143%"_s);
-    // The distance with a French decimal comma whatever the user's locale; each time its
-    // seconds with the two decimals the grid shows (cut, not rounded).
-    QCOMPARE(l.at(1), u"12,5;8,74;8,74;4,98;4,98"_s);
-    QCOMPARE(l.at(7), u"87,5;8,74;61,23;4,98;34,90"_s);
+    QCOMPARE(l.at(0), QStringList(f.entetes.cbegin(), f.entetes.cend()).join(notation.separateur));
+    // The distance in the notation's decimals whatever the user's locale wrote in the grid;
+    // each time its seconds with the two decimals the grid shows (cut, not rounded).
+    QCOMPARE(l.at(1), premiere);
+    QCOMPARE(l.at(7), derniere);
     for (qsizetype r = 0; r < f.lignes.size(); ++r) {
-        const QStringList champs = l.at(r + 1).split(u';');
+        const QStringList champs = l.at(r + 1).split(notation.separateur);
         QCOMPARE(champs.size(), colonnesGrille);
         for (int c = 1; c < colonnesGrille; ++c) {
             const std::int64_t centiemes = centiemesAffiches(f.lignes.at(r)[std::size_t(c)]).value();
-            QCOMPARE(champs.at(c), u"%1,%2"_s.arg(centiemes / 100).arg(centiemes % 100, 2, 10, QLatin1Char('0')));
+            QCOMPARE(champs.at(c), u"%1%2%3"_s.arg(centiemes / 100).arg(notation.virgule).arg(centiemes % 100, 2, 10, QLatin1Char('0')));
         }
     }
     QCOMPARE(l.constLast(), QString());
 }
 
+void TestEcritures::csvGuillemets_data()
+{
+    QTest::addColumn<NotationCsv>("notation");
+    QTest::addColumn<QString>("tete");
+    QTest::newRow("French") << notationFrancaise
+                            << u"METRES\\TEMPS;\"A;B\";\"dit \"\"x\"\"\";C,D;Tps de pass. théor. à 90%"_s;
+    QTest::newRow("English") << notationAnglaise
+                             << u"METRES\\TEMPS,A;B,\"dit \"\"x\"\"\",\"C,D\",Tps de pass. théor. à 90%"_s;
+}
+
 void TestEcritures::csvGuillemets()
 {
     // Heads come from the grid; one that held the separator or a quote would still be one field.
+    QFETCH(NotationCsv, notation);
+    QFETCH(QString, tete);
     FeuilleCourse f = calculee(u"12.50"_s, u"00"_s, u"10"_s, u"00"_s, u"90"_s);
     f.entetes[1] = u"A;B"_s;
     f.entetes[2] = u"dit \"x\""_s;
-    const QString tete = QString::fromUtf8(csv(f).mid(3)).section(u"\r\n"_s, 0, 0);
-    QCOMPARE(tete, u"METRES\\TEMPS;\"A;B\";\"dit \"\"x\"\"\";Ecart théorique à 90%;Tps de pass. théor. à 90%"_s);
+    f.entetes[3] = u"C,D"_s;
+    QCOMPARE(QString::fromUtf8(csv(f, notation).mid(3)).section(u"\r\n"_s, 0, 0), tete);
 }
 
 void TestEcritures::jsonCles()
@@ -143,8 +212,22 @@ void TestEcritures::jsonCles()
              (QJsonArray{u"METRES\\TEMPS"_s, u"Ecart théorique à 100%"_s, u"Tps de pass. théor. à 100%"_s,
                          u"Ecart théorique à 111%"_s, u"Tps de pass. théor. à 111%"_s}));
     QCOMPARE(o.value(u"lignes"_s).toArray(),
-             (QJsonArray{QJsonArray{u"12,5"_s, u"00 : 00 ' : 25 '' : 00"_s, u"00 : 00 ' : 25 '' : 00"_s,
+             (QJsonArray{QJsonArray{u"12.5"_s, u"00 : 00 ' : 25 '' : 00"_s, u"00 : 00 ' : 25 '' : 00"_s,
                                     u"00 : 00 ' : 22 '' : 25"_s, u"00 : 00 ' : 22 '' : 25"_s}}));
+}
+
+void TestEcritures::jsonMemesOctets()
+{
+    // A machine's format: the sheet the window shows under any regional formats gives the same
+    // bytes, its distances with a decimal point.
+    const QByteArray c = json(calculee(u"1500"_s, u"16"_s, u"00"_s, u"01"_s, u"90"_s, QLocale::c()));
+    QVERIFY(c.contains("\"12.5\""));
+    QVERIFY(c.contains("\"1487.5\""));
+    for (const QLocale &locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const FeuilleCourse f = calculee(u"1500"_s, u"16"_s, u"00"_s, u"01"_s, u"90"_s, locale);
+        QCOMPARE(json(f), c);
+    }
 }
 
 void TestEcritures::jsonEchappe()
@@ -157,7 +240,7 @@ void TestEcritures::jsonEchappe()
     const QJsonObject o = QJsonDocument::fromJson(json(f), &erreur).object();
     QCOMPARE(erreur.error, QJsonParseError::NoError);
     QCOMPARE(o.value(u"longueurs"_s).toString(), piege);
-    QCOMPARE(o.value(u"lignes"_s).toArray().last().toArray().first().toString(), piege);
+    QCOMPARE(o.value(u"lignes"_s).toArray().last().toArray().last().toString(), piege);
     QCOMPARE(o.value(u"lignes"_s).toArray().size(), 3);
 }
 

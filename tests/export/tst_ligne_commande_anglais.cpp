@@ -56,6 +56,7 @@ const QString aideAnglaise = u""
     u"       lanepacev1 --distance D --bassin B --temps T --pourcentage P [--oui]\n"
     u"          [--format texte|csv|json|xlsx] [--sortie FILE] [--pdf FILE]\n"
     u"       lanepacev1 --lot SQUAD.csv --dossier FOLDER [--oui] [--remplacer]\n"
+    u"          [--pdf FILE]\n"
     u"\n"
     u"Swimming Time Calculations: theoretical split times for a swimming race.\n"
     u"With no option, opens the LANEPACEv1 window.\n"
@@ -77,7 +78,7 @@ const QString aideAnglaise = u""
     u"                       list (90, or a spreadsheet's 90 % or 90.00 %)\n"
     u"  --oui                answers OK to the questions of checks 3 to 5 (percentage\n"
     u"                       over 110, time too fast or too slow)\n"
-    u"  --format F           texte (the default), csv (spreadsheet set to French),\n"
+    u"  --format F           texte (the default), csv (the desktop's spreadsheet),\n"
     u"                       json or xlsx (workbook, with --sortie)\n"
     u"  --sortie FILE        writes the table to FILE instead of standard output\n"
     u"  --pdf FILE           writes the printable report, one or two pages, as a PDF;\n"
@@ -90,6 +91,8 @@ const QString aideAnglaise = u""
     u"  --dossier FOLDER     writes '<name> - <distance> m at <percentage> %.pdf'\n"
     u"                       in FOLDER\n"
     u"  --remplacer          replaces the files that already exist\n"
+    u"  --pdf FILE           also writes every sheet to FILE, in the squad's order,\n"
+    u"                       each on a new page\n"
     u"\n"
     u"Exit codes of a calculation: 0 all written; 1 a file could not be read or\n"
     u"written, or a squad line is in error; 2 option or value refused;\n"
@@ -386,7 +389,8 @@ void TestLigneCommandeAnglais::sortieImpossible()
     QVERIFY2(francaisDans(r.erreurs).isEmpty(), qPrintable(francais(r.erreurs)));
 }
 
-// The CSV's heads, the grid's, as the user's language gives them.
+// The CSV's heads, the grid's, as the user's language gives them, and its numbers as an
+// American spreadsheet reads them: commas between fields, a decimal point.
 void TestLigneCommandeAnglais::csv()
 {
     const Execution r = lancer({u"--distance"_s, u"400"_s, u"--temps"_s, u"4:30"_s, u"--pourcentage"_s, u"90"_s,
@@ -394,8 +398,9 @@ void TestLigneCommandeAnglais::csv()
     QCOMPARE(r.statut, 0);
     QCOMPARE(r.erreurs, QString());
     const QString tetes = r.sortie.section(u"\r\n"_s, 0, 0);
-    QCOMPARE(tetes.split(u';').size(), 5);
+    QCOMPARE(tetes.split(u',').size(), 5);
     QVERIFY2(francaisDans(tetes).isEmpty(), qPrintable(francais(tetes)));
+    QCOMPARE(r.sortie.section(u"\r\n"_s, 1, 1), u"12.5,8.43,8.43,9.28,9.28"_s);
 }
 
 void TestLigneCommandeAnglais::classeur()

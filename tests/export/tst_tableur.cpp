@@ -10,10 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-// The CSV as LibreOffice Calc itself reads it, headless, in French: the heads as text and
-// every distance and time a number equal to the table's, with the import's "detect special
-// numbers" off (as the import dialog comes, which leaves times such as 00:01:07,35 as text)
-// and on.
+// The CSV as LibreOffice Calc itself reads it, headless, in the language each notation is
+// for (French, then English): the heads as text and every distance and time a number equal to
+// the table's, with the import's "detect special numbers" off (as the import dialog comes,
+// which leaves times such as 00:01:07,35 as text) and on.
 class TestTableur : public QObject
 {
     Q_OBJECT
@@ -26,7 +26,6 @@ private slots:
 private:
     QTemporaryDir m_dossier;
     QList<FeuilleCourse> m_feuilles;
-    QHash<QString, QList<QStringList>> m_lues;   // import settings -> every sheet read back, in order
 };
 
 namespace {
@@ -40,46 +39,73 @@ FeuilleCourse calculee(const QString &distance, int bassin, const QString &h, co
 
 } // namespace
 
+namespace {
+
+// A notation and the import settings of a spreadsheet in its language: the field separator's
+// code, quote '"', UTF-8 (76), from line 1, the language (French 1036, American English 1033).
+struct Import
+{
+    const char *nom;
+    NotationCsv notation;
+    const char *filtre;
+};
+const Import imports[] = {{"French", notationFrancaise, "CSV:59,34,76,1,,1036,false,"},
+                          {"English", notationAnglaise, "CSV:44,34,76,1,,1033,false,"}};
+
+QString dossierLu(const QString &langue, const QString &speciaux)
+{
+    return u"lus-"_s + langue + u'-' + speciaux;
+}
+
+} // namespace
+
 void TestTableur::initTestCase()
 {
     QVERIFY(m_dossier.isValid());
     m_feuilles = {calculee(u"100"_s, 25, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"90"_s),
                   calculee(u"87.50"_s, 50, u"00"_s, u"01"_s, u"01"_s, u"23"_s, u"143"_s),
                   calculee(u"1500"_s, 25, u"01"_s, u"59"_s, u"59"_s, u"99"_s, u"0"_s)};
-    QStringList fichiers;
-    for (qsizetype i = 0; i < m_feuilles.size(); ++i) {
-        QFile f(m_dossier.filePath(u"course%1.csv"_s.arg(i)));
-        const QByteArray octets = csv(m_feuilles.at(i));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size());
-        fichiers << f.fileName();
-    }
-
-    // Separator ";", quote '"', UTF-8, from line 1, French (1036); then "quoted field as
-    // text" off and "detect special numbers" off or on.
-    for (const QString &speciaux : {u"false"_s, u"true"_s}) {
-        const QString erreur = convertirEnFods(m_dossier.path(), {u"--infilter=CSV:59,34,76,1,,1036,false,"_s + speciaux},
-                                               fichiers, m_dossier.filePath(u"lus-"_s + speciaux));
-        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    for (const Import &import : imports) {
+        const QString langue = QLatin1String(import.nom);
+        QVERIFY(QDir(m_dossier.path()).mkdir(langue));
+        QStringList fichiers;
+        for (qsizetype i = 0; i < m_feuilles.size(); ++i) {
+            QFile f(m_dossier.filePath(langue + u"/course%1.csv"_s.arg(i)));
+            const QByteArray octets = csv(m_feuilles.at(i), import.notation);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size());
+            fichiers << f.fileName();
+        }
+        // "Quoted field as text" off, and "detect special numbers" off or on.
+        for (const QString &speciaux : {u"false"_s, u"true"_s}) {
+            const QString erreur = convertirEnFods(m_dossier.path(), {u"--infilter="_s + QLatin1String(import.filtre) + speciaux},
+                                                   fichiers, m_dossier.filePath(dossierLu(langue, speciaux)));
+            QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        }
     }
 }
 
 void TestTableur::lu_data()
 {
+    QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("speciaux");
     QTest::addColumn<int>("course");
-    for (const char *speciaux : {"false", "true"}) {
-        for (int course = 0; course < 3; ++course)
-            QTest::addRow("special numbers %s, race %d", speciaux, course) << QString::fromLatin1(speciaux) << course;
+    for (const Import &import : imports) {
+        for (const char *speciaux : {"false", "true"}) {
+            for (int course = 0; course < 3; ++course)
+                QTest::addRow("%s, special numbers %s, race %d", import.nom, speciaux, course)
+                    << QString::fromLatin1(import.nom) << QString::fromLatin1(speciaux) << course;
+        }
     }
 }
 
 void TestTableur::lu()
 {
+    QFETCH(QString, langue);
     QFETCH(QString, speciaux);
     QFETCH(int, course);
     const FeuilleCourse &f = m_feuilles.at(course);
     const QList<QList<CelluleLue>> lignes =
-        lireTableur(QDir(m_dossier.filePath(u"lus-"_s + speciaux)).filePath(u"course%1.fods"_s.arg(course))).lignes;
+        lireTableur(QDir(m_dossier.filePath(dossierLu(langue, speciaux))).filePath(u"course%1.fods"_s.arg(course))).lignes;
     QCOMPARE(lignes.size(), 1 + f.lignes.size());
 
     // The heads, text as the grid shows them (the byte order mark is not part of the first).

@@ -23,18 +23,21 @@ private Q_SLOTS:
 void TestCourrier::message_data()
 {
     QTest::addColumn<IssueCourrier>("issue");
-    QTest::addColumn<bool>("boite");
+    QTest::addColumn<QString>("texte");   // the box's, none when empty
 
-    QTest::newRow("shown in the mail program") << IssueCourrier::Montre << false;
-    QTest::newRow("no mail program: the one failure told") << IssueCourrier::SansProgramme << true;
-    // The user abandoning the message, or a desktop that does not answer: nothing useful to say.
-    QTest::newRow("any other failure: silence") << IssueCourrier::Echec << false;
+    QTest::newRow("shown in the mail program: no box") << IssueCourrier::Montre << QString();
+    QTest::newRow("no mail program") << IssueCourrier::SansProgramme << QStringLiteral("Annuler la connection");
+    // A desktop that did not answer, or could not hand the message over: the coach still
+    // gets the address to write to.
+    QTest::newRow("the mail program not opened: the address")
+        << IssueCourrier::Echec
+        << QStringLiteral("Le programme de courrier n'a pas pu être ouvert.\rÉcrivez à l'adresse : contact@lanepacev1.fr");
 }
 
 void TestCourrier::message()
 {
     QFETCH(IssueCourrier, issue);
-    QFETCH(bool, boite);
+    QFETCH(QString, texte);
 
     SessionEnregistree session;
     session.issue = issue;
@@ -46,16 +49,16 @@ void TestCourrier::message()
     QCOMPARE(session.proposes.first().destinataire, QString::fromUtf8(contact::adresseCourriel));
     QCOMPARE(session.proposes.first().objet, QStringLiteral("À PROPOS D'LANEPACv1"));
     QCOMPARE(session.proposes.first().texte, QStringLiteral("CRITIQUE CONSTRUCTIVE :"));
-    if (boite) {
-        QCOMPARE(boites.boites.size(), 1);
-        const Boite &b = boites.boites.constFirst();
-        QCOMPARE(b.texte, QStringLiteral("Annuler la connection"));
-        QCOMPARE(b.titre, QStringLiteral("LANEPACEv1 - ERREUR/Mailing"));
-        QCOMPARE(b.icone, Icone::Critique);
-        QCOMPARE(b.boutons, Boutons::Ok);
-    } else {
+    if (texte.isEmpty()) {
         QVERIFY(boites.boites.isEmpty());
+        return;
     }
+    QCOMPARE(boites.boites.size(), 1);
+    const Boite &b = boites.boites.constFirst();
+    QCOMPARE(b.texte, texte);
+    QCOMPARE(b.titre, QStringLiteral("LANEPACEv1 - ERREUR/Mailing"));
+    QCOMPARE(b.icone, Icone::Critique);
+    QCOMPARE(b.boutons, Boutons::Ok);
 }
 
 void TestCourrier::pendantImpression()

@@ -65,20 +65,24 @@ void TestCourrierBureau::envoi_data()
     QTest::addColumn<QStringList>("schemas");
     QTest::addColumn<QByteArray>("xdgMime");   // empty: the real one
     QTest::addColumn<bool>("sansXdgUtils");
-    QTest::addColumn<bool>("boite");
+    QTest::addColumn<QList<Boite>>("boitesAttendues");
     QTest::addColumn<QList<QByteArray>>("adresses");
 
     const QStringList lesDeux{QStringLiteral("mailto"), QStringLiteral("https")};
     QTest::newRow("mail program registered: the message is handed over")
-        << lesDeux << QByteArray() << false << false << QList<QByteArray>{adresseAttendue()};
+        << lesDeux << QByteArray() << false << QList<Boite>{} << QList<QByteArray>{adresseAttendue()};
     QTest::newRow("no program for mailto: the box, nothing handed over")
-        << QStringList{QStringLiteral("https")} << QByteArray() << false << true << QList<QByteArray>{};
+        << QStringList{QStringLiteral("https")} << QByteArray() << false << QList<Boite>{boiteEchecConnexion()}
+        << QList<QByteArray>{};
     QTest::newRow("xdg-utils missing: the box, nothing handed over")
-        << lesDeux << QByteArray() << true << true << QList<QByteArray>{};
-    QTest::newRow("xdg-mime never answers: silence")
-        << lesDeux << QByteArrayLiteral("exec sleep 30") << false << false << QList<QByteArray>{};
-    QTest::newRow("xdg-mime crashes: silence")
-        << lesDeux << QByteArrayLiteral("kill -SEGV $$") << false << false << QList<QByteArray>{};
+        << lesDeux << QByteArray() << true << QList<Boite>{boiteEchecConnexion()} << QList<QByteArray>{};
+    // The desktop did not say: the address to write to, and nothing handed over.
+    QTest::newRow("xdg-mime never answers: the address")
+        << lesDeux << QByteArrayLiteral("exec sleep 30") << false << QList<Boite>{boiteCourrielNonOuvert()}
+        << QList<QByteArray>{};
+    QTest::newRow("xdg-mime crashes: the address")
+        << lesDeux << QByteArrayLiteral("kill -SEGV $$") << false << QList<Boite>{boiteCourrielNonOuvert()}
+        << QList<QByteArray>{};
 }
 
 void TestCourrierBureau::envoi()
@@ -86,7 +90,7 @@ void TestCourrierBureau::envoi()
     QFETCH(QStringList, schemas);
     QFETCH(QByteArray, xdgMime);
     QFETCH(bool, sansXdgUtils);
-    QFETCH(bool, boite);
+    QFETCH(QList<Boite>, boitesAttendues);
     QFETCH(QList<QByteArray>, adresses);
 
     BureauPrive bureau(schemas);
@@ -109,9 +113,7 @@ void TestCourrierBureau::envoi()
     envoyerMail(courrier, boites, false);
 
     QCOMPARE(recepteur.recues, adresses);
-    QCOMPARE(boites.boites.size(), boite ? 1 : 0);
-    if (boite)
-        QCOMPARE(boites.boites.constFirst(), boiteEchecConnexion());
+    QCOMPARE(boites.boites, boitesAttendues);
 }
 
 void TestCourrierBureau::deuxAppels()
@@ -132,7 +134,8 @@ void TestCourrierBureau::deuxAppels()
 
 void TestCourrierBureau::ouvreurRefuse()
 {
-    // A mail program is registered, but the address cannot be handed over: no box.
+    // A mail program is registered, but the address cannot be handed over: the box that gives
+    // the address to write to.
     BureauPrive bureau({QStringLiteral("mailto")});
     QVERIFY2(bureau.pret(), qPrintable(bureau.erreur()));
     OuvreurEnregistre ouvreur;
@@ -143,7 +146,7 @@ void TestCourrierBureau::ouvreurRefuse()
     QCOMPARE(ouvreur.adresses, QList<QUrl>{QUrl(QStringLiteral("mailto:a@b.fr?subject=o"))});
     DialoguesScript boites;
     envoyerMail(courrier, boites, false);
-    QVERIFY(boites.boites.isEmpty());
+    QCOMPARE(boites.boites, QList<Boite>{boiteCourrielNonOuvert()});
     QCOMPARE(ouvreur.adresses.size(), 2);
 }
 

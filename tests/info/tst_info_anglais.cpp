@@ -67,6 +67,12 @@ void TestInfoAnglais::contact()
     QCOMPARE(objetCourriel.toString(), u"ABOUT LANEPACv1"_s);
     QCOMPARE(texteCourriel.toString(), u"CONSTRUCTIVE FEEDBACK:"_s);
     QCOMPARE(titreErreurNavigateur(), u"LANEPACEv1 - ERROR/Browser"_s);
+    QCOMPARE(boiteCourrielNonOuvert(),
+             (Boite{u"The mail program could not be opened.\rWrite to: contact@lanepacev1.fr"_s,
+                    u"LANEPACEv1 - ERROR/Mailing"_s, Icone::Critique, Boutons::Ok, Reponse::Ok}));
+    QCOMPARE(boiteSiteNonOuvert(),
+             (Boite{u"No browser could open the web site.\rIts address: https://www.lanepacev1.fr"_s,
+                    u"LANEPACEv1 - ERROR/Browser"_s, Icone::Critique, Boutons::Ok, Reponse::Ok}));
 }
 
 QTEST_GUILESS_MAIN(TestInfoAnglais)

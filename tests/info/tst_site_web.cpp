@@ -1,5 +1,5 @@
-// ouvrirSiteWeb: the author's address handed to the desktop, nothing during a print, no
-// word about a missing browser, the error box for anything else.
+// ouvrirSiteWeb: the author's address handed to the desktop, nothing during a print, the
+// address in a box when no browser could be given it, the error box for anything else.
 
 #include "contact.h"
 #include "doubles_bureau.h"
@@ -34,10 +34,14 @@ void TestSiteWeb::ouverture_data()
     QTest::addColumn<bool>("impressionEnCours");
     QTest::addColumn<bool>("reponseBureau");
     QTest::addColumn<int>("ouvertures");
+    QTest::addColumn<QList<Boite>>("boitesAttendues");
 
-    QTest::newRow("browser opens the site") << false << true << 1;
-    QTest::newRow("no browser: no message") << false << false << 1;
-    QTest::newRow("during a print: nothing") << true << true << 0;
+    QTest::newRow("browser opens the site") << false << true << 1 << QList<Boite>{};
+    QTest::newRow("no browser: the address in a box")
+        << false << false << 1
+        << QList<Boite>{Boite{QStringLiteral("Aucun navigateur n'a pu ouvrir le site web.\rSon adresse : https://www.lanepacev1.fr"),
+                              QStringLiteral("LANEPACEv1 - ERREUR/Navigateur"), Icone::Critique, Boutons::Ok, Reponse::Ok}};
+    QTest::newRow("during a print: nothing") << true << false << 0 << QList<Boite>{};
 }
 
 void TestSiteWeb::ouverture()
@@ -45,6 +49,7 @@ void TestSiteWeb::ouverture()
     QFETCH(bool, impressionEnCours);
     QFETCH(bool, reponseBureau);
     QFETCH(int, ouvertures);
+    QFETCH(QList<Boite>, boitesAttendues);
 
     OuvreurEnregistre ouvreur;
     ouvreur.reponse = reponseBureau;
@@ -54,7 +59,7 @@ void TestSiteWeb::ouverture()
     QCOMPARE(ouvreur.adresses.size(), ouvertures);
     for (const QUrl &adresse : std::as_const(ouvreur.adresses))
         QCOMPARE(adresse, QUrl(QStringLiteral("https://www.lanepacev1.fr")));
-    QVERIFY(boites.boites.isEmpty());
+    QCOMPARE(boites.boites, boitesAttendues);
 }
 
 void TestSiteWeb::echec()

@@ -33,6 +33,9 @@ private slots:
     void pdfEnAnglais();
     void classeurSousVirgule_data();
     void classeurSousVirgule();
+    void csvDuBureau_data();
+    void csvDuBureau();
+    void jsonMemesOctets();
     void enProcessus_data();
     void enProcessus();
 };
@@ -242,6 +245,66 @@ void TestLangue::classeurSousVirgule()
     QVERIFY2(illisibles.isEmpty(), qPrintable(illisibles.join(u' ')));
     // The distances of 12.5 m and the times in days are decimal: the check above saw them.
     QVERIFY(decimaux > 0);
+}
+
+void TestLangue::csvDuBureau_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("premiere");   // the first row after the heads
+    QTest::addColumn<QString>("tete");       // the first head, then the separator
+
+    QTest::newRow("French desktop") << QStringList{u"LANG=fr_FR.UTF-8"_s} << u"12,5;9,37;9,37;10,31;10,31"_s
+                                    << u"METRES\\TEMPS;"_s;
+    QTest::newRow("no locale: French") << QStringList{u"LC_ALL=C.UTF-8"_s} << u"12,5;9,37;9,37;10,31;10,31"_s
+                                       << u"METRES\\TEMPS;"_s;
+    QTest::newRow("American desktop") << QStringList{u"LANG=en_US.UTF-8"_s} << u"12.5,9.37,9.37,10.31,10.31"_s
+                                      << u"METRES\\TIME,"_s;
+    // English texts, and the German spreadsheet's decimal comma.
+    QTest::newRow("German desktop") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"12,5;9,37;9,37;10,31;10,31"_s
+                                    << u"METRES\\TIME;"_s;
+}
+
+// The CSV as the desktop's spreadsheet reads it: French ";" and "," in French; in English ","
+// and ".", unless the desktop's numbers have a decimal comma.
+void TestLangue::csvDuBureau()
+{
+    QFETCH(QStringList, locale);
+    QFETCH(QString, premiere);
+    QFETCH(QString, tete);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const Execution r = lancer(locale,
+                               {u"--distance"_s, u"400"_s, u"--temps"_s, u"5:00"_s, u"--pourcentage"_s, u"90"_s,
+                                u"--format"_s, u"csv"_s},
+                               dossier.path());
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    const QStringList lignes = r.sortie.split(u"\r\n"_s);
+    QVERIFY(lignes.size() > 2);
+    // The byte order mark, if the reading kept it, is not part of the first head.
+    QString tetes = lignes.at(0);
+    if (tetes.startsWith(QChar(0xFEFF)))
+        tetes.remove(0, 1);
+    QVERIFY2(tetes.startsWith(tete), qPrintable(tetes));
+    QCOMPARE(lignes.at(1), premiere);
+}
+
+// A machine's format is the same bytes on a French desktop as with no locale at all, both in
+// French: every number in the C notation.
+void TestLangue::jsonMemesOctets()
+{
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QStringList ligne{u"--distance"_s, u"1500"_s, u"--temps"_s, u"16:00.01"_s, u"--pourcentage"_s, u"90"_s,
+                            u"--format"_s, u"json"_s};
+    const Execution c = lancer({u"LC_ALL=C.UTF-8"_s}, ligne, dossier.path());
+    const Execution francais = lancer({u"LC_ALL=fr_FR.UTF-8"_s}, ligne, dossier.path());
+    QCOMPARE(c.statut, 0);
+    QCOMPARE(francais.statut, 0);
+    QCOMPARE(francais.erreurs, QString());
+    QVERIFY(c.sortie.contains(u"[\"12.5\", "_s));
+    QVERIFY(c.sortie.contains(u"[\"1487.5\", "_s));
+    QCOMPARE(francais.sortie, c.sortie);
 }
 
 void TestLangue::enProcessus_data()

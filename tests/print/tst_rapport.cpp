@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 // The page as it comes out, read back from the PDF it is drawn into: its boxes, its
@@ -38,6 +39,8 @@ private slots:
     void rangees_data();
     void rangees();
     void entete();
+    void dateEnFrancais_data();
+    void dateEnFrancais();
     void nageurDansLeBandeau_data();
     void nageurDansLeBandeau();
     void resume();
@@ -321,6 +324,36 @@ void TestRapport::entete()
 
     VERIFIER_TEXTE(page, QStringLiteral("https://www.lanepacev1.fr"), 9.0, 0.6, gris, true, true);
     VERIFIER_TEXTE(page, QStringLiteral("13/12/2026 14:05   -  Page 1 sur 1"), 15.0, 0.6, noir, false, false);
+}
+
+void TestRapport::dateEnFrancais_data()
+{
+    QTest::addColumn<QLocale>("bureau");
+    QTest::addColumn<QString>("date");
+    const QString enFrance = QStringLiteral("13/12/2026 14:05");
+    QTest::newRow("French formats") << QLocale(QLocale::French, QLocale::France) << enFrance;
+    // The C locale's own words are English ("13 Dec 2026"): a French page does not take them.
+    QTest::newRow("the C locale") << QLocale::c() << enFrance;
+    QTest::newRow("American formats") << QLocale(QLocale::English, QLocale::UnitedStates) << enFrance;
+    QTest::newRow("German formats") << QLocale(QLocale::German, QLocale::Germany) << enFrance;
+    // French of another country keeps its own way of writing it.
+    const QLocale quebec(QLocale::French, QLocale::Canada);
+    QTest::newRow("Canadian French formats") << quebec
+                                             << quebec.toString(moment().date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                                    + quebec.toString(moment().time(), QLocale::ShortFormat);
+}
+
+// A French page is dated in French, whatever regional formats the desktop has.
+void TestRapport::dateEnFrancais()
+{
+    QFETCH(QLocale, bureau);
+    QFETCH(QString, date);
+    QLocale::setDefault(bureau);
+    const auto retour = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); });
+    const PagePdf page = dessiner(m_dossier.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf")),
+                                  feuilleTest(QStringLiteral("100"), 0, 1, 5, 0, 90), {0, 8, 1, 1, moment(), {}});
+    const QString enTete = date + QStringLiteral("   -  Page 1 sur 1");
+    QVERIFY2(textePdf(page, enTete), qPrintable(enTete));
 }
 
 void TestRapport::nageurDansLeBandeau_data()

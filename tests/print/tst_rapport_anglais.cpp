@@ -94,6 +94,14 @@ void TestRapportAnglais::page_data()
     QTest::newRow("US date and time") << feuilleTest(u"1500"_s, 0, 20, 0, 0, 90) << DemandePage{60, 60, 2, 2, moment(), {}}
                                       << u"1500 m - 25 m pool - 60 length(s)"_s << u"12/13/26 2:05 PM   -  Page 2 of 2"_s
                                       << QLocale(QLocale::English, QLocale::UnitedStates);
+    // An English page keeps the desktop's formats: the C locale's English words, a German
+    // desktop's numbers (it gets the English texts).
+    QTest::newRow("C locale's date") << feuilleTest(u"100"_s, 0, 1, 0, 0, 90) << DemandePage{0, 8, 1, 1, moment(), {}}
+                                     << u"100 m - 25 m pool - 4 length(s)"_s << u"13 Dec 2026 14:05:09   -  Page 1 of 1"_s
+                                     << QLocale::c();
+    QTest::newRow("German desktop's date") << feuilleTest(u"100"_s, 0, 1, 0, 0, 90) << DemandePage{0, 8, 1, 1, moment(), {}}
+                                           << u"100 m - 25 m pool - 4 length(s)"_s << u"13.12.26 14:05   -  Page 1 of 1"_s
+                                           << QLocale(QLocale::German, QLocale::Germany);
 }
 
 void TestRapportAnglais::page()
@@ -127,10 +135,10 @@ void TestRapportAnglais::page()
     std::sort(tetes.begin(), tetes.end(), [](const TextePdf &a, const TextePdf &c) { return a.x < c.x; });
     const QString pourcentage = feuille.listes.pourcentage;
     const QStringList attendues{u"m\\Time"_s,
-                                u"Theor. interval at 100%"_s,
-                                u"Theor. split at 100%"_s,
-                                u"Theor. interval at "_s + pourcentage + u'%',
-                                u"Theor. split at "_s + pourcentage + u'%',
+                                u"12.5 m split at 100%"_s,
+                                u"Cumulative split at 100%"_s,
+                                u"12.5 m split at "_s + pourcentage + u'%',
+                                u"Cumulative split at "_s + pourcentage + u'%',
                                 u"Notes:"_s};
     for (qsizetype k = 0; k < tetes.size(); ++k) {
         QCOMPARE(tetes[k].texte, attendues[k]);
@@ -145,7 +153,9 @@ void TestRapportAnglais::page()
     QVERIFY(std::any_of(page.textes.cbegin(), page.textes.cend(),
                         [&](const TextePdf &t) { return t.texte.startsWith(nager) && t.texte.endsWith(feuille.tempsCible); }));
     QCOMPARE(textesDans(page, b[4]).constFirst().texte, avertissementTraduit());
-    QVERIFY(avertissementTraduit().startsWith(u"WARNING! : "_s));
+    // The same words as the window's warning line.
+    QCOMPARE(avertissementTraduit(), QCoreApplication::translate("Disposition", avertissementResultats));
+    QVERIFY(avertissementTraduit().startsWith(u"WARNING! If you use"_s));
 }
 
 void TestRapportAnglais::rapportEntier()

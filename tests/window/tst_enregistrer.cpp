@@ -1,3 +1,4 @@
+#include "archive_zip.h"
 #include "classeur.h"
 #include "dossier_refusant.h"
 #include "ecritures.h"
@@ -5,6 +6,7 @@
 #include "fenetre_test.h"
 #include "lecture_pdf.h"
 #include "rapport.h"
+#include "textes_classeur.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -314,7 +316,7 @@ void TestEnregistrer::tableauCsv()
     course.secondes = u"30"_s;
     course.centiemes = u"45"_s;
     course.pourcentage = u"95"_s;
-    QCOMPARE(octets, csv(feuilleCourse(course, [](const Controle &) { return Reponse::Ok; }, QLocale())));
+    QCOMPARE(octets, csv(feuilleCourse(course, [](const Controle &) { return Reponse::Ok; }, QLocale()), notationFrancaise));
 
     // The grid's heads, then every computed row, hidden or not.
     QVERIFY(octets.startsWith("\xEF\xBB\xBF"));
@@ -388,10 +390,18 @@ void TestEnregistrer::tableauClasseur()
     QCOMPARE(feuille.lignes.size(), f.rangeesRemplies());
     const QByteArray octets = lire(chemin);
     if (ecrit == FormatTableau::Csv) {
-        QCOMPARE(octets, csv(feuille));
+        QCOMPARE(octets, csv(feuille, notationFrancaise));
         return;
     }
     QVERIFY(octets.startsWith("PK\x03\x04"));
+    // Its numbers in the notation every spreadsheet reads, whatever the desktop's: the first
+    // row's distance, the reference time in days.
+    const std::optional<QHash<QString, QByteArray>> parties = lireArchiveZip(octets);
+    QVERIFY(parties);
+    const QHash<QString, QString> nombres = nombresClasseur(*parties);
+    QCOMPARE(nombres.value(u"A11"_s), u"12.5"_s);
+    const QStringList illisibles = nombresIllisibles(nombres);
+    QVERIFY2(illisibles.isEmpty(), qPrintable(illisibles.join(u' ')));
     QList<QByteArray> attendus;
     for (QDateTime seconde = avant.addMSecs(-avant.time().msec()); seconde <= apres; seconde = seconde.addSecs(1)) {
         const Classeur c = classeur(feuille, seconde);

@@ -214,6 +214,12 @@ void TestGroupeAnglais::tableau()
     QString textes;
     if (format == FormatTableau::Csv) {
         textes = QString::fromUtf8(fichier.readLine());
+        // The numbers as the desktop's spreadsheet reads them: its decimal mark, and the
+        // separator that does not clash with it.
+        const bool virgule = QLocale().decimalPoint() == u","_s;
+        const QString premiere = QString::fromUtf8(fichier.readLine());
+        QVERIFY2(premiere.startsWith(virgule ? u"12,5;"_s : u"12.5,"_s), qPrintable(premiere));
+        QCOMPARE(premiere.split(virgule ? u';' : u',').size(), 5);
     } else {
         const std::optional<QHash<QString, QByteArray>> parties = lireArchiveZip(fichier.readAll());
         QVERIFY(parties);
@@ -223,6 +229,10 @@ void TestGroupeAnglais::tableau()
         QCOMPARE(cellules.value(u"A3"_s), u"Pool"_s);
         QCOMPARE(cellules.value(u"A7"_s), u"Swim at 90%"_s);
         QVERIFY(parties->value(u"xl/workbook.xml"_s).contains("name=\"Splits\""));
+        const QHash<QString, QString> nombres = nombresClasseur(*parties);
+        QCOMPARE(nombres.value(u"A11"_s), u"12.5"_s);
+        const QStringList illisibles = nombresIllisibles(nombres);
+        QVERIFY2(illisibles.isEmpty(), qPrintable(illisibles.join(u' ')));
         for (const QString &texte : std::as_const(cellules))
             textes += texte + u'\n';
     }

@@ -4,8 +4,11 @@
 
 using namespace Qt::StringLiterals;
 
-// The "?" menu and the logo: the notice box, the contact e-mail and the web link, and
-// their silence while a print is in progress.
+Q_DECLARE_METATYPE(Boite)
+
+// The "?" menu and the logo: the notice box, the contact e-mail and the web link, the box
+// that gives the address when the desktop cannot open it, and their silence while a print is
+// in progress.
 class TestInformation : public QObject
 {
     Q_OBJECT
@@ -14,8 +17,10 @@ private slots:
     void notice_data();
     void notice();
     void contact();
-    void contactSansMessagerie();
+    void contactNonOuvert_data();
+    void contactNonOuvert();
     void siteWeb();
+    void siteWebNonOuvert();
     void rienPendantUneImpression_data();
     void rienPendantUneImpression();
 };
@@ -52,12 +57,22 @@ void TestInformation::contact()
     QVERIFY(f.dialogues.boites.isEmpty());
 }
 
-void TestInformation::contactSansMessagerie()
+void TestInformation::contactNonOuvert_data()
 {
+    QTest::addColumn<IssueCourrier>("issue");
+    QTest::addColumn<Boite>("boite");
+    QTest::newRow("no mail program") << IssueCourrier::SansProgramme << boiteEchecConnexion();
+    QTest::newRow("the mail program could not be opened") << IssueCourrier::Echec << boiteCourrielNonOuvert();
+}
+
+void TestInformation::contactNonOuvert()
+{
+    QFETCH(IssueCourrier, issue);
+    QFETCH(Boite, boite);
     FenetreTest f;
-    f.courrier.issue = IssueCourrier::SansProgramme;
+    f.courrier.issue = issue;
     f.action(u"actionContact"_s)->trigger();
-    QCOMPARE(f.dialogues.boites, QList<Boite>{boiteEchecConnexion()});
+    QCOMPARE(f.dialogues.boites, QList<Boite>{boite});
     QCOMPARE(f.courrier.proposes.size(), 1);
 }
 
@@ -69,6 +84,17 @@ void TestInformation::siteWeb()
     // The address opened is the one the window shows.
     QCOMPARE(adresseSiteWeb().toString(), f.controle<QLabel>(u"adresseWeb"_s)->text());
     QVERIFY(f.dialogues.boites.isEmpty());
+}
+
+void TestInformation::siteWebNonOuvert()
+{
+    FenetreTest f;
+    f.ouvreur.reponse = false;
+    f.action(u"actionSiteWeb"_s)->trigger();
+    QCOMPARE(f.ouvreur.adresses, QList<QUrl>{adresseSiteWeb()});
+    QCOMPARE(f.dialogues.boites, QList<Boite>{boiteSiteNonOuvert()});
+    // The box gives the address the window shows, to type in a browser.
+    QVERIFY(f.dialogues.boites.constFirst().texte.endsWith(f.controle<QLabel>(u"adresseWeb"_s)->text()));
 }
 
 void TestInformation::rienPendantUneImpression_data()
@@ -86,6 +112,7 @@ void TestInformation::rienPendantUneImpression()
     f.action(u"actionImprimer"_s)->setEnabled(false);
     QVERIFY(!f.controle(u"boutonImprimer"_s)->isEnabled());
     f.courrier.issue = IssueCourrier::SansProgramme;
+    f.ouvreur.reponse = false;
 
     f.action(action)->trigger();
 

@@ -96,7 +96,7 @@ void TestMenus::structure_data()
                                        << QStringList{QStringLiteral("C&alculer"), QStringLiteral("I&nitialiser")};
     QTest::newRow("help menu") << Langue::Francais << 2 << QStringLiteral("menuAide") << QStringLiteral("&?")
                                << QStringList{QStringLiteral("actionAPropos"), QStringLiteral("actionContact"), QStringLiteral("actionSiteWeb")}
-                               << QStringList{QStringLiteral("À &propos d'LANEPACEv1"), QStringLiteral("Contact  -  &E-Mail"),
+                               << QStringList{QStringLiteral("À &propos de LANEPACEv1"), QStringLiteral("Contact  -  &E-Mail"),
                                               QStringLiteral("Site &Web")};
 
     // In English, each entry still with a letter of its own.
