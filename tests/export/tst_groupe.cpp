@@ -97,7 +97,7 @@ void TestGroupe::disquePlein()
     QStringList attendus;
     for (qsizetype i = 0; i + 1 < bilan.feuilles.size(); ++i) {
         QCOMPARE(bilan.feuilles.at(i).issue, Issue::faite());
-        attendus << u"Nageur %1 - 50 m.pdf"_s.arg(i + 1);
+        attendus << u"Nageur %1 - 50 m à 90 %.pdf"_s.arg(i + 1);
     }
     // Told of each sheet up to the one that stopped the run, and of none after it.
     QCOMPARE(dites.size(), bilan.feuilles.size());
@@ -138,8 +138,9 @@ void TestGroupe::groupeRendSaPlace()
     for (const FeuilleEcrite &feuille : bilan.feuilles)
         QCOMPARE(feuille.issue, Issue::faite());
     QCOMPARE(bilan.groupe, Issue::plusDePlace(u"Aucun espace disponible sur le disque"_s));
-    QCOMPARE(m_disque.fichiers(), (QStringList{u"Nageur 1 - 50 m.pdf"_s, u"Nageur 2 - 50 m.pdf"_s, u"Nageur 3 - 50 m.pdf"_s,
-                                              u"Nageur 4 - 50 m.pdf"_s, u"Nageur 5 - 50 m.pdf"_s, u"remplissage"_s}));
+    QCOMPARE(m_disque.fichiers(), (QStringList{u"Nageur 1 - 50 m à 90 %.pdf"_s, u"Nageur 2 - 50 m à 90 %.pdf"_s,
+                                              u"Nageur 3 - 50 m à 90 %.pdf"_s, u"Nageur 4 - 50 m à 90 %.pdf"_s,
+                                              u"Nageur 5 - 50 m à 90 %.pdf"_s, u"remplissage"_s}));
 }
 
 void TestGroupe::disquePleinEnLigne()
@@ -163,8 +164,11 @@ void TestGroupe::disquePleinEnLigne()
     QVERIFY2(ecrites.size() > 1 && ecrites.size() < 12, qPrintable(ecrites.join(u'\n')));
     const int ligne = int(ecrites.size()) + 2;   // the first sheet without room, the head line being 1
     QCOMPARE(dites, (QStringList{
-                        u"ligne %1 : le fichier « %2 » n'a pas pu être écrit : Aucun espace disponible sur le disque"_s.arg(ligne).arg(
-                            m_disque.filePath(u"Nageur %1 - 50 m.pdf"_s.arg(ligne - 1))),
+                        u"« %1 » lu en UTF-8"_s.arg(lot),
+                        u"ligne %1, Nageur %2 : le fichier « %3 » n'a pas pu être écrit : Aucun espace disponible sur le disque"_s
+                            .arg(ligne)
+                            .arg(ligne - 1)
+                            .arg(m_disque.filePath(u"Nageur %1 - 50 m à 90 %.pdf"_s.arg(ligne - 1))),
                         u"lanepacev1 : le disque est plein, les lignes suivantes ne sont pas écrites ; feuilles écrites : %1"_s.arg(
                             ecrites.size())}));
 }

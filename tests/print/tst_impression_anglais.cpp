@@ -153,8 +153,23 @@ void TestImpressionAnglais::boites()
 void TestImpressionAnglais::refus()
 {
     // The queue refuses the page: the question, then the printer's error box; the waits named.
+    // Each task answers only once its wait is shown: a task that ends before the window
+    // starts waiting shows no wait, and the texts of the waits are what this checks.
     Banc banc;
-    banc.service.reponseRemise = [](const Arret &) { return Issue::echec(u"server-error-not-accepting-jobs"_s); };
+    auto vues = std::make_shared<std::atomic<int>>(0);
+    banc.choix.pendantAttente = [vues](const QString &) { ++*vues; };
+    const auto apresAttente = [vues](int n) {
+        for (int i = 0; i < 500 && *vues < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    banc.service.pendantListe = [apresAttente, liste = banc.service.liste](const Arret &) {
+        apresAttente(1);
+        return liste;
+    };
+    banc.service.reponseRemise = [apresAttente](const Arret &) {
+        apresAttente(2);
+        return Issue::echec(u"server-error-not-accepting-jobs"_s);
+    };
     banc.commande.executer(feuilleTest(u"100"_s, 0, 1, 5, 0, 90), logoTest());
 
     const QList<Boite> attendues{

@@ -363,8 +363,8 @@ void TestFeuillesGroupe::dossierNouveau()
     f.dialogues.reponses = {Reponse::Ok};
     QVERIFY(f.feuillesGroupe(m_lot, nouveau, titre));
     QCOMPARE(QDir(nouveau).entryList(QDir::Files, QDir::Name),
-             (QStringList{u"Hugo Petit - 200 m.pdf"_s, u"Lent - 100 m.pdf"_s, u"Léa Martin - 1500 m.pdf"_s, u"Zoé - 50 m.pdf"_s,
-                          u"nageurs - feuilles.pdf"_s}));
+             (QStringList{u"Hugo Petit - 200 m à 95 %.pdf"_s, u"Lent - 100 m à 90 %.pdf"_s, u"Léa Martin - 1500 m à 90 %.pdf"_s,
+                          u"Zoé - 50 m à 90 %.pdf"_s, u"nageurs - feuilles.pdf"_s}));
     QVERIFY2(f.dialogues.boites.constLast().texte.startsWith(u"4 feuille(s) écrite(s) sur 5 dans le dossier :"_s + QChar(13) + nouveau),
              qPrintable(f.dialogues.boites.constLast().texte));
 }
@@ -401,13 +401,13 @@ void TestFeuillesGroupe::bilanDansLEcran()
     const qsizetype debut = texte.indexOf(u"Lignes sans feuille :"_s);
     QVERIFY2(debut > 0, qPrintable(bilan.texte));
     for (int i = 0; i < 10; ++i)
-        QVERIFY2(texte.value(debut + 1 + i).startsWith(u"ligne %1 : distance « 13 » refusée"_s.arg(i + 3)), qPrintable(bilan.texte));
+        QVERIFY2(texte.value(debut + 1 + i).startsWith(u"ligne %1, Faux %2 : distance « 13 » refusée"_s.arg(i + 3).arg(i)), qPrintable(bilan.texte));
     QCOMPARE(texte.constLast(), u"… et 290 de plus (voir les détails)"_s);
     const QStringList details = bilan.details.split(QChar(13));
     QCOMPARE(details.size(), 301);
     QCOMPARE(details.constFirst(), u"Lignes sans feuille :"_s);
     for (int i = 0; i < 300; ++i)
-        QVERIFY2(details.at(i + 1).startsWith(u"ligne %1 : distance « 13 » refusée"_s.arg(i + 3)), qPrintable(details.at(i + 1)));
+        QVERIFY2(details.at(i + 1).startsWith(u"ligne %1, Faux %2 : distance « 13 » refusée"_s.arg(i + 3).arg(i)), qPrintable(details.at(i + 1)));
 }
 
 void TestFeuillesGroupe::questionsDansLEcran()
