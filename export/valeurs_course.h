@@ -2,6 +2,7 @@
 
 #include "feuille.h"
 #include "issue.h"
+#include "texte_visible.h"
 
 #include <QString>
 
@@ -47,8 +48,3 @@ inline constexpr std::pair<const char *, Lecteur> lecteursCourse[] = {
 // squad's line shows it beside its result, so that a 1 h 05 min typed as "1:05" is seen
 // even when no check stops the calculation.
 QString noteLectureTemps(const QString &texte);
-
-// Outside text (a value, a field, a path) as a message quotes it: control characters, and
-// the marks that reorder a line on screen, written as escapes ("\x1B", "\u{202E}"), so that
-// what a file or an argument holds cannot act on the user's terminal or disguise itself.
-QString visible(const QString &texte);
