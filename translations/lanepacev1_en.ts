@@ -168,6 +168,21 @@ written, or a squad line is in error; %3 option or value refused;
     </message>
 </context>
 <context>
+    <name>ArchiveZip</name>
+    <message>
+        <source>l&apos;archive est incomplète ou abîmée</source>
+        <translation>the archive is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>un fichier de l&apos;archive est abîmé</source>
+        <translation>a file in the archive is damaged</translation>
+    </message>
+    <message>
+        <source>un fichier de l&apos;archive est chiffré</source>
+        <translation>a file in the archive is encrypted</translation>
+    </message>
+</context>
+<context>
     <name>AvertissementResultats</name>
     <message>
         <source>ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours l&apos;exactitude et la cohérence des résultats des calculs.</source>
