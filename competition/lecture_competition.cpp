@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -169,7 +169,7 @@ Issue choisirMembre(const ArchiveZip &archive, qsizetype &choisi)
 Issue lireMembre(ArchiveZip &archive, qsizetype place, FichierCompetition &fichier, const std::atomic<bool> *arret)
 {
     // The directory's word is taken first: a member declared larger than the bound is not
-    // even opened. One that lies about its size is stopped by the bound as it inflates.
+    // even opened, and minizip inflates none past what it declares.
     if (archive.membres().at(place).taille > quint64(lectureCompetition::octetsMaximum))
         return Issue::echec(tropGrand());
     Issue ouvert;
