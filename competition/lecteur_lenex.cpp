@@ -25,8 +25,8 @@ bool declareLatin1(QStringView encodage)
 }
 
 // Text decoded as Latin-1 that holds a UTF-8 sequence ("Ã©" for "é"): the bytes were UTF-8.
-// Real Latin-1 names do not put a capital accented letter before a C1 control or a sign
-// such as "©" or "«", which is what such a sequence reads as.
+// Real Latin-1 names do not put an accented letter before a C1 control or a sign such as
+// "©", "«" or "°", which is what such a sequence reads as.
 bool formeUtf8(QStringView texte)
 {
     const auto suite = [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0xBF; };
