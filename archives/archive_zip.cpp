@@ -1,9 +1,9 @@
 #include "archive_zip.h"
 
+#include "bibliotheque_minizip.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
-
-#include <unzip.h>
 
 #include <algorithm>
 #include <climits>
@@ -75,27 +75,39 @@ unzFile zip(void *z)
     return static_cast<unzFile>(z);
 }
 
+// Only called once an archive is open, which the table made possible.
+const BibliothequeMinizip &minizip()
+{
+    return *bibliothequeMinizip();
+}
+
 } // namespace
 
 ArchiveZip::ArchiveZip(QIODevice &source)
 {
+    QString raison;
+    if (!bibliothequeMinizip(&raison)) {
+        m_ouverture = Issue::echec(Textes::tr("la bibliothèque minizip n'a pas pu être chargée (%1)").arg(raison));
+        return;
+    }
     zlib_filefunc64_def fonctions{ouvrirSource, lireSource, ecrireSource, positionSource,
                                   deplacerSource, fermerSource, erreurSource, nullptr};
-    m_zip = unzOpen2_64(&source, &fonctions);
+    m_zip = minizip().unzOpen2_64(&source, &fonctions);
     if (!m_zip) {
         m_ouverture = Issue::echec(archiveAbimee());
         return;
     }
-    int etat = unzGoToFirstFile(zip(m_zip));
-    for (; etat == UNZ_OK; etat = unzGoToNextFile(zip(m_zip))) {
+    int etat = minizip().unzGoToFirstFile(zip(m_zip));
+    for (; etat == UNZ_OK; etat = minizip().unzGoToNextFile(zip(m_zip))) {
         unz_file_info64 info{};
         unz64_file_pos place{};
-        if (unzGetCurrentFileInfo64(zip(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
-            || unzGetFilePos64(zip(m_zip), &place) != UNZ_OK)
+        if (minizip().unzGetCurrentFileInfo64(zip(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
+            || minizip().unzGetFilePos64(zip(m_zip), &place) != UNZ_OK)
             break;
         Membre membre;
         membre.nom.resize(qsizetype(info.size_filename));
-        unzGetCurrentFileInfo64(zip(m_zip), &info, membre.nom.data(), uLong(membre.nom.size()), nullptr, 0, nullptr, 0);
+        minizip().unzGetCurrentFileInfo64(zip(m_zip), &info, membre.nom.data(), uLong(membre.nom.size()), nullptr, 0,
+                                          nullptr, 0);
         membre.taille = info.uncompressed_size;
         constexpr uLong chiffre = 1;
         membre.chiffre = info.flag & chiffre;
@@ -112,7 +124,7 @@ ArchiveZip::ArchiveZip(QIODevice &source)
 ArchiveZip::~ArchiveZip()
 {
     if (m_zip)
-        unzClose(zip(m_zip));
+        minizip().unzClose(zip(m_zip));
 }
 
 std::unique_ptr<MembreZip> ArchiveZip::ouvrir(qsizetype place, Issue &issue)
@@ -127,7 +139,7 @@ std::unique_ptr<MembreZip> ArchiveZip::ouvrir(qsizetype place, Issue &issue)
         return nullptr;
     }
     const unz64_file_pos position{m_places.at(place).first, m_places.at(place).second};
-    if (unzGoToFilePos64(zip(m_zip), &position) != UNZ_OK || unzOpenCurrentFile(zip(m_zip)) != UNZ_OK) {
+    if (minizip().unzGoToFilePos64(zip(m_zip), &position) != UNZ_OK || minizip().unzOpenCurrentFile(zip(m_zip)) != UNZ_OK) {
         issue = Issue::echec(membreAbime());
         return nullptr;
     }
@@ -142,14 +154,14 @@ MembreZip::MembreZip(void *zip, quint64 taille) : m_zip(zip), m_taille(taille)
 MembreZip::~MembreZip()
 {
     if (m_ouvert)
-        unzCloseCurrentFile(zip(m_zip));
+        minizip().unzCloseCurrentFile(zip(m_zip));
 }
 
 qint64 MembreZip::readData(char *donnees, qint64 taille)
 {
     if (!m_ouvert || m_abime)
         return -1;
-    const int lus = unzReadCurrentFile(zip(m_zip), donnees, unsigned(std::min<qint64>(taille, INT_MAX)));
+    const int lus = minizip().unzReadCurrentFile(zip(m_zip), donnees, unsigned(std::min<qint64>(taille, INT_MAX)));
     if (lus < 0) {
         m_abime = true;
         return -1;
@@ -165,7 +177,7 @@ Issue MembreZip::terminer()
     }
     // minizip compares the CRC-32 when a member read to its declared size is closed; a deflate
     // stream that ends before that size is a member cut short, which it does not check.
-    const bool ferme = m_ouvert && unzCloseCurrentFile(zip(m_zip)) == UNZ_OK;
+    const bool ferme = m_ouvert && minizip().unzCloseCurrentFile(zip(m_zip)) == UNZ_OK;
     const bool entier = ferme && !m_abime && m_lus == m_taille;
     m_ouvert = false;
     close();

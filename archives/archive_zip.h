@@ -13,7 +13,8 @@
 
 // Zip archives read through minizip, the zip library the workbook's writer (libxlsxwriter)
 // already brings: the same library serves both, so that neither takes the other's functions
-// for its own in one process.
+// for its own in one process. It is loaded with the first archive; when it cannot be, the
+// archive's ouverture() says so.
 
 class MembreZip;
 

@@ -181,6 +181,10 @@ written, or a squad line is in error; %3 option or value refused;
         <source>un fichier de l&apos;archive est chiffré</source>
         <translation>a file in the archive is encrypted</translation>
     </message>
+    <message>
+        <source>la bibliothèque minizip n&apos;a pas pu être chargée (%1)</source>
+        <translation>the minizip library could not be loaded (%1)</translation>
+    </message>
 </context>
 <context>
     <name>AvertissementResultats</name>
