@@ -2,6 +2,7 @@
 
 #include "feuille.h"
 #include "issue.h"
+#include "texte_visible.h"
 
 #include <QString>
 
@@ -44,7 +45,3 @@ using Lecteur = Issue (*)(ListesCourse &, const QString &);
 inline constexpr std::pair<const char *, Lecteur> lecteursCourse[] = {
     {"distance", &lireDistance}, {"bassin", &lireBassin}, {"temps", &lireTemps}, {"pourcentage", &lirePourcentage}};
 
-// Outside text (a value, a field, a path) as a message quotes it: control characters, and
-// the marks that reorder a line on screen, written as escapes ("\x1B", "\u{202E}"), so that
-// what a file or an argument holds cannot act on the user's terminal or disguise itself.
-QString visible(const QString &texte);

@@ -54,12 +54,13 @@ Préparez-les avec : sudo localedef -i <langue_PAYS> -f UTF-8 <langue_PAYS>.UTF-
 # xdg-utils: the contact e-mail and the web link reach the user's mail program and browser
 # through xdg-mime and xdg-open. libxcb1-dev: the display is tried before Qt starts;
 # qt6-wayland: a Wayland session is used natively. libxlsxwriter-dev: the table exported as a
-# workbook; zlib1g-dev: its pkg-config file links zlib, which also reads the workbook back.
+# workbook; zlib1g-dev: its pkg-config file links zlib. libminizip-dev: zip archives read through
+# minizip, the zip library libxlsxwriter links: a meet's .lxf and the workbook read back.
 # qt6-tools-dev: CMake's Qt6LinguistTools package; qt6-l10n-tools: the lupdate and lrelease it
 # runs, which make the English catalogue built into the program.
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libcups2-dev
                       libxcb1-dev fonts-liberation2 fonts-dejavu-core xdg-utils libxlsxwriter-dev zlib1g-dev
-                      qt6-tools-dev qt6-l10n-tools)
+                      libminizip-dev qt6-tools-dev qt6-l10n-tools)
 PAQUETS_TESTS=(cups cups-client cups-bsd poppler-utils ghostscript xvfb xauth xdotool x11-utils libbenchmark-dev)
 # weston: a headless Wayland compositor, and its screenshooter, for the native Wayland tests.
 PAQUETS_TESTS+=(weston)

@@ -188,6 +188,25 @@ each on a new page</translation>
     </message>
 </context>
 <context>
+    <name>ArchiveZip</name>
+    <message>
+        <source>l&apos;archive est incomplète ou abîmée</source>
+        <translation>the archive is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>un fichier de l&apos;archive est abîmé</source>
+        <translation>a file in the archive is damaged</translation>
+    </message>
+    <message>
+        <source>un fichier de l&apos;archive est chiffré</source>
+        <translation>a file in the archive is encrypted</translation>
+    </message>
+    <message>
+        <source>la bibliothèque minizip n&apos;a pas pu être chargée (%1)</source>
+        <translation>the minizip library could not be loaded (%1)</translation>
+    </message>
+</context>
+<context>
     <name>AvertissementResultats</name>
     <message>
         <source>ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours l&apos;exactitude et la cohérence des résultats des calculs.</source>
@@ -660,6 +679,69 @@ Write to: %1</translation>
     </message>
 </context>
 <context>
+    <name>CoursesUtilisables</name>
+    <message>
+        <source>relais de %1 nageurs : l&apos;outil calcule les courses individuelles</source>
+        <translation>relay of %1 swimmers: the tool calculates individual races</translation>
+    </message>
+    <message>
+        <source>bassin inconnu : ni la réunion ni la compétition ne le donnent</source>
+        <translation>unknown pool: neither the session nor the meet gives it</translation>
+    </message>
+    <message>
+        <source>bassin en yards (%1) : les temps ne sont jamais convertis</source>
+        <translation>pool in yards (%1): times are never converted</translation>
+    </message>
+    <message>
+        <source>bassin « %1 » : l&apos;outil ne calcule que dans les bassins de %2 et de %3 m</source>
+        <translation>pool &apos;%1&apos;: the tool calculates only in %2 m and %3 m pools</translation>
+    </message>
+    <message>
+        <source>%1 m : une distance que l&apos;outil ne propose pas</source>
+        <translation>%1 m: a distance the tool does not offer</translation>
+    </message>
+    <message>
+        <source>sans temps</source>
+        <translation>no time</translation>
+    </message>
+    <message>
+        <source>temps « %1 » illisible : HH:MM:SS.cc attendu</source>
+        <translation>time &apos;%1&apos; unreadable: HH:MM:SS.hh expected</translation>
+    </message>
+    <message>
+        <source>temps « %1 » : l&apos;outil calcule les temps de moins de %2 h</source>
+        <translation>time &apos;%1&apos;: the tool calculates times under %2 h</translation>
+    </message>
+    <message>
+        <source>passage à %1 m : %2</source>
+        <translation>split at %1 m: %2</translation>
+    </message>
+    <message>
+        <source>passage à %1 m, au-delà des %2 m de la course</source>
+        <translation>split at %1 m, past the race&apos;s %2 m</translation>
+    </message>
+    <message>
+        <source>le passage à l&apos;arrivée, à %1 m (%2), diffère du temps final (%3)</source>
+        <translation>the split at the finish, at %1 m (%2), differs from the final time (%3)</translation>
+    </message>
+    <message>
+        <source>deux passages à %1 m</source>
+        <translation>two splits at %1 m</translation>
+    </message>
+    <message>
+        <source>le passage à %1 m (%2) ne vient pas après celui de %3 m (%4)</source>
+        <translation>the split at %1 m (%2) does not come after the one at %3 m (%4)</translation>
+    </message>
+    <message>
+        <source>le passage à %1 m (%2) ne vient pas avant l&apos;arrivée (%3)</source>
+        <translation>the split at %1 m (%2) does not come before the finish (%3)</translation>
+    </message>
+    <message>
+        <source>épreuve %1 absente du fichier</source>
+        <translation>event %1 missing from the file</translation>
+    </message>
+</context>
+<context>
     <name>Disposition</name>
     <message>
         <source>ATTENTION ! : si vous utilisez ce produit à des fins pédagogiques ou autres, vérifiez toujours l&apos;exactitude et la cohérence des résultats des calculs.</source>
@@ -1090,6 +1172,81 @@ Write to: %1</translation>
     <message>
         <source>français</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>LectureCompetition</name>
+    <message>
+        <source>le fichier ne contient aucune compétition</source>
+        <translation>the file holds no meet</translation>
+    </message>
+    <message>
+        <source>le fichier déclare des entités XML (une DTD), ce que ne fait aucun fichier Lenex</source>
+        <translation>the file declares XML entities (a DTD), which no Lenex file does</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier Lenex : son document commence par « %1 » au lieu de « LENEX »</source>
+        <translation>not a Lenex file: its document starts with &apos;%1&apos; instead of &apos;LENEX&apos;</translation>
+    </message>
+    <message>
+        <source>l&apos;attribut « %1 » de la ligne %2 dépasse %3 caractères</source>
+        <translation>the attribute &apos;%1&apos; on line %2 is longer than %3 characters</translation>
+    </message>
+    <message>
+        <source>le fichier déclare l&apos;encodage %1 mais il est écrit en UTF-8 (ligne %2)</source>
+        <translation>the file declares the encoding %1 but is written in UTF-8 (line %2)</translation>
+    </message>
+    <message>
+        <source>plus de %L1 nageurs, engagements, résultats et passages : ce n&apos;est pas le fichier d&apos;une compétition</source>
+        <translation>more than %L1 swimmers, entries, results and splits: not a meet&apos;s file</translation>
+    </message>
+    <message>
+        <source>%1, statut %2</source>
+        <translation>%1, status %2</translation>
+    </message>
+    <message>
+        <source>passage à une distance illisible (« %1 »)</source>
+        <translation>split at an unreadable distance (&apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>plus de %1 Mo de données : ce n&apos;est pas le fichier d&apos;une compétition</source>
+        <translation>more than %1 MB of data: not a meet&apos;s file</translation>
+    </message>
+    <message>
+        <source>le fichier ne déclare pas d&apos;encodage et n&apos;est pas écrit en UTF-8</source>
+        <translation>the file declares no encoding and is not written in UTF-8</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;est pas écrit dans l&apos;encodage qu&apos;il déclare, %1</source>
+        <translation>the file is not written in the encoding it declares, %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier Lenex : ni une archive .lxf, ni un document XML</source>
+        <translation>not a Lenex file: neither a .lxf archive nor an XML document</translation>
+    </message>
+    <message>
+        <source>le fichier est coupé avant sa fin (ligne %1)</source>
+        <translation>the file is cut short (line %1)</translation>
+    </message>
+    <message>
+        <source>XML incorrect ligne %1, colonne %2 : %3</source>
+        <translation>incorrect XML on line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu en entier</source>
+        <translation>the file could not be read whole</translation>
+    </message>
+    <message>
+        <source>l&apos;archive contient plusieurs fichiers .lef</source>
+        <translation>the archive holds several .lef files</translation>
+    </message>
+    <message>
+        <source>l&apos;archive ne contient aucun fichier .lef</source>
+        <translation>the archive holds no .lef file</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>&apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ verifier "Priority is optional" egal "$(champ Priority)" optional
 verifier "Homepage is given" correspond "$(champ Homepage)" '^https://'
 depends=$(champ Depends)
 echo "  Depends: $depends"
-for dependance in xdg-utils fonts-liberation2 libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 libcups2 libxcb1 libxlsxwriter4 libc6; do
+for dependance in xdg-utils fonts-liberation2 libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 libcups2 libxcb1 libxlsxwriter4 libminizip1 libc6; do
     verifier "Depends names $dependance" correspond ", $depends," ", $dependance[ ,(]"
 done
 

@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 
 // A library the program loads when a feature first needs it (libcups for a print,
-// libxlsxwriter for a workbook), rather than at every start: its table of functions, filled
+// libxlsxwriter for a workbook, minizip for an archive), rather than at every start: its table of functions, filled
 // once and kept for the program's life, or why it could not be.
 template<typename Table>
 struct BibliothequeChargee
