@@ -5,7 +5,7 @@
 const BibliothequeMinizip *bibliothequeMinizip(QString *raison)
 {
     static const BibliothequeChargee<BibliothequeMinizip> chargee = chargerBibliotheque<BibliothequeMinizip>(
-        QStringLiteral("minizip"), 1, [](QLibrary &bibliotheque, BibliothequeMinizip &table) {
+        "libminizip.so.1", [](BibliothequeDynamique &bibliotheque, BibliothequeMinizip &table) {
 #define LANEPACE_RESOUDRE(fonction) resoudre(bibliotheque, table.fonction, #fonction) &&
             return LANEPACE_FONCTIONS_MINIZIP(LANEPACE_RESOUDRE) true;
 #undef LANEPACE_RESOUDRE
