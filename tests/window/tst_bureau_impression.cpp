@@ -244,6 +244,7 @@ void TestBureauImpression::extensionAjoutee()
     BureauImpressionQt bureau(&fenetre);
     QTemporaryDir dossier;
     bool typesTrouves = type < 0;
+    bool nomTrouve = tape.isEmpty();
     quandOuvert<QFileDialog>(&fenetre, [&](QFileDialog &d) {
         if (type >= 0) {
             // The type taken from the dialog's list, as the user does (the workbook again
@@ -258,18 +259,26 @@ void TestBureauImpression::extensionAjoutee()
                 emit types->textActivated(types->itemText(i));
             }
         }
-        // The name as the user types it over the proposed one.
-        if (!tape.isEmpty())
-            d.selectFile(dossier.filePath(tape));
+        // The name as the user types it over the proposed one, into the name's field.
+        // selectFile() would leave the field as it is once the field has the focus, which
+        // the dialog gets when it is shown, sooner or later.
+        if (!tape.isEmpty()) {
+            auto *nom = d.findChild<QLineEdit *>(u"fileNameEdit"_s);
+            if (!(nomTrouve = nom))
+                return;
+            nom->setText(dossier.filePath(tape));
+        }
         static_cast<QDialog &>(d).accept();
     });
     const QString propose = dossier.filePath(pdf ? u"propose.pdf"_s : u"propose.xlsx"_s);
     if (pdf) {
         QCOMPARE(bureau.fichierPdf(propose), dossier.filePath(attendu));
+        QVERIFY(nomTrouve);
         return;
     }
     const FichierTableau choisi = bureau.fichierTableau(propose);
     QVERIFY(typesTrouves);
+    QVERIFY(nomTrouve);
     QCOMPARE(choisi.chemin, dossier.filePath(attendu));
     QCOMPARE(choisi.format, format);
 }
